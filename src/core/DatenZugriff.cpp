@@ -1,0 +1,220 @@
+#include "DatenZugriff.h"
+
+#include "Arbeitsplatz.h"
+#include "Crypto.h"
+#include "Kodierung.h"
+#include "Satzfelder.h"
+#include "app/Einstellungen.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+DatenZugriff::DatenZugriff(Einstellungen& einstellungen, Arbeitsplatz& arbeitsplatz)
+    : m_einstellungen(einstellungen), m_arbeitsplatz(arbeitsplatz)
+{
+}
+
+DatenZugriff::~DatenZugriff()
+{
+    DatenbankSchliessen();
+}
+
+QString DatenZugriff::DatenbankPfad() const
+{
+    const QString ordner =
+        m_einstellungen.EinstellungLesen(QStringLiteral("UrlaubPfad"), QStringLiteral("InitDir"), QDir::currentPath());
+    const QString datei =
+        m_einstellungen.EinstellungLesen(QStringLiteral("UrlaubPfad"), QStringLiteral("UPD_File"),
+                                         QStringLiteral("urlaub.upd"));
+    if (ordner.endsWith(u'/') || ordner.endsWith(u'\\'))
+        return ordner + datei;
+    return ordner + u'/' + datei;
+}
+
+DatenZugriff::OeffnenErgebnis DatenZugriff::DatenbankOeffnen()
+{
+    DatenbankSchliessen();
+    const QString pfad = DatenbankPfad();
+    OeffnenErgebnis ergebnis;
+
+    auto scheitern = [&](Oeffnen status, const QString& meldung, const QString& titel = {}) {
+        DatenbankSchliessen();
+        m_login.stufe = -2;
+        ergebnis.status = status;
+        ergebnis.meldung = meldung;
+        ergebnis.titel = titel;
+        return ergebnis;
+    };
+    auto nichtGefunden = [&] {
+        return scheitern(Oeffnen::NichtGefunden,
+                         QStringLiteral("Die Datenbank \"%1\" wurde nicht gefunden.\n"
+                                        "Wechseln Sie zu einer anderen Datenbank oder erstellen Sie eine neue.")
+                             .arg(pfad));
+    };
+
+    // A missing file is not created: there is nothing to clean up afterwards.
+    const QFileInfo info(pfad);
+    if (!info.exists() || (info.isFile() && info.size() == 0))
+        return nichtGefunden();
+
+    m_datei.setFileName(pfad);
+    if (!m_datei.open(QIODevice::ReadWrite) && !m_datei.open(QIODevice::ReadOnly)) {
+        return scheitern(Oeffnen::NichtLesbar,
+                         QStringLiteral("Wechseln Sie die Datenbank oder erstellen Sie eine neue.\n(%1)")
+                             .arg(m_datei.errorString()));
+    }
+    const qint64 laenge = m_datei.size();
+    if (laenge == 0)
+        return nichtGefunden();
+    if (laenge < MindestLaenge) {
+        return scheitern(Oeffnen::ZuKurz,
+                         QStringLiteral("Datei enthält nicht die benötigten Daten.\nWechseln Sie die Datenbank."));
+    }
+    if (!KopfLesen()) {
+        return scheitern(Oeffnen::NichtLesbar,
+                         QStringLiteral("Wechseln Sie die Datenbank oder erstellen Sie eine neue.\n(%1)").arg(m_fehler));
+    }
+
+    const QString sperrBenutzer = kodierung::trimmen(m_kopf.ExklusivBenutzer);
+    const QString sperrComputer = kodierung::trimmen(m_kopf.ExklusivComputer);
+    if (m_kopf.Exklusiv && !sperrBenutzer.isEmpty() &&
+        (m_arbeitsplatz.Computername() != sperrComputer || m_arbeitsplatz.Windowsbenutzer() != sperrBenutzer)) {
+        return scheitern(Oeffnen::Gesperrt,
+                         QStringLiteral("Zugriff wurde verweigert. Alle Rechte liegen zur Zeit auf dem PC \"%1\" "
+                                        "beim Benutzer %2.")
+                             .arg(sperrComputer, sperrBenutzer),
+                         QStringLiteral("Exklusive Berechtigung"));
+    }
+    return ergebnis;
+}
+
+bool DatenZugriff::lesen(qint64 offset, int laenge, QByteArray& ziel)
+{
+    if (!m_datei.isOpen()) {
+        FehlerMerken(QStringLiteral("Die Datenbank ist nicht geöffnet."));
+        return false;
+    }
+    ziel.clear();
+    if (offset < m_datei.size()) {
+        if (!m_datei.seek(offset)) {
+            FehlerMerken(m_datei.errorString());
+            return false;
+        }
+        ziel = m_datei.read(laenge);
+        if (ziel.isEmpty() && m_datei.error() != QFileDevice::NoError) {
+            FehlerMerken(m_datei.errorString());
+            return false;
+        }
+    }
+    // Bytes beyond the end of the file read as zero.
+    if (ziel.size() < laenge)
+        ziel.append(laenge - ziel.size(), '\0');
+    return true;
+}
+
+bool DatenZugriff::schreiben(qint64 offset, const QByteArray& daten)
+{
+    if (!m_datei.isOpen()) {
+        FehlerMerken(QStringLiteral("Die Datenbank ist nicht geöffnet."));
+        return false;
+    }
+    if (!m_datei.isWritable()) {
+        FehlerMerken(QStringLiteral("Die Datenbank ist schreibgeschützt: %1").arg(m_datei.fileName()));
+        return false;
+    }
+    // The gap between the old end and a record written beyond it reads as zero.
+    const qint64 ende = m_datei.size();
+    if (offset > ende) {
+        if (!m_datei.seek(ende) || m_datei.write(QByteArray(offset - ende, '\0')) != offset - ende) {
+            FehlerMerken(m_datei.errorString());
+            return false;
+        }
+    }
+    if (!m_datei.seek(offset) || m_datei.write(daten) != daten.size() || !m_datei.flush()) {
+        FehlerMerken(m_datei.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool DatenZugriff::KopfLesen()
+{
+    QByteArray daten;
+    if (!lesen(0, KopfDatensatz::Groesse, daten))
+        return false;
+    m_kopf = satzfelder::kopfLesen(daten);
+    m_letzterSatz = 1;
+    return true;
+}
+
+bool DatenZugriff::KopfSchreiben()
+{
+    return schreiben(0, satzfelder::kopfSchreiben(m_kopf));
+}
+
+bool DatenZugriff::PersonLesen(int satz)
+{
+    if (satz < 2) {
+        FehlerMerken(QStringLiteral("Ungültige Satznummer %1.").arg(satz));
+        return false;
+    }
+    QByteArray daten;
+    if (!lesen(static_cast<qint64>(satz - 1) * SatzLaenge, PersonDatensatz::Groesse, daten))
+        return false;
+    m_person = satzfelder::personLesen(daten);
+    m_letzterSatz = satz;
+    return true;
+}
+
+bool DatenZugriff::PersonSchreiben(int satz)
+{
+    if (satz < 2) {
+        FehlerMerken(QStringLiteral("Ungültige Satznummer %1.").arg(satz));
+        return false;
+    }
+    return schreiben(static_cast<qint64>(satz - 1) * SatzLaenge, satzfelder::personSchreiben(m_person));
+}
+
+bool DatenZugriff::IstLetzterSatz() const
+{
+    return m_letzterSatz >= AnzahlSaetze();
+}
+
+void DatenZugriff::DatenbankSchliessen()
+{
+    if (m_datei.isOpen())
+        m_datei.close();
+}
+
+int DatenZugriff::anzahlSaetze(qint64 dateilaenge)
+{
+    return static_cast<int>((dateilaenge + SatzLaenge - 1) / SatzLaenge);
+}
+
+int DatenZugriff::AnzahlSaetze() const
+{
+    return anzahlSaetze(Dateilaenge());
+}
+
+qint64 DatenZugriff::Dateilaenge() const
+{
+    return m_datei.isOpen() ? m_datei.size() : QFileInfo(DatenbankPfad()).size();
+}
+
+int DatenZugriff::PersonSuchen(const QString& name)
+{
+    const int anzahl = AnzahlSaetze();
+    for (int satz = 2; satz <= anzahl; ++satz) {
+        if (!PersonLesen(satz))
+            return 0;
+        if (Crypto::Klartext(m_person.Name) == name)
+            return satz;
+    }
+    return 0;
+}
+
+void DatenZugriff::FehlerMerken(const QString& text)
+{
+    if (m_fehler.isEmpty())
+        m_fehler = text;
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "KopfDatensatz.h"
+#include "PersonDatensatz.h"
+#include "users/LoginZustand.h"
+
+#include <QFile>
+#include <QString>
+
+class Einstellungen;
+class Arbeitsplatz;
+
+// The only code that touches a database file. Every operation opens the file, reads or writes the
+// field bytes of one record slot, and closes it again; nothing is cached between operations, so
+// several workstations can share one file. Failures are reported in results and in
+// Fehlerbeschreibung, never shown.
+class DatenZugriff
+{
+public:
+    static constexpr int SatzLaenge = 19780;
+    static constexpr qint64 MindestLaenge = 10104;
+
+    enum class Oeffnen
+    {
+        Ok,
+        NichtGefunden, // missing or empty file
+        ZuKurz,        // 1 to 10103 bytes
+        NichtLesbar,   // the system refused to open or read it
+        Gesperrt       // exclusive lock of another workstation
+    };
+
+    struct OeffnenErgebnis
+    {
+        Oeffnen status = Oeffnen::Ok;
+        // The German message the user must see on failure, and its title ("" = the program's name).
+        QString meldung;
+        QString titel;
+        bool ok() const { return status == Oeffnen::Ok; }
+    };
+
+    DatenZugriff(Einstellungen& einstellungen, Arbeitsplatz& arbeitsplatz);
+    ~DatenZugriff();
+    DatenZugriff(const DatenZugriff&) = delete;
+    DatenZugriff& operator=(const DatenZugriff&) = delete;
+
+    // "InitDir" and "UPD_File" of section "UrlaubPfad", joined.
+    QString DatenbankPfad() const;
+
+    // Opens the current database with its checks (length, exclusive lock). On success the file
+    // stays open and the header buffer holds record 1; on failure the level becomes -2.
+    OeffnenErgebnis DatenbankOeffnen();
+    bool KopfLesen();
+    bool KopfSchreiben();
+    bool PersonLesen(int satz);
+    bool PersonSchreiben(int satz);
+    bool IstLetzterSatz() const;
+    void DatenbankSchliessen();
+    bool istOffen() const { return m_datei.isOpen(); }
+
+    // Records in the open file: its length divided by the record length, rounded up.
+    int AnzahlSaetze() const;
+    qint64 Dateilaenge() const;
+    static int anzahlSaetze(qint64 dateilaenge);
+
+    // The record number of the first person whose decoded, trimmed name equals `name` exactly; 0 if none.
+    int PersonSuchen(const QString& name);
+
+    KopfDatensatz& kopf() { return m_kopf; }
+    PersonDatensatz& person() { return m_person; }
+    const KopfDatensatz& kopf() const { return m_kopf; }
+    const PersonDatensatz& person() const { return m_person; }
+
+    QString Fehlerbeschreibung() const { return m_fehler; }
+    void FehlerbeschreibungLeeren() { m_fehler.clear(); }
+    void FehlerMerken(const QString& text);
+
+    LoginZustand& login() { return m_login; }
+    const LoginZustand& login() const { return m_login; }
+    int AktuelleStufe() const { return m_login.stufe; }
+    void StufeSetzen(int stufe) { m_login.stufe = stufe; }
+
+    Arbeitsplatz& arbeitsplatz() { return m_arbeitsplatz; }
+    Einstellungen& einstellungen() { return m_einstellungen; }
+
+private:
+    bool lesen(qint64 offset, int laenge, QByteArray& ziel);
+    bool schreiben(qint64 offset, const QByteArray& daten);
+
+    Einstellungen& m_einstellungen;
+    Arbeitsplatz& m_arbeitsplatz;
+    QFile m_datei;
+    KopfDatensatz m_kopf;
+    PersonDatensatz m_person;
+    int m_letzterSatz = 0;
+    QString m_fehler;
+    LoginZustand m_login;
+};

@@ -1,0 +1,120 @@
+#include "Kodierung.h"
+
+#include <array>
+#include <cmath>
+
+namespace kodierung {
+
+namespace {
+
+// Windows-1252 0x80..0x9F; the five undefined bytes decode to U+FFFD so that they stay printable.
+constexpr std::array<char16_t, 32> Cp1252Hoch = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+
+char zeichenKodieren(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return static_cast<char>(u);
+    for (std::size_t i = 0; i < Cp1252Hoch.size(); ++i) {
+        if (Cp1252Hoch[i] == u && u != 0xFFFD)
+            return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
+
+const QDate OleBasis(1899, 12, 30);
+
+} // namespace
+
+QString textDekodieren(const char* daten, int laenge)
+{
+    QString text;
+    text.resize(laenge);
+    for (int i = 0; i < laenge; ++i) {
+        const auto b = static_cast<unsigned char>(daten[i]);
+        text[i] = (b >= 0x80 && b < 0xA0) ? QChar(Cp1252Hoch[b - 0x80]) : QChar(b);
+    }
+    return text;
+}
+
+QByteArray textKodieren(const QString& text, int breite)
+{
+    QByteArray bytes(breite, ' ');
+    const int n = std::min<int>(breite, static_cast<int>(text.size()));
+    for (int i = 0; i < n; ++i)
+        bytes[i] = zeichenKodieren(text.at(i));
+    return bytes;
+}
+
+QString trimmen(const QString& text)
+{
+    auto istRand = [](QChar c) { return c == u' ' || c == QChar(0); };
+    qsizetype anfang = 0;
+    qsizetype ende = text.size();
+    while (anfang < ende && istRand(text.at(anfang)))
+        ++anfang;
+    while (ende > anfang && istRand(text.at(ende - 1)))
+        --ende;
+    return text.mid(anfang, ende - anfang);
+}
+
+QDateTime datum(const QDate& tag, const QTime& zeit)
+{
+    return QDateTime(tag, zeit, Qt::UTC);
+}
+
+QDateTime datum(int jahr, int monat, int tag, int stunde, int minute, int sekunde)
+{
+    return datum(QDate(jahr, monat, tag), QTime(stunde, minute, sekunde));
+}
+
+QDateTime leeresDatum()
+{
+    return datum(1800, 1, 1);
+}
+
+bool istLeer(const QDateTime& d)
+{
+    return !d.isValid() || d.date().year() == 1800;
+}
+
+QDateTime datumAusOle(double wert)
+{
+    // 1.1.100 is day -657434, 31.12.9999 is day 2958465.
+    if (!std::isfinite(wert) || wert <= -657435.0 || wert >= 2958466.0)
+        return leeresDatum();
+    const double tag = std::trunc(wert);
+    const double bruch = std::fabs(wert - tag);
+    const auto ms = static_cast<qint64>(std::llround(bruch * 86400000.0));
+    const QDateTime ergebnis = datum(OleBasis.addDays(static_cast<qint64>(tag))).addMSecs(ms);
+    const int jahr = ergebnis.date().year();
+    if (!ergebnis.isValid() || jahr < 100 || jahr > 9999)
+        return leeresDatum();
+    return ergebnis;
+}
+
+double oleAusDatum(const QDateTime& d)
+{
+    if (!d.isValid())
+        return LeeresDatumWert;
+    const qint64 tag = OleBasis.daysTo(d.date());
+    const double bruch = d.time().msecsSinceStartOfDay() / 86400000.0;
+    return tag >= 0 ? static_cast<double>(tag) + bruch : static_cast<double>(tag) - bruch;
+}
+
+bool bool16Lesen(const char* daten)
+{
+    return daten[0] != 0 || daten[1] != 0;
+}
+
+void bool16Schreiben(char* daten, bool wert)
+{
+    const char b = wert ? '\xFF' : '\0';
+    daten[0] = b;
+    daten[1] = b;
+}
+
+} // namespace kodierung

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+// The byte encodings of the database file: Windows-1252 text, OLE dates, bool16 and
+// little-endian numbers. Pure functions; any input bytes decode without a crash.
+namespace kodierung {
+
+// OLE day number of the empty date 01.01.1800 00:00:00.
+inline constexpr double LeeresDatumWert = -36522.0;
+
+QString textDekodieren(const char* daten, int laenge);
+// Cut to `breite` bytes and fill with blanks; characters outside Windows-1252 become '?'.
+QByteArray textKodieren(const QString& text, int breite);
+// Removes leading and trailing blanks and NUL characters (a field never written holds zeros).
+QString trimmen(const QString& text);
+
+QDateTime leeresDatum();
+// An absent date: null, or any date of the year 1800.
+bool istLeer(const QDateTime& datum);
+// Days since 30.12.1899; negative days count back while the fraction counts forward.
+// A value that is not finite or outside the years 100..9999 reads as the empty date.
+QDateTime datumAusOle(double wert);
+double oleAusDatum(const QDateTime& datum);
+// A date made of a calendar day and a time, in the naive wall-clock form the records use.
+QDateTime datum(int jahr, int monat, int tag, int stunde = 0, int minute = 0, int sekunde = 0);
+QDateTime datum(const QDate& tag, const QTime& zeit = QTime(0, 0));
+
+bool bool16Lesen(const char* daten);
+void bool16Schreiben(char* daten, bool wert);
+
+} // namespace kodierung

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "KopfDatensatz.h"
+#include "PersonDatensatz.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+#include <type_traits>
+#include <vector>
+
+// The one table of record fields. It drives reading, writing, the JSON output of the command-line
+// tool and the layout test; no other code computes an offset.
+enum class FeldTyp
+{
+    Int16,
+    Int32,
+    UInt8,
+    Float32,
+    Datum,
+    Bool16,
+    Text
+};
+
+namespace satzfelder {
+
+template <class T>
+struct ArrayInfo
+{
+    using Element = T;
+    static constexpr int Anzahl = 1;
+};
+template <class T, std::size_t N>
+struct ArrayInfo<std::array<T, N>>
+{
+    using Element = T;
+    static constexpr int Anzahl = static_cast<int>(N);
+};
+
+template <class S, class T>
+S klasseVon(T S::*);
+template <class S, class T>
+T typVon(T S::*);
+
+template <FeldTyp Typ>
+struct CppTyp;
+template <>
+struct CppTyp<FeldTyp::Int16>
+{
+    using T = qint16;
+};
+template <>
+struct CppTyp<FeldTyp::Int32>
+{
+    using T = qint32;
+};
+template <>
+struct CppTyp<FeldTyp::UInt8>
+{
+    using T = quint8;
+};
+template <>
+struct CppTyp<FeldTyp::Float32>
+{
+    using T = float;
+};
+template <>
+struct CppTyp<FeldTyp::Datum>
+{
+    using T = QDateTime;
+};
+template <>
+struct CppTyp<FeldTyp::Bool16>
+{
+    using T = bool;
+};
+template <>
+struct CppTyp<FeldTyp::Text>
+{
+    using T = QString;
+};
+
+} // namespace satzfelder
+
+template <class Satz>
+struct Feld
+{
+    const char* name;
+    int offset;
+    int elementGroesse;
+    FeldTyp typ;
+    int anzahl;
+    int ersterIndex;
+    bool verschluesselt;
+    // Reserved fields are held as raw bytes of the whole field.
+    bool reserviert;
+    void* (*zugriff)(Satz&, int);
+
+    int groesse() const { return elementGroesse * anzahl; }
+    void* element(Satz& s, int i) const { return zugriff(s, i); }
+    const void* element(const Satz& s, int i) const { return zugriff(const_cast<Satz&>(s), i); }
+};
+
+namespace satzfelder {
+
+enum Merkmal
+{
+    Offen = 0,
+    Verschluesselt = 1
+};
+
+template <auto Member>
+void* zugriff(decltype(klasseVon(Member))& satz, int index)
+{
+    auto& wert = satz.*Member;
+    using W = std::remove_reference_t<decltype(wert)>;
+    if constexpr (ArrayInfo<W>::Anzahl > 1 || !std::is_same_v<typename ArrayInfo<W>::Element, W>)
+        return &wert[static_cast<std::size_t>(index)];
+    else
+        return &wert;
+}
+
+// A field whose C++ member type matches its stored type (checked at compile time).
+template <auto Member, FeldTyp Typ>
+constexpr Feld<decltype(klasseVon(Member))> feld(const char* name, int offset, int elementGroesse,
+                                                 Merkmal merkmal = Offen, int ersterIndex = 0)
+{
+    using W = decltype(typVon(Member));
+    static_assert(std::is_same_v<typename ArrayInfo<W>::Element, typename CppTyp<Typ>::T>,
+                  "member type does not match the stored type");
+    return {name,          offset, elementGroesse, Typ, ArrayInfo<W>::Anzahl, ersterIndex, merkmal == Verschluesselt,
+            false,         &zugriff<Member>};
+}
+
+// A reserved field: its bytes are kept exactly as read.
+template <auto Member>
+constexpr Feld<decltype(klasseVon(Member))> reserve(const char* name, int offset, int elementGroesse, FeldTyp typ,
+                                                    int anzahl)
+{
+    static_assert(std::is_same_v<decltype(typVon(Member)), QByteArray>, "reserved fields are raw bytes");
+    return {name, offset, elementGroesse, typ, anzahl, 0, false, true, &zugriff<Member>};
+}
+
+const std::vector<Feld<KopfDatensatz>>& kopfFelder();
+const std::vector<Feld<PersonDatensatz>>& personFelder();
+
+// Decode a record from its field bytes; `daten` may be shorter than the record (missing bytes read as zero).
+KopfDatensatz kopfLesen(const QByteArray& daten);
+PersonDatensatz personLesen(const QByteArray& daten);
+// The field bytes of a record: exactly KopfDatensatz::Groesse or PersonDatensatz::Groesse bytes.
+QByteArray kopfSchreiben(const KopfDatensatz& kopf);
+QByteArray personSchreiben(const PersonDatensatz& person);
+
+} // namespace satzfelder
