@@ -5,6 +5,22 @@
 
 namespace Anmeldung {
 
+void ZustandAktualisieren(LoginZustand& login, const KopfDatensatz& kopf)
+{
+    if (login.stufe > 0)
+        return;
+    int frei = 0;
+    for (int i = 0; i < KopfDatensatz::AnzahlBenutzer; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        if (Crypto::Klartext(kopf.BenutzerName[u]).isEmpty() && Crypto::Klartext(kopf.BenutzerKennwort[u]).isEmpty())
+            ++frei;
+    }
+    if (frei == KopfDatensatz::AnzahlBenutzer)
+        login = {8, QStringLiteral("(nicht vorhanden)"), true};
+    else
+        login = {-1, QStringLiteral("(kein Login)"), false};
+}
+
 bool ZustandAktualisieren(DatenZugriff& zugriff)
 {
     const auto offen = zugriff.DatenbankOeffnen();
@@ -12,21 +28,7 @@ bool ZustandAktualisieren(DatenZugriff& zugriff)
         zugriff.DatenbankSchliessen();
         return false;
     }
-    LoginZustand& login = zugriff.login();
-    if (login.stufe <= 0) {
-        const KopfDatensatz& kopf = zugriff.kopf();
-        int frei = 0;
-        for (int i = 0; i < KopfDatensatz::AnzahlBenutzer; ++i) {
-            const auto u = static_cast<std::size_t>(i);
-            if (Crypto::Klartext(kopf.BenutzerName[u]).isEmpty() && Crypto::Klartext(kopf.BenutzerKennwort[u]).isEmpty())
-                ++frei;
-        }
-        if (frei == KopfDatensatz::AnzahlBenutzer) {
-            login = {8, QStringLiteral("(nicht vorhanden)"), true};
-        } else {
-            login = {-1, QStringLiteral("(kein Login)"), false};
-        }
-    }
+    ZustandAktualisieren(zugriff.login(), zugriff.kopf());
     zugriff.DatenbankSchliessen();
     return true;
 }

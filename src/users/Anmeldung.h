@@ -1,6 +1,8 @@
 #pragma once
 
 class DatenZugriff;
+struct KopfDatensatz;
+struct LoginZustand;
 
 // Login state of the connected database.
 namespace Anmeldung {
@@ -9,5 +11,7 @@ namespace Anmeldung {
 // at level 8 as "(nicht vorhanden)"; otherwise nobody is logged in (-1, "(kein Login)").
 // Opens and closes the database; false when it cannot be opened (the level is then -2).
 bool ZustandAktualisieren(DatenZugriff& zugriff);
+// The same on a header already read; changes nothing while somebody is logged in (level above 0).
+void ZustandAktualisieren(LoginZustand& login, const KopfDatensatz& kopf);
 
 } // namespace Anmeldung

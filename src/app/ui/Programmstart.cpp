@@ -1,0 +1,132 @@
+#include "Programmstart.h"
+
+#include "FrmSplash.h"
+#include "QtDialoge.h"
+#include "Urlaubsplan.h"
+#include "app/Einstellungen.h"
+#include "app/Startargument.h"
+#include "core/Arbeitsplatz.h"
+#include "core/DatenZugriff.h"
+#include "core/Uhr.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace Programmstart {
+
+namespace {
+
+std::unique_ptr<Einstellungen> einstellungenOeffnen()
+{
+    // A separate store for test runs and portable setups.
+    const QString pfad = qEnvironmentVariable("TAVINOR_EINSTELLUNGEN");
+    if (!pfad.isEmpty())
+        return std::make_unique<Einstellungen>(pfad);
+    return std::make_unique<Einstellungen>();
+}
+
+int bildschirmfoto(QApplication& app, const Optionen& optionen, Einstellungen& einstellungen)
+{
+    SystemArbeitsplatz arbeitsplatz;
+    SystemUhr uhr;
+    StilleDialoge dialoge;
+    DatenZugriff zugriff(einstellungen, arbeitsplatz);
+    if (!optionen.datenbank.isEmpty()) {
+        const auto arg = Startargument::auswerten(optionen.datenbank, einstellungen);
+        if (arg.art == Startargument::Ergebnis::Art::Ungueltig) {
+            std::fprintf(stderr, "%s\n", qPrintable(arg.meldung));
+            return 1;
+        }
+    }
+    Urlaubsplan fenster(Kontext{einstellungen, zugriff, uhr, dialoge});
+    fenster.show();
+    if (fenster.verzoegertOeffnen())
+        fenster.DatenbankAktivieren(0);
+    if (!optionen.seite.isEmpty()) {
+        const QStringList teile = optionen.seite.split(u'/');
+        fenster.AbschnittZeigen(teile.value(0).toInt(), teile.value(1).toInt());
+    }
+    for (int i = 0; i < 5; ++i) {
+        app.processEvents();
+    }
+    const QPixmap bild = fenster.grab();
+    if (!bild.save(optionen.bildschirmfoto)) {
+        std::fprintf(stderr, "Das Bild konnte nicht gespeichert werden: %s\n", qPrintable(optionen.bildschirmfoto));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(QDir(optionen.bildschirmfoto).absolutePath()));
+    return 0;
+}
+
+} // namespace
+
+Optionen auswerten(const QStringList& argumente)
+{
+    Optionen o;
+    for (qsizetype i = 1; i < argumente.size(); ++i) {
+        const QString& a = argumente[i];
+        if (a == QStringLiteral("--screenshot") || a == QStringLiteral("--page")) {
+            if (i + 1 >= argumente.size()) {
+                o.fehler = QStringLiteral("%1 braucht einen Wert.").arg(a);
+                return o;
+            }
+            (a == QStringLiteral("--screenshot") ? o.bildschirmfoto : o.seite) = argumente[++i];
+        } else if (a == QStringLiteral("--help") || a == QStringLiteral("-h")) {
+            o.hilfe = true;
+        } else if (o.datenbank.isEmpty()) {
+            o.datenbank = a;
+        } else {
+            o.fehler = QStringLiteral("Zu viele Argumente: %1").arg(a);
+            return o;
+        }
+    }
+    return o;
+}
+
+int ausfuehren(QApplication& app, const Optionen& optionen)
+{
+    if (optionen.hilfe || !optionen.fehler.isEmpty()) {
+        if (!optionen.fehler.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(optionen.fehler));
+        std::fprintf(optionen.hilfe ? stdout : stderr,
+                     "Aufruf: tavinor [DATENBANK.upd]\n"
+                     "       tavinor --screenshot BILD.png [--page G/I] [DATENBANK.upd]\n");
+        return optionen.hilfe ? 0 : 1;
+    }
+    std::unique_ptr<Einstellungen> einstellungen = einstellungenOeffnen();
+    if (!optionen.bildschirmfoto.isEmpty())
+        return bildschirmfoto(app, optionen, *einstellungen);
+
+    QtDialoge dialoge;
+    QLockFile sperre(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                         .filePath(QStringLiteral("tavinor-%1.lock").arg(SystemArbeitsplatz().Windowsbenutzer())));
+    sperre.setStaleLockTime(0);
+    if (!sperre.tryLock(0)) {
+        dialoge.meldung(Dialoge::Symbol::Warnung, {}, QStringLiteral("TAVINOR ist bereits aktiv!"));
+        return 0;
+    }
+    if (!optionen.datenbank.isEmpty()) {
+        const auto arg = Startargument::auswerten(optionen.datenbank, *einstellungen);
+        if (arg.art == Startargument::Ergebnis::Art::Ungueltig)
+            dialoge.meldung(Dialoge::Symbol::Warnung, arg.titel, arg.meldung);
+    }
+
+    SystemArbeitsplatz arbeitsplatz;
+    SystemUhr uhr;
+    DatenZugriff zugriff(*einstellungen, arbeitsplatz);
+    std::unique_ptr<Urlaubsplan> haupt;
+    auto* splash = new FrmSplash([&]() {
+        haupt = std::make_unique<Urlaubsplan>(Kontext{*einstellungen, zugriff, uhr, dialoge});
+        return haupt.get();
+    });
+    splash->show();
+    splash->starten();
+    return app.exec();
+}
+
+} // namespace Programmstart

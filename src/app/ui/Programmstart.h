@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+
+class QApplication;
+
+// The program's start: single-instance guard, command line, splash window, main window.
+namespace Programmstart {
+
+struct Optionen
+{
+    QString datenbank;      // the optional database argument as given
+    QString bildschirmfoto; // --screenshot FILE.png
+    QString seite;          // --page G/I
+    bool hilfe = false;
+    QString fehler;
+};
+
+Optionen auswerten(const QStringList& argumente);
+
+// Runs the program; returns the exit code.
+int ausfuehren(QApplication& app, const Optionen& optionen);
+
+} // namespace Programmstart

@@ -1,0 +1,103 @@
+#include "QtDialoge.h"
+
+#include <QAbstractButton>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <cstdio>
+
+namespace {
+
+QMessageBox::Icon icon(Dialoge::Symbol symbol)
+{
+    switch (symbol) {
+    case Dialoge::Symbol::Information:
+        return QMessageBox::Information;
+    case Dialoge::Symbol::Warnung:
+        return QMessageBox::Warning;
+    case Dialoge::Symbol::Fehler:
+        return QMessageBox::Critical;
+    case Dialoge::Symbol::Frage:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// "Urlaubsdateien|*.upd" → "Urlaubsdateien (*.upd)"
+QString qtFilter(const QString& filter)
+{
+    const QStringList teile = filter.split(u'|');
+    QStringList filter2;
+    for (qsizetype i = 0; i + 1 < teile.size(); i += 2)
+        filter2 << QStringLiteral("%1 (%2)").arg(teile[i], QString(teile[i + 1]).replace(u';', u' '));
+    return filter2.isEmpty() ? filter : filter2.join(QStringLiteral(";;"));
+}
+
+QString titelOderName(const QString& titel)
+{
+    return titel.isEmpty() ? QStringLiteral("TAVINOR") : titel;
+}
+
+} // namespace
+
+QMessageBox::StandardButton QtDialoge::meldungZeigen(Symbol symbol, const QString& titel, const QString& text,
+                                               QMessageBox::StandardButtons knoepfe,
+                                               QMessageBox::StandardButton standard)
+{
+    QMessageBox box(icon(symbol), titelOderName(titel), text, knoepfe, m_eltern);
+    if (standard != QMessageBox::NoButton)
+        box.setDefaultButton(standard);
+    const std::pair<QMessageBox::StandardButton, const char*> deutsch[] = {
+        {QMessageBox::Yes, "Ja"}, {QMessageBox::No, "Nein"}, {QMessageBox::Cancel, "Abbrechen"}};
+    for (const auto& [knopf, aufschrift] : deutsch) {
+        if (QAbstractButton* b = box.button(knopf))
+            b->setText(QString::fromUtf8(aufschrift));
+    }
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+std::optional<QString> QtDialoge::eingabe(const QString& titel, const QString& text, const QString& vorgabe)
+{
+    bool ok = false;
+    const QString wert = QInputDialog::getText(m_eltern, titelOderName(titel), text, QLineEdit::Normal, vorgabe, &ok);
+    if (!ok)
+        return std::nullopt;
+    return wert;
+}
+
+QString QtDialoge::dateiSpeichern(const QString& titel, const QString& ordner, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(m_eltern, titel, ordner, qtFilter(filter));
+}
+
+QString QtDialoge::dateiOeffnen(const QString& titel, const QString& ordner, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(m_eltern, titel, ordner, qtFilter(filter));
+}
+
+std::optional<QColor> QtDialoge::farbe(const QColor& vorgabe)
+{
+    const QColor c = QColorDialog::getColor(vorgabe, m_eltern);
+    if (!c.isValid())
+        return std::nullopt;
+    return c;
+}
+
+bool QtDialoge::drucken(QPrinter& drucker)
+{
+    QPrintDialog dialog(&drucker, m_eltern);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QMessageBox::StandardButton StilleDialoge::meldungZeigen(Symbol, const QString& titel, const QString& text,
+                                                   QMessageBox::StandardButtons knoepfe,
+                                                   QMessageBox::StandardButton standard)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(titelOderName(titel)), qPrintable(text));
+    if (standard != QMessageBox::NoButton)
+        return standard;
+    return knoepfe.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::No;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Dialoge.h"
+
+// The real dialogs of the platform.
+class QtDialoge : public Dialoge
+{
+public:
+    std::optional<QString> eingabe(const QString& titel, const QString& text, const QString& vorgabe) override;
+    QString dateiSpeichern(const QString& titel, const QString& ordner, const QString& filter) override;
+    QString dateiOeffnen(const QString& titel, const QString& ordner, const QString& filter) override;
+    std::optional<QColor> farbe(const QColor& vorgabe) override;
+    bool drucken(QPrinter& drucker) override;
+
+protected:
+    QMessageBox::StandardButton meldungZeigen(Symbol symbol, const QString& titel, const QString& text,
+                                              QMessageBox::StandardButtons knoepfe,
+                                              QMessageBox::StandardButton standard) override;
+};
+
+// For runs without a person at the screen (screenshots): messages go to stderr, questions get
+// their default answer, dialogs are cancelled.
+class StilleDialoge : public Dialoge
+{
+public:
+    std::optional<QString> eingabe(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    QString dateiSpeichern(const QString&, const QString&, const QString&) override { return {}; }
+    QString dateiOeffnen(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QColor> farbe(const QColor&) override { return std::nullopt; }
+    bool drucken(QPrinter&) override { return false; }
+
+protected:
+    QMessageBox::StandardButton meldungZeigen(Symbol symbol, const QString& titel, const QString& text,
+                                              QMessageBox::StandardButtons knoepfe,
+                                              QMessageBox::StandardButton standard) override;
+};

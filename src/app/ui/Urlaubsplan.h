@@ -1,0 +1,125 @@
+#pragma once
+
+#include "Kontext.h"
+#include "KontrollLampe.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <vector>
+
+class Farbstreifen;
+class NamensListe;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTabWidget;
+class QTimer;
+class QToolBox;
+class QTreeWidget;
+
+// The main window: navigation, the section panes, the database page, the status lamps and the status bar.
+class Urlaubsplan : public QMainWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int AnzahlLampen = 11;
+    static constexpr int AnzahlGruppen = 8;
+    static constexpr int Twips = 15; // per pixel at 96 dpi
+
+    explicit Urlaubsplan(Kontext kontext, QWidget* eltern = nullptr);
+    ~Urlaubsplan() override;
+
+    // The connection refresh with everything it shows; false when the database was refused.
+    bool DatenbankOeffnen();
+    // Loads the opened database's persons into the twelve name lists.
+    void AnsichtLaden();
+    // Opens the last database (index 0) as the settings name it.
+    void DatenbankAktivieren(int index);
+    void TopTenAktualisieren();
+    void ErgebnisMelden(bool erfolg);
+    void MeldeNichtGefunden();
+    // True when none of the lamps from..to is yellow.
+    bool LampenGesichert(int von, int bis) const;
+    void setLampe(int index, KontrollLampe::Zustand zustand);
+    void AbschnittZeigen(int gruppe, int punkt);
+    // Empties and resets what shows the connected database.
+    void FensterZuruecksetzen();
+    // The first-start hint, once the window is shown.
+    void ErststartHinweis();
+    // True when "Check_AutoGo" asked for the deferred opening.
+    bool verzoegertOeffnen() const { return m_verzoegert; }
+    // The deferred opening's timer, started by the splash window; it fires once after 1 s.
+    QTimer* timerUhr() const { return m_timerUhr; }
+
+    bool istVerbunden() const;
+    const std::vector<NamensListe*>& namensListen() const { return m_namensListen; }
+
+signals:
+    // The deferred opening is done: the splash window may go.
+    void verzoegertGeoeffnet();
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    bool event(QEvent* ereignis) override;
+
+private:
+    void aufbauen();
+    QWidget* aufbauenNavigation();
+    QWidget* seite(int gruppe, const QString& titel, int streifen, QWidget* inhalt = nullptr);
+    QWidget* aufbauenDatenbankSeite();
+    QWidget* aufbauenEinstellungsSeite();
+    void einstellungenWiederherstellen();
+    void listenFuellen();
+    void farbstreifenFaerben();
+    void zustandZeigen();
+    void infoLeeren();
+    void lampenZeigen(bool sichtbar);
+    void uhrAktualisieren();
+
+    QString lesen(const QString& abschnitt, const QString& schluessel, const QString& standard = {}) const;
+    int zahl(const QString& abschnitt, const QString& schluessel, int standard) const;
+    void schreiben(const QString& abschnitt, const QString& schluessel, const QString& wert);
+
+    Kontext m_k;
+    bool m_verzoegert = false;
+    bool m_hinweisGeprueft = false;
+    QTimer* m_timerUhr = nullptr;
+    QTimer* m_uhr = nullptr;
+
+    QToolBox* m_menueBar = nullptr;
+    QStackedWidget* m_teile = nullptr;
+    std::array<QTabWidget*, AnzahlGruppen> m_tabs{};
+    std::vector<Farbstreifen*> m_streifen;
+    std::array<KontrollLampe*, AnzahlLampen> m_lampen{};
+    std::array<QLabel*, 5> m_panel{};
+    std::array<QLineEdit*, 9> m_info{};
+    std::vector<NamensListe*> m_namensListen;
+
+    QGroupBox* m_frameDatenbank = nullptr;
+    QLineEdit* m_aktiveDatenbank = nullptr;
+    QLineEdit* m_bezeichnung = nullptr;
+    QLabel* m_neuId = nullptr;
+    QLabel* m_imageExklusiv = nullptr;
+    QComboBox* m_topTen = nullptr;
+    QComboBox* m_tageVor = nullptr;
+    QComboBox* m_subSpalte = nullptr;
+    QCheckBox* m_subSpalteEin = nullptr;
+    QRadioButton* m_sortName = nullptr;
+    QRadioButton* m_sortErweiterung = nullptr;
+    QCheckBox* m_kontrollLampen = nullptr;
+    QCheckBox* m_bestaetigung = nullptr;
+    QCheckBox* m_autoGo = nullptr;
+    QCheckBox* m_exklusiv = nullptr;
+    QPlainTextEdit* m_notizen = nullptr;
+    QPushButton* m_ende = nullptr;
+    QAction* m_cmdExklusiv = nullptr;
+    QAction* m_cmdKomplett = nullptr;
+};

@@ -1,0 +1,391 @@
+#include "TestDialoge.h"
+#include "Testdatenbank.h"
+
+#include "app/Einstellungen.h"
+#include "app/Startargument.h"
+#include "app/ui/KontrollLampe.h"
+#include "app/ui/NamensListe.h"
+#include "app/ui/Urlaubsplan.h"
+#include "core/Arbeitsplatz.h"
+#include "core/DatenZugriff.h"
+#include "core/Satzfelder.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QStringList ListenNamen = {
+    QStringLiteral("Aender_NameOld"),     QStringLiteral("Name_Löschen"),      QStringLiteral("Name_Rücksetzen"),
+    QStringLiteral("Name_Urlaubsperren"), QStringLiteral("Name_Urlaub"),       QStringLiteral("Name_Freistellung"),
+    QStringLiteral("Name_Fortbildung"),   QStringLiteral("Name_Dienstreise"),  QStringLiteral("Name_Krankenschein"),
+    QStringLiteral("Name_RoteListe"),     QStringLiteral("Name_EinzelübersichtJahr"), QStringLiteral("Name_Terminplaner")};
+
+const QList<testdatenbank::Person> Personen = {
+    {QStringLiteral("Zimmermann, Anna"), QStringLiteral("Lager"), QStringLiteral("Kassel")},
+    {QStringLiteral("Bäcker, Jürgen"), QStringLiteral("Büro 2"), QStringLiteral("Essen")},
+    {QStringLiteral("Müller, Eva"), QStringLiteral("Empfang"), QStringLiteral("Aachen")}};
+
+} // namespace
+
+// One workstation: its own settings, clock, dialogs and access layer.
+struct Arbeitsumgebung
+{
+    explicit Arbeitsumgebung(const QString& ini, const QString& computer = QStringLiteral("PC-A"),
+                             const QString& benutzer = QStringLiteral("anna"))
+        : einstellungen(ini), arbeitsplatz(computer, benutzer), uhr(kodierung::datum(2026, 12, 13, 10, 0)),
+          zugriff(einstellungen, arbeitsplatz)
+    {
+    }
+    std::unique_ptr<Urlaubsplan> fenster()
+    {
+        return std::make_unique<Urlaubsplan>(Kontext{einstellungen, zugriff, uhr, dialoge});
+    }
+
+    Einstellungen einstellungen;
+    FesterArbeitsplatz arbeitsplatz;
+    FesteUhr uhr;
+    TestDialoge dialoge;
+    DatenZugriff zugriff;
+};
+
+class TestUrlaubsplan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void startMitDatenbankAufDerBefehlszeile();
+    void zweiteSpalteUndSortierung();
+    void verweigerteDatenbank_data();
+    void verweigerteDatenbank();
+    void datenbankMitBenutzernLaedtNichts();
+    void schliessenFragtBeiUngesichertenDaten_data();
+    void schliessenFragtBeiUngesichertenDaten();
+    void fensterGroesseUeberlebtNeustart();
+    void ergebnisMelden_data();
+    void ergebnisMelden();
+    void erststartHinweis_data();
+    void erststartHinweis();
+
+private:
+    QString pfad(const QString& name) const { return m_ordner->filePath(name); }
+    QString ini() const { return pfad(QStringLiteral("einstellungen.ini")); }
+    std::unique_ptr<QTemporaryDir> m_ordner;
+};
+
+void TestUrlaubsplan::init()
+{
+    m_ordner = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_ordner->isValid());
+    QVERIFY(testdatenbank::erstellen(pfad(QStringLiteral("firma.upd")), Personen, QStringLiteral("Firma Test")));
+}
+
+void TestUrlaubsplan::startMitDatenbankAufDerBefehlszeile()
+{
+    Arbeitsumgebung umgebung(ini());
+    const auto arg = Startargument::auswerten(pfad(QStringLiteral("firma.upd")), umgebung.einstellungen);
+    QCOMPARE(int(arg.art), int(Startargument::Ergebnis::Art::Uebernommen));
+
+    auto fenster = umgebung.fenster();
+    QVERIFY(fenster->verzoegertOeffnen());
+    QSignalSpy geoeffnet(fenster.get(), &Urlaubsplan::verzoegertGeoeffnet);
+    fenster->timerUhr()->start();
+    QVERIFY(geoeffnet.wait(5000));
+
+    for (const QString& name : ListenNamen) {
+        auto* liste = fenster->findChild<QComboBox*>(name);
+        QVERIFY2(liste, qPrintable(name));
+        QStringList eintraege;
+        for (int i = 0; i < liste->count(); ++i)
+            eintraege << liste->itemText(i);
+        QCOMPARE(eintraege, QStringList({QStringLiteral("Bäcker, Jürgen"), QStringLiteral("Müller, Eva"),
+                                         QStringLiteral("Zimmermann, Anna")}));
+    }
+    auto info = [&](int i) {
+        return fenster->findChild<QLineEdit*>(QStringLiteral("txt_DatenbankInfo(%1)").arg(i))->text();
+    };
+    QCOMPARE(info(6), QStringLiteral("3"));
+    QCOMPARE(info(2), QStringLiteral(" (nicht vorhanden)"));
+    QCOMPARE(info(3), QStringLiteral("8"));
+    QCOMPARE(info(0), QStringLiteral("02.Mrz.2026 um 09:30 Uhr"));
+    QCOMPARE(info(8), QStringLiteral("100% kompatibel"));
+    QCOMPARE(fenster->findChild<QLineEdit*>(QStringLiteral("txt_Bezeichnung"))->text(), QStringLiteral(" Firma Test"));
+    QVERIFY(fenster->findChild<QLineEdit*>(QStringLiteral("txt_AktiveDatenbank"))->text().endsWith(QStringLiteral("firma.upd")));
+    QCOMPARE(umgebung.einstellungen.EinstellungLesen(QStringLiteral("TopTen"), QStringLiteral("TopTen_0")),
+             QDir::cleanPath(pfad(QStringLiteral("firma.upd"))));
+    QVERIFY(umgebung.dialoge.meldungen.isEmpty());
+    QVERIFY(!umgebung.zugriff.istOffen());
+
+    // Activating again while a database is shown changes nothing, and the recent list keeps its order.
+    fenster->DatenbankAktivieren(0);
+    QCOMPARE(fenster->findChild<QComboBox*>(QStringLiteral("Combo_Last_TopTen"))->count(), 1);
+}
+
+void TestUrlaubsplan::zweiteSpalteUndSortierung()
+{
+    Arbeitsumgebung umgebung(ini());
+    Startargument::auswerten(pfad(QStringLiteral("firma.upd")), umgebung.einstellungen);
+    umgebung.einstellungen.EinstellungSchreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("sevText_SubSpalte"), QStringLiteral("1"));
+    umgebung.einstellungen.EinstellungSchreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("sevText_SubSpalte_Index"), QStringLiteral("4"));
+    auto fenster = umgebung.fenster();
+    fenster->findChild<QRadioButton*>(QStringLiteral("Option_NamenSortierung(1)"))->setChecked(true);
+    fenster->DatenbankAktivieren(0);
+
+    auto* urlaub = fenster->findChild<NamensListe*>(QStringLiteral("Name_Urlaub"));
+    QVERIFY(urlaub->zweiSpalten());
+    // Sorted by the second column (Wohnort): Aachen, Essen, Kassel.
+    QCOMPARE(urlaub->itemText(0), QStringLiteral("Müller, Eva"));
+    QCOMPARE(urlaub->zweiteSpalte(0), QStringLiteral("Aachen"));
+    QCOMPARE(urlaub->itemText(2), QStringLiteral("Zimmermann, Anna"));
+    auto* aendern = fenster->findChild<NamensListe*>(QStringLiteral("Aender_NameOld"));
+    QVERIFY(!aendern->zweiSpalten());
+    QCOMPARE(aendern->itemText(0), QStringLiteral("Bäcker, Jürgen"));
+}
+
+void TestUrlaubsplan::verweigerteDatenbank_data()
+{
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<int>("symbol");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("fehlt") << "fehlt" << int(Dialoge::Symbol::Fehler) << ""
+                           << "Die Datenbank \"%1\" wurde nicht gefunden.\n"
+                              "Wechseln Sie zu einer anderen Datenbank oder erstellen Sie eine neue.";
+    QTest::newRow("zu kurz") << "kurz" << int(Dialoge::Symbol::Fehler) << ""
+                             << "Datei enthält nicht die benötigten Daten.\nWechseln Sie die Datenbank.";
+    QTest::newRow("gesperrt") << "gesperrt" << int(Dialoge::Symbol::Warnung) << "Exklusive Berechtigung"
+                              << "Zugriff wurde verweigert. Alle Rechte liegen zur Zeit auf dem PC \"PC-B\" beim "
+                                 "Benutzer bernd.";
+}
+
+void TestUrlaubsplan::verweigerteDatenbank()
+{
+    QFETCH(QString, fall);
+    QFETCH(int, symbol);
+    QFETCH(QString, titel);
+    QFETCH(QString, text);
+
+    QString datei = pfad(QStringLiteral("firma.upd"));
+    if (fall == QStringLiteral("fehlt")) {
+        datei = pfad(QStringLiteral("weg.upd"));
+    } else if (fall == QStringLiteral("kurz")) {
+        QFile f(datei);
+        QVERIFY(f.resize(10103));
+    } else {
+        // Another workstation holds the exclusive lock.
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        KopfDatensatz kopf = satzfelder::kopfLesen(f.read(KopfDatensatz::Groesse));
+        kopf.Exklusiv = true;
+        kopf.ExklusivBenutzer = QStringLiteral("bernd");
+        kopf.ExklusivComputer = QStringLiteral("PC-B");
+        f.seek(0);
+        f.write(satzfelder::kopfSchreiben(kopf));
+    }
+
+    Arbeitsumgebung umgebung(ini());
+    umgebung.einstellungen.EinstellungSchreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("InitDir"), m_ordner->path());
+    umgebung.einstellungen.EinstellungSchreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("UPD_File"),
+                                                QFileInfo(datei).fileName());
+    auto fenster = umgebung.fenster();
+    fenster->DatenbankAktivieren(0);
+
+    QCOMPARE(umgebung.dialoge.meldungen.size(), 1);
+    const auto& m = umgebung.dialoge.meldungen.first();
+    QCOMPARE(int(m.symbol), symbol);
+    QCOMPARE(m.titel, titel);
+    QCOMPARE(m.text, text.contains(QStringLiteral("%1")) ? text.arg(umgebung.zugriff.DatenbankPfad()) : text);
+    QCOMPARE(umgebung.zugriff.AktuelleStufe(), -2);
+    QVERIFY(!fenster->istVerbunden());
+    QCOMPARE(fenster->findChild<QComboBox*>(QStringLiteral("Name_Urlaub"))->count(), 0);
+    QCOMPARE(fenster->findChild<QLabel*>(QStringLiteral("StatusBar_Panel(3)"))->text(), QStringLiteral("-2"));
+    QVERIFY(!QFile::exists(pfad(QStringLiteral("weg.upd"))));
+}
+
+void TestUrlaubsplan::datenbankMitBenutzernLaedtNichts()
+{
+    QFile f(pfad(QStringLiteral("firma.upd")));
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    KopfDatensatz kopf = satzfelder::kopfLesen(f.read(KopfDatensatz::Groesse));
+    kopf.BenutzerName[3] = Crypto::Verschluesseln(QStringLiteral("Petra"));
+    kopf.BenutzerKennwort[3] = Crypto::Verschluesseln(QStringLiteral("geheim"));
+    f.seek(0);
+    f.write(satzfelder::kopfSchreiben(kopf));
+    f.close();
+
+    Arbeitsumgebung umgebung(ini());
+    Startargument::auswerten(pfad(QStringLiteral("firma.upd")), umgebung.einstellungen);
+    auto fenster = umgebung.fenster();
+    fenster->DatenbankAktivieren(0);
+    QCOMPARE(umgebung.zugriff.AktuelleStufe(), -1);
+    QCOMPARE(umgebung.zugriff.login().benutzerName, QStringLiteral("(kein Login)"));
+    QCOMPARE(fenster->findChild<QComboBox*>(QStringLiteral("Name_Urlaub"))->count(), 0);
+    QVERIFY(fenster->findChild<QLineEdit*>(QStringLiteral("txt_DatenbankInfo(6)"))->text().isEmpty());
+}
+
+void TestUrlaubsplan::schliessenFragtBeiUngesichertenDaten_data()
+{
+    QTest::addColumn<bool>("verbunden");
+    QTest::addColumn<bool>("gelb");
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<bool>("gefragt");
+    QTest::addColumn<bool>("geschlossen");
+
+    QTest::newRow("gelb, Nein") << true << true << int(QMessageBox::No) << true << false;
+    QTest::newRow("gelb, Ja") << true << true << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("alles gesichert") << true << false << int(QMessageBox::No) << false << true;
+    QTest::newRow("gelb ohne Datenbank") << false << true << int(QMessageBox::No) << false << true;
+}
+
+void TestUrlaubsplan::schliessenFragtBeiUngesichertenDaten()
+{
+    QFETCH(bool, verbunden);
+    QFETCH(bool, gelb);
+    QFETCH(int, antwort);
+    QFETCH(bool, gefragt);
+    QFETCH(bool, geschlossen);
+
+    Arbeitsumgebung umgebung(ini());
+    if (verbunden)
+        Startargument::auswerten(pfad(QStringLiteral("firma.upd")), umgebung.einstellungen);
+    auto fenster = umgebung.fenster();
+    fenster->show();
+    if (verbunden)
+        fenster->DatenbankAktivieren(0);
+    QCOMPARE(fenster->istVerbunden(), verbunden);
+    if (gelb)
+        fenster->setLampe(3, KontrollLampe::Zustand::Gelb);
+    fenster->findChild<QPlainTextEdit*>(QStringLiteral("txt_Notizen"))->setPlainText(QStringLiteral("Montag: Ablage"));
+    umgebung.dialoge.meldungen.clear();
+    umgebung.dialoge.antworten.enqueue(QMessageBox::StandardButton(antwort));
+
+    QCOMPARE(fenster->close(), geschlossen);
+    QCOMPARE(umgebung.dialoge.meldungen.size(), gefragt ? 1 : 0);
+    if (gefragt) {
+        const auto& m = umgebung.dialoge.meldungen.first();
+        QCOMPARE(int(m.symbol), int(Dialoge::Symbol::Frage));
+        QCOMPARE(m.text, QStringLiteral("Einige Daten wurden noch nicht gesichert. Wenn Sie TAVINOR beenden, gehen "
+                                        "diese Daten verloren.\nWollen Sie TAVINOR jetzt beenden?"));
+        QCOMPARE(m.knoepfe, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(m.standard, QMessageBox::No);
+    }
+    QCOMPARE(umgebung.einstellungen.EinstellungLesen(QStringLiteral("Tools"), QStringLiteral("txt_Notizen")),
+             geschlossen ? QStringLiteral("Montag: Ablage") : QString());
+}
+
+void TestUrlaubsplan::fensterGroesseUeberlebtNeustart()
+{
+    {
+        Arbeitsumgebung umgebung(ini());
+        auto fenster = umgebung.fenster();
+        fenster->show();
+        fenster->resize(900, 700);
+        QCoreApplication::processEvents();
+        fenster->findChild<QComboBox*>(QStringLiteral("Combo_TageVor"))->setCurrentText(QStringLiteral("7"));
+        QVERIFY(fenster->close());
+        QCOMPARE(umgebung.einstellungen.EinstellungLesen(QStringLiteral("Tools"), QStringLiteral("Width")),
+                 QString::number(fenster->width() * Urlaubsplan::Twips));
+        QCOMPARE(umgebung.einstellungen.EinstellungLesen(QStringLiteral("Tools"), QStringLiteral("WindowState")),
+                 QStringLiteral("0"));
+    }
+    Arbeitsumgebung umgebung(ini());
+    auto fenster = umgebung.fenster();
+    QCOMPARE(fenster->size(), QSize(900, 700));
+    QCOMPARE(fenster->findChild<QComboBox*>(QStringLiteral("Combo_TageVor"))->currentText(), QStringLiteral("7"));
+
+    // Below the minimum size the window does not go.
+    fenster->show();
+    fenster->resize(100, 100);
+    QCoreApplication::processEvents();
+    QVERIFY(fenster->width() >= 8445 / Urlaubsplan::Twips);
+    QVERIFY(fenster->height() >= 7110 / Urlaubsplan::Twips);
+}
+
+void TestUrlaubsplan::ergebnisMelden_data()
+{
+    QTest::addColumn<bool>("erfolg");
+    QTest::addColumn<bool>("bestaetigen");
+    QTest::addColumn<QString>("fehler");
+    QTest::addColumn<QString>("erwartet"); // empty: nothing shown
+
+    QTest::newRow("Fehler mit Beschreibung") << false << true << "Datenträger voll"
+                                             << "Daten wurden nicht oder nur teilweise verarbeitet!\n"
+                                                "Fehlerbeschreibung: Datenträger voll";
+    QTest::newRow("Fehler ohne Beschreibung") << false << false << ""
+                                              << "Daten wurden nicht oder nur teilweise verarbeitet!";
+    QTest::newRow("Erfolg bestätigt") << true << true << "" << "Daten erfolgreich verarbeitet.";
+    QTest::newRow("Erfolg still") << true << false << "" << "";
+}
+
+void TestUrlaubsplan::ergebnisMelden()
+{
+    QFETCH(bool, erfolg);
+    QFETCH(bool, bestaetigen);
+    QFETCH(QString, fehler);
+    QFETCH(QString, erwartet);
+
+    Arbeitsumgebung umgebung(ini());
+    umgebung.einstellungen.EinstellungSchreiben(QStringLiteral("Tools"), QStringLiteral("Check_Bestätigung"),
+                                                bestaetigen ? QStringLiteral("1") : QStringLiteral("0"));
+    auto fenster = umgebung.fenster();
+    if (!fehler.isEmpty())
+        umgebung.zugriff.FehlerMerken(fehler);
+    fenster->ErgebnisMelden(erfolg);
+    if (erwartet.isEmpty()) {
+        QVERIFY(umgebung.dialoge.meldungen.isEmpty());
+    } else {
+        QCOMPARE(umgebung.dialoge.meldungen.size(), 1);
+        QCOMPARE(umgebung.dialoge.meldungen.first().text, erwartet);
+        QCOMPARE(int(umgebung.dialoge.meldungen.first().symbol),
+                 int(erfolg ? Dialoge::Symbol::Information : Dialoge::Symbol::Fehler));
+    }
+    QVERIFY(umgebung.zugriff.Fehlerbeschreibung().isEmpty());
+}
+
+void TestUrlaubsplan::erststartHinweis_data()
+{
+    QTest::addColumn<QString>("firstGo");
+    QTest::addColumn<bool>("topTen");
+    QTest::addColumn<bool>("gezeigt");
+
+    QTest::newRow("erster Start") << "" << false << true;
+    QTest::newRow("schon gesehen") << "1" << false << false;
+    QTest::newRow("Datenbanken bekannt") << "0" << true << false;
+}
+
+void TestUrlaubsplan::erststartHinweis()
+{
+    QFETCH(QString, firstGo);
+    QFETCH(bool, topTen);
+    QFETCH(bool, gezeigt);
+
+    Arbeitsumgebung umgebung(ini());
+    if (!firstGo.isEmpty())
+        umgebung.einstellungen.EinstellungSchreiben(QStringLiteral("Start"), QStringLiteral("FirstGo"), firstGo);
+    if (topTen)
+        umgebung.einstellungen.EinstellungSchreiben(QStringLiteral("TopTen"), QStringLiteral("TopTen_0"),
+                                                    pfad(QStringLiteral("firma.upd")));
+    auto fenster = umgebung.fenster();
+    fenster->ErststartHinweis();
+    fenster->ErststartHinweis(); // once per start
+    QCOMPARE(umgebung.dialoge.meldungen.size(), gezeigt ? 1 : 0);
+    if (gezeigt) {
+        QCOMPARE(umgebung.dialoge.meldungen.first().titel, QStringLiteral("Kurzanleitung"));
+        QVERIFY(umgebung.dialoge.meldungen.first().text.startsWith(
+            QStringLiteral("Wenn Sie TAVINOR zum ersten mal verwenden, müssen Sie eine Datenbank erstellen")));
+        QCOMPARE(umgebung.einstellungen.EinstellungLesen(QStringLiteral("Start"), QStringLiteral("FirstGo")),
+                 QStringLiteral("1"));
+    }
+}
+
+QTEST_MAIN(TestUrlaubsplan)
+#include "tst_urlaubsplan.moc"

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/ui/Dialoge.h"
+
+#include <QList>
+#include <QQueue>
+
+// Scripted dialogs: answers come from queues, everything shown is recorded.
+class TestDialoge : public Dialoge
+{
+public:
+    struct Meldung
+    {
+        Symbol symbol;
+        QString titel;
+        QString text;
+        QMessageBox::StandardButtons knoepfe;
+        QMessageBox::StandardButton standard;
+    };
+
+    QList<Meldung> meldungen;
+    QQueue<QMessageBox::StandardButton> antworten;
+    QQueue<std::optional<QString>> eingaben;
+    QQueue<QString> dateien;
+
+    std::optional<QString> eingabe(const QString&, const QString&, const QString&) override
+    {
+        return eingaben.isEmpty() ? std::nullopt : eingaben.dequeue();
+    }
+    QString dateiSpeichern(const QString&, const QString&, const QString&) override
+    {
+        return dateien.isEmpty() ? QString() : dateien.dequeue();
+    }
+    QString dateiOeffnen(const QString&, const QString&, const QString&) override
+    {
+        return dateien.isEmpty() ? QString() : dateien.dequeue();
+    }
+    std::optional<QColor> farbe(const QColor&) override { return std::nullopt; }
+    bool drucken(QPrinter&) override { return false; }
+
+protected:
+    QMessageBox::StandardButton meldungZeigen(Symbol symbol, const QString& titel, const QString& text,
+                                              QMessageBox::StandardButtons knoepfe,
+                                              QMessageBox::StandardButton standard) override
+    {
+        meldungen.append({symbol, titel, text, knoepfe, standard});
+        if (!antworten.isEmpty())
+            return antworten.dequeue();
+        return standard != QMessageBox::NoButton ? standard : QMessageBox::Ok;
+    }
+};
