@@ -77,6 +77,14 @@ void FrmSplash::setText(const QString& text)
     m_text->setText(text);
 }
 
+void FrmSplash::setFarben(const QColor& links, const QColor& rechts, const QColor& schrift)
+{
+    m_balken->setStyleSheet(QStringLiteral("QFrame#roLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                                           "stop:0 %1, stop:1 %2); }")
+                                .arg(links.name(), rechts.name()));
+    m_text->setStyleSheet(QStringLiteral("color: %1; background: transparent").arg(schrift.name()));
+}
+
 void FrmSplash::laden()
 {
     m_timerLoad->stop();

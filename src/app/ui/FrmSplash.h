@@ -21,6 +21,8 @@ public:
     Urlaubsplan* hauptfenster() const { return m_haupt; }
     void setFortschritt(int twips);
     void setText(const QString& text);
+    // The progress strip takes the colours of the title strips.
+    void setFarben(const QColor& links, const QColor& rechts, const QColor& schrift);
 
 private:
     void laden();

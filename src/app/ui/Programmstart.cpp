@@ -1,5 +1,6 @@
 #include "Programmstart.h"
 
+#include "Farben.h"
 #include "FrmSplash.h"
 #include "QtDialoge.h"
 #include "Urlaubsplan.h"
@@ -124,6 +125,9 @@ int ausfuehren(QApplication& app, const Optionen& optionen)
         haupt = std::make_unique<Urlaubsplan>(Kontext{*einstellungen, zugriff, uhr, dialoge});
         return haupt.get();
     });
+    splash->setFarben(farben::ausWert(einstellungen->zahl(QStringLiteral("Color"), QStringLiteral("Streak0"), 0xFF0000)),
+                      farben::ausWert(einstellungen->zahl(QStringLiteral("Color"), QStringLiteral("Streak1"), 0xFFFFFF)),
+                      farben::ausWert(einstellungen->zahl(QStringLiteral("Color"), QStringLiteral("Streak2"), 0xFFFFFF)));
     splash->show();
     splash->starten();
     return app.exec();
