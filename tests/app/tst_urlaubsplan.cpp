@@ -10,6 +10,7 @@
 #include "core/DatenZugriff.h"
 #include "core/Satzfelder.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,8 @@ private slots:
     void ergebnisMelden();
     void erststartHinweis_data();
     void erststartHinweis();
+    void exklusivSperreZwischenArbeitsplaetzen();
+    void exklusivBeimLadenUndFreigabeBeimSchliessen();
 
 private:
     QString pfad(const QString& name) const { return m_ordner->filePath(name); }
@@ -385,6 +388,77 @@ void TestUrlaubsplan::erststartHinweis()
         QCOMPARE(umgebung.einstellungen.EinstellungLesen(QStringLiteral("Start"), QStringLiteral("FirstGo")),
                  QStringLiteral("1"));
     }
+}
+
+void TestUrlaubsplan::exklusivSperreZwischenArbeitsplaetzen()
+{
+    Arbeitsumgebung anna(ini());
+    Startargument::auswerten(pfad(QStringLiteral("firma.upd")), anna.einstellungen);
+    auto fensterA = anna.fenster();
+    fensterA->DatenbankAktivieren(0);
+    QVERIFY(fensterA->istVerbunden());
+
+    anna.dialoge.antworten.enqueue(QMessageBox::Yes);
+    fensterA->ExklusivUmschalten();
+    QCOMPARE(anna.dialoge.meldungen.size(), 1);
+    QCOMPARE(anna.dialoge.meldungen.first().text,
+             QStringLiteral("Exklusiven Zugriff setzen.\nSie erhalten einen Exklusiven Zugriff auf die Datenbank, "
+                            "anderen Benutzern im Netz wird dies verweigert!\n\nZugriff Exklusiv für den PC \"PC-A\" "
+                            "mit den Benutzername \"anna\" generieren?"));
+    QVERIFY(fensterA->haeltExklusivSperre());
+    {
+        QFile f(pfad(QStringLiteral("firma.upd")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const KopfDatensatz kopf = satzfelder::kopfLesen(f.read(KopfDatensatz::Groesse));
+        QVERIFY(kopf.Exklusiv);
+        QCOMPARE(kodierung::trimmen(kopf.ExklusivBenutzer), QStringLiteral("anna"));
+        QCOMPARE(kodierung::trimmen(kopf.ExklusivComputer), QStringLiteral("PC-A"));
+    }
+
+    // A second workstation on the same file is refused while the lock stands.
+    QTemporaryDir andererOrdner;
+    Arbeitsumgebung bernd(andererOrdner.filePath(QStringLiteral("b.ini")), QStringLiteral("PC-B"), QStringLiteral("bernd"));
+    Startargument::auswerten(pfad(QStringLiteral("firma.upd")), bernd.einstellungen);
+    auto fensterB = bernd.fenster();
+    fensterB->DatenbankAktivieren(0);
+    QVERIFY(!fensterB->istVerbunden());
+    QCOMPARE(bernd.dialoge.meldungen.size(), 1);
+    QCOMPARE(bernd.dialoge.meldungen.first().text,
+             QStringLiteral("Zugriff wurde verweigert. Alle Rechte liegen zur Zeit auf dem PC \"PC-A\" beim Benutzer anna."));
+
+    // Releasing asks with No preselected; after Yes the other workstation gets in.
+    anna.dialoge.meldungen.clear();
+    anna.dialoge.antworten.enqueue(QMessageBox::Yes);
+    fensterA->ExklusivUmschalten();
+    QCOMPARE(anna.dialoge.meldungen.first().standard, QMessageBox::No);
+    QVERIFY(!fensterA->haeltExklusivSperre());
+    fensterB->DatenbankAktivieren(0);
+    QVERIFY(fensterB->istVerbunden());
+    QCOMPARE(fensterB->findChild<QComboBox*>(QStringLiteral("Name_Urlaub"))->count(), 3);
+}
+
+void TestUrlaubsplan::exklusivBeimLadenUndFreigabeBeimSchliessen()
+{
+    Arbeitsumgebung umgebung(ini());
+    Startargument::auswerten(pfad(QStringLiteral("firma.upd")), umgebung.einstellungen);
+    umgebung.einstellungen.EinstellungSchreiben(QStringLiteral("Tools"), QStringLiteral("Check_Exklusiv"), QStringLiteral("1"));
+    auto fenster = umgebung.fenster();
+    fenster->show();
+    fenster->DatenbankAktivieren(0);
+    QVERIFY(fenster->haeltExklusivSperre());
+    QVERIFY(fenster->findChild<QAction*>(QStringLiteral("cmd_Exklusiv"))->isChecked());
+
+    auto kopfLesen = [&] {
+        QFile f(pfad(QStringLiteral("firma.upd")));
+        f.open(QIODevice::ReadOnly);
+        return satzfelder::kopfLesen(f.read(KopfDatensatz::Groesse));
+    };
+    QVERIFY(kopfLesen().Exklusiv);
+    QVERIFY(fenster->close());
+    const KopfDatensatz kopf = kopfLesen();
+    QVERIFY(!kopf.Exklusiv);
+    QVERIFY(kodierung::trimmen(kopf.ExklusivBenutzer).isEmpty());
+    QCOMPARE(kodierung::trimmen(kopf.ExklusivComputer), QStringLiteral("PC-A"));
 }
 
 QTEST_MAIN(TestUrlaubsplan)

@@ -3,11 +3,14 @@
 #include "Dialoge.h"
 #include "Farben.h"
 #include "Farbstreifen.h"
+#include "KlickLabel.h"
 #include "NamensListe.h"
 #include "app/Einstellungen.h"
 #include "app/Version.h"
 #include "core/DatenZugriff.h"
 #include "core/DatenbankInfo.h"
+#include "core/Arbeitsplatz.h"
+#include "core/Exklusivsperre.h"
 #include "core/Personenliste.h"
 #include "core/Uhr.h"
 #include "users/Anmeldung.h"
@@ -227,22 +230,29 @@ void Urlaubsplan::aufbauen()
     setMinimumSize(8445 / Twips, 7110 / Twips);
 
     // Menu bar.
-    auto* datei = menuBar()->addMenu(QStringLiteral("&Datenbank"));
+    auto* datei = menuBar()->addMenu(QStringLiteral("Datenbank"));
     auto* laden = datei->addAction(QStringLiteral("Verbindung aktivieren"));
     laden->setObjectName(QStringLiteral("Menue_DatenbankLoad"));
     laden->setShortcut(Qt::Key_F2);
     connect(laden, &QAction::triggered, this, [this] { DatenbankAktivieren(0); });
-    m_cmdExklusiv = datei->addAction(QStringLiteral("Exklusiv Zugriff setzen"));
-    m_cmdExklusiv->setObjectName(QStringLiteral("cmd_Exklusiv"));
-    m_cmdExklusiv->setCheckable(true);
-    m_cmdExklusiv->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    auto* trennen = datei->addAction(QStringLiteral("Verbindung trennen"));
+    trennen->setObjectName(QStringLiteral("Menue_Logout"));
+    trennen->setShortcut(Qt::Key_F3);
+    connect(trennen, &QAction::triggered, this, &Urlaubsplan::Abmelden);
     m_cmdKomplett = datei->addAction(QStringLiteral("100% Konvertieren"));
     m_cmdKomplett->setObjectName(QStringLiteral("cmd_Komplett"));
     m_cmdKomplett->setShortcut(Qt::Key_F4);
     m_cmdKomplett->setVisible(false);
-    datei->addSeparator();
-    auto* beenden = datei->addAction(QStringLiteral("Beenden"));
-    connect(beenden, &QAction::triggered, this, &QWidget::close);
+    auto* exklusiv = menuBar()->addMenu(QStringLiteral("Exklusiv"));
+    m_cmdExklusiv = exklusiv->addAction(QStringLiteral("Exklusiv Zugriff setzen"));
+    m_cmdExklusiv->setObjectName(QStringLiteral("cmd_Exklusiv"));
+    m_cmdExklusiv->setCheckable(true);
+    m_cmdExklusiv->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(m_cmdExklusiv, &QAction::triggered, this, [this] {
+        // The tick follows the file, not the click.
+        m_cmdExklusiv->setChecked(!m_cmdExklusiv->isChecked());
+        ExklusivUmschalten();
+    });
 
     // Work area: navigation beside the panes, lamps and "Ende" along the bottom.
     auto* zentrum = new QWidget;
@@ -447,10 +457,11 @@ void Urlaubsplan::aufbauen()
         unten->addWidget(lampe);
     }
     unten->addStretch(1);
-    m_imageExklusiv = new QLabel(QStringLiteral("🔒"));
+    m_imageExklusiv = new KlickLabel(QStringLiteral("🔒"));
     m_imageExklusiv->setObjectName(QStringLiteral("Image_Exklusiv"));
     m_imageExklusiv->setToolTip(QStringLiteral("Exklusiver Zugriff"));
     m_imageExklusiv->hide();
+    connect(static_cast<KlickLabel*>(m_imageExklusiv), &KlickLabel::geklickt, this, &Urlaubsplan::ExklusivUmschalten);
     unten->addWidget(m_imageExklusiv);
     m_ende = new QPushButton(QStringLiteral("Ende"));
     m_ende->setObjectName(QStringLiteral("cmd_Ende"));
@@ -832,8 +843,67 @@ void Urlaubsplan::AnsichtLaden()
         liste->sortieren(liste->zweiSpalten() ? sortSpalte : 0);
     m_k.zugriff.DatenbankSchliessen();
 
+    if (m_exklusiv->isChecked())
+        ExklusivSetzen(true);
     for (KontrollLampe* l : m_lampen)
         l->setZustand(KontrollLampe::Zustand::Grau);
+}
+
+bool Urlaubsplan::haeltExklusivSperre() const
+{
+    return !m_imageExklusiv->isHidden();
+}
+
+void Urlaubsplan::ExklusivSetzen(bool sperren)
+{
+    if (!DatenbankOeffnen())
+        return;
+    m_k.zugriff.FehlerbeschreibungLeeren();
+    const bool ok = Exklusivsperre::setzen(m_k.zugriff, sperren);
+    m_cmdExklusiv->setChecked(ok ? sperren : m_k.zugriff.kopf().Exklusiv);
+    m_imageExklusiv->setVisible(m_cmdExklusiv->isChecked());
+    const QString pfad = m_aktiveDatenbank->text().remove(QStringLiteral("🔒"));
+    m_aktiveDatenbank->setText(m_cmdExklusiv->isChecked() ? QStringLiteral("🔒") + pfad : pfad);
+    if (!ok)
+        ErgebnisMelden(false);
+}
+
+void Urlaubsplan::ExklusivUmschalten()
+{
+    if (!istVerbunden())
+        return;
+    if (m_cmdExklusiv->isChecked()) {
+        const auto antwort = m_k.dialoge.meldung(
+            Dialoge::Symbol::Frage, {},
+            QStringLiteral("Exklusiven Zugriff aufheben und Datenbank für alle Benutzer im Netz freigeben?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (antwort == QMessageBox::Yes)
+            ExklusivSetzen(false);
+        return;
+    }
+    const Arbeitsplatz& platz = m_k.zugriff.arbeitsplatz();
+    const auto antwort = m_k.dialoge.meldung(
+        Dialoge::Symbol::Frage, {},
+        QStringLiteral("Exklusiven Zugriff setzen.\nSie erhalten einen Exklusiven Zugriff auf die Datenbank, anderen "
+                       "Benutzern im Netz wird dies verweigert!\n\nZugriff Exklusiv für den PC \"%1\" mit den "
+                       "Benutzername \"%2\" generieren?")
+            .arg(platz.Computername(), platz.Windowsbenutzer()),
+        QMessageBox::Yes | QMessageBox::No);
+    if (antwort == QMessageBox::Yes)
+        ExklusivSetzen(true);
+}
+
+void Urlaubsplan::Abmelden()
+{
+    if (istVerbunden() && haeltExklusivSperre())
+        ExklusivSetzen(false);
+    m_k.zugriff.DatenbankSchliessen();
+    FensterZuruecksetzen();
+    m_k.zugriff.login() = LoginZustand{};
+    m_cmdExklusiv->setChecked(false);
+    m_cmdExklusiv->setEnabled(false);
+    m_imageExklusiv->hide();
+    zustandZeigen();
 }
 
 void Urlaubsplan::DatenbankAktivieren(int index)
@@ -1021,5 +1091,7 @@ void Urlaubsplan::closeEvent(QCloseEvent* ereignis)
         }
     }
     schreiben(Tools, QStringLiteral("txt_Notizen"), m_notizen->toPlainText());
+    if (istVerbunden() && haeltExklusivSperre())
+        Abmelden();
     ereignis->accept();
 }

@@ -44,6 +44,13 @@ public:
     // Opens the last database (index 0) as the settings name it.
     void DatenbankAktivieren(int index);
     void TopTenAktualisieren();
+    // Sets or releases the exclusive lock of the connected database.
+    void ExklusivSetzen(bool sperren);
+    // The menu item or the lock picture: asks, then sets or releases.
+    void ExklusivUmschalten();
+    bool haeltExklusivSperre() const;
+    // Releases the connection (and this workstation's lock) and resets the window.
+    void Abmelden();
     void ErgebnisMelden(bool erfolg);
     void MeldeNichtGefunden();
     // True when none of the lamps from..to is yellow.
