@@ -1,0 +1,287 @@
+// Reading a database through the core, measured beside the plain read of the same file.
+// Every core figure is printed as a ratio to the raw read of the same size.
+
+#include "app/Einstellungen.h"
+#include "core/Arbeitsplatz.h"
+#include "core/Crypto.h"
+#include "core/DatenZugriff.h"
+#include "core/Kodierung.h"
+#include "core/NeueDatenbank.h"
+#include "core/Personenliste.h"
+#include "core/Satzfelder.h"
+#include "core/Uhr.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr int Groessen[] = {100, 1000, 5000};
+
+const char* const Nachnamen[] = {"Müller", "Schmidt", "Schneider", "Fischer",  "Weber",   "Meyer",
+                                 "Wagner", "Becker",  "Schulz",    "Hoffmann", "Schäfer", "Koch"};
+const char* const Vornamen[] = {"Anna", "Jörg", "Lena", "Peter", "Sabine", "Uwe", "Jürgen", "Maria", "Tim"};
+
+PersonDatensatz personErzeugen(int nr, qint16 datenbankId)
+{
+    PersonDatensatz p;
+    p.DatenbankID = datenbankId;
+    p.PersonNr = nr;
+    const QString name = QStringLiteral("%1, %2 %3")
+                             .arg(QString::fromUtf8(Nachnamen[nr % std::size(Nachnamen)]),
+                                  QString::fromUtf8(Vornamen[nr % std::size(Vornamen)]))
+                             .arg(nr);
+    p.Name = Crypto::Verschluesseln(name);
+    p.Stammdaten[0] = Crypto::Verschluesseln(QStringLiteral("KST %1").arg(100 + nr % 17));
+    p.Stammdaten[1] = Crypto::Verschluesseln(QString::number(40000 + nr));
+    p.Stammdaten[4] = Crypto::Verschluesseln(QStringLiteral("Köln"));
+    p.Stammdaten[8] = Crypto::Verschluesseln(QStringLiteral("Büro %1").arg(nr % 40));
+    p.Urlaubsanspruch[0] = 30.0F;
+    p.Geburtstag = kodierung::datum(1960 + nr % 40, 1 + nr % 12, 1 + nr % 28);
+    p.BeschaeftigtSeit = kodierung::datum(2000 + nr % 24, 1, 1);
+    // A few vacation blocks per person, the rest of the slots stay free.
+    for (int i = 0; i < 4; ++i) {
+        const QDate von = QDate(2024, 1 + i * 3, 1 + nr % 20);
+        p.UrlaubVon[static_cast<std::size_t>(i)] = kodierung::datum(von);
+        p.UrlaubBis[static_cast<std::size_t>(i)] = kodierung::datum(von.addDays(4));
+        p.UrlaubTage[static_cast<std::size_t>(i)] = 5.0F;
+    }
+    for (std::size_t tag = 1; tag <= 5; ++tag)
+        p.Arbeitstage[tag] = 1;
+    return p;
+}
+
+// The file as the access layer writes it: header in slot 1, one person per following slot, the
+// gap behind each record's fields zero, the file ending after the last record's fields.
+QByteArray dateiInhalt(int personen)
+{
+    const FesteUhr uhr(kodierung::datum(2024, 3, 1, 8, 0, 0));
+    KopfDatensatz kopf = NeueDatenbank::kopfErstellen(uhr, QStringLiteral("Benchmark"), QStringLiteral("Admin"), 0.5);
+    kopf.PersonenZaehler = personen;
+
+    QByteArray inhalt(static_cast<qsizetype>(personen) * DatenZugriff::SatzLaenge + PersonDatensatz::Groesse, '\0');
+    const QByteArray kopfBytes = satzfelder::kopfSchreiben(kopf);
+    std::memcpy(inhalt.data(), kopfBytes.constData(), static_cast<std::size_t>(kopfBytes.size()));
+    for (int nr = 1; nr <= personen; ++nr) {
+        const QByteArray satz = satzfelder::personSchreiben(personErzeugen(nr, kopf.DatenbankID));
+        std::memcpy(inhalt.data() + static_cast<qsizetype>(nr) * DatenZugriff::SatzLaenge, satz.constData(),
+                    static_cast<std::size_t>(satz.size()));
+    }
+    return inhalt;
+}
+
+struct Datenbank
+{
+    QString pfad;
+    QByteArray inhalt;
+    std::unique_ptr<Einstellungen> einstellungen;
+};
+
+// The generated files, made once per process before the first measurement and removed before the
+// application ends.
+class Dateien
+{
+public:
+    static Dateien& instanz()
+    {
+        if (!s_instanz)
+            s_instanz.reset(new Dateien);
+        return *s_instanz;
+    }
+    static void freigeben() { s_instanz.reset(); }
+
+    Datenbank& fuer(int personen) { return m_dateien.at(personen); }
+
+private:
+    static inline std::unique_ptr<Dateien> s_instanz;
+
+    Dateien()
+    {
+        if (!m_ordner.isValid())
+            qFatal("Kein temporärer Ordner: %s", qPrintable(m_ordner.errorString()));
+        for (int n : Groessen) {
+            Datenbank db;
+            const QString name = QStringLiteral("bench%1.upd").arg(n);
+            db.pfad = m_ordner.filePath(name);
+            QFile datei(db.pfad);
+            db.inhalt = dateiInhalt(n);
+            if (!datei.open(QIODevice::WriteOnly) || datei.write(db.inhalt) != db.inhalt.size())
+                qFatal("Kann %s nicht schreiben", qPrintable(db.pfad));
+            datei.close();
+            db.einstellungen = std::make_unique<Einstellungen>(m_ordner.filePath(QStringLiteral("bench%1.ini").arg(n)));
+            db.einstellungen->EinstellungSchreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("InitDir"),
+                                                   m_ordner.path());
+            db.einstellungen->EinstellungSchreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("UPD_File"), name);
+            m_dateien.emplace(n, std::move(db));
+        }
+    }
+
+    QTemporaryDir m_ordner;
+    std::map<int, Datenbank> m_dateien;
+};
+
+void Rohlesen(benchmark::State& state)
+{
+    const int personen = static_cast<int>(state.range(0));
+    Datenbank& db = Dateien::instanz().fuer(personen);
+    QByteArray puffer(DatenZugriff::SatzLaenge, '\0');
+    for (auto _ : state) {
+        QFile datei(db.pfad);
+        if (!datei.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("Datei lässt sich nicht öffnen");
+            break;
+        }
+        qint64 gelesen = 0;
+        for (;;) {
+            const qint64 n = datei.read(puffer.data(), puffer.size());
+            if (n <= 0)
+                break;
+            gelesen += n;
+        }
+        datei.close();
+        if (gelesen != db.inhalt.size()) {
+            state.SkipWithError("Datei unvollständig gelesen");
+            break;
+        }
+        benchmark::DoNotOptimize(puffer.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * db.inhalt.size());
+    state.SetItemsProcessed(state.iterations() * personen);
+}
+
+void Kernpfad(benchmark::State& state)
+{
+    const int personen = static_cast<int>(state.range(0));
+    Datenbank& db = Dateien::instanz().fuer(personen);
+    FesterArbeitsplatz arbeitsplatz(QStringLiteral("BENCH-PC"), QStringLiteral("bench"));
+    for (auto _ : state) {
+        DatenZugriff zugriff(*db.einstellungen, arbeitsplatz);
+        if (!zugriff.DatenbankOeffnen().ok()) {
+            state.SkipWithError("DatenbankOeffnen gescheitert");
+            break;
+        }
+        benchmark::DoNotOptimize(zugriff.kopf().DatenbankID);
+        const std::vector<PersonEintrag> liste = Personenliste::lesen(zugriff);
+        zugriff.DatenbankSchliessen();
+        if (static_cast<int>(liste.size()) != personen || liste.back().name.isEmpty()) {
+            state.SkipWithError("Personenliste unvollständig");
+            break;
+        }
+        benchmark::DoNotOptimize(liste.data());
+    }
+    state.SetBytesProcessed(state.iterations() * db.inhalt.size());
+    state.SetItemsProcessed(state.iterations() * personen);
+}
+
+// The record decoder alone, from memory: separates decoding from file access.
+void Dekodieren(benchmark::State& state)
+{
+    const int personen = static_cast<int>(state.range(0));
+    const QByteArray& inhalt = Dateien::instanz().fuer(personen).inhalt;
+    for (auto _ : state) {
+        for (int nr = 1; nr <= personen; ++nr) {
+            const QByteArray satz =
+                inhalt.mid(static_cast<qsizetype>(nr) * DatenZugriff::SatzLaenge, PersonDatensatz::Groesse);
+            const PersonDatensatz p = satzfelder::personLesen(satz);
+            benchmark::DoNotOptimize(p.PersonNr);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * personen);
+}
+
+void groessen(benchmark::internal::Benchmark* b)
+{
+    for (int n : Groessen)
+        b->Arg(n);
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+// Adds "ratio_to_raw" to every core figure whose raw read was already measured, and keeps the
+// figures for the summary.
+class VerhaeltnisReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        std::vector<Run> ergaenzt = runs;
+        for (Run& r : ergaenzt) {
+            if (r.error_occurred ||
+                (r.run_type == Run::RT_Aggregate && r.aggregate_name != "mean" && r.aggregate_name != "median"))
+                continue;
+            const double sekunden = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            const Schluessel schluessel{std::strtoll(r.run_name.args.c_str(), nullptr, 10), r.aggregate_name};
+            m_zeiten[r.run_name.function_name][schluessel] = sekunden;
+            if (r.run_name.function_name == "Rohlesen")
+                continue;
+            const auto& roh = m_zeiten["Rohlesen"];
+            const auto it = roh.find(schluessel);
+            if (it != roh.end() && it->second > 0)
+                r.counters["ratio_to_raw"] = benchmark::Counter(sekunden / it->second);
+        }
+        ConsoleReporter::ReportRuns(ergaenzt);
+    }
+
+    // One line per size and core figure: time, raw time, ratio, and whether it keeps the 3x target.
+    void zusammenfassen() const
+    {
+        const auto rohIt = m_zeiten.find("Rohlesen");
+        if (rohIt == m_zeiten.end())
+            return;
+        std::printf("\nVerhältnis zum Rohlesen derselben Datei (Ziel: Kernpfad höchstens 3x)\n");
+        std::printf("%-12s %-14s %12s %12s %10s\n", "Messung", "Personen", "ms", "roh ms", "Faktor");
+        for (const auto& [messung, zeiten] : m_zeiten) {
+            if (messung == "Rohlesen")
+                continue;
+            for (const auto& [schluessel, sekunden] : zeiten) {
+                const auto roh = rohIt->second.find(schluessel);
+                if (roh == rohIt->second.end() || roh->second <= 0)
+                    continue;
+                const double faktor = sekunden / roh->second;
+                const bool ziel = messung != "Kernpfad" || faktor <= 3.0;
+                const std::string groesse =
+                    std::to_string(schluessel.first) + (schluessel.second.empty() ? "" : " " + schluessel.second);
+                std::printf("%-12s %-14s %12.3f %12.3f %9.1fx%s\n", messung.c_str(), groesse.c_str(), sekunden * 1e3,
+                            roh->second * 1e3, faktor, ziel ? "" : "  (über Ziel)");
+            }
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    // Persons and aggregate ("" for a single run).
+    using Schluessel = std::pair<long long, std::string>;
+    std::map<std::string, std::map<Schluessel, double>> m_zeiten;
+};
+
+} // namespace
+
+BENCHMARK(Rohlesen)->Apply(groessen);
+BENCHMARK(Kernpfad)->Apply(groessen);
+BENCHMARK(Dekodieren)->Apply(groessen);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Dateien::instanz();
+    VerhaeltnisReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.zusammenfassen();
+    Dateien::freigeben();
+    benchmark::Shutdown();
+    return 0;
+}
