@@ -1,0 +1,189 @@
+#include "Befehle.h"
+
+#include "JsonAusgabe.h"
+
+#include "app/Einstellungen.h"
+#include "core/Arbeitsplatz.h"
+#include "core/DatenZugriff.h"
+#include "core/DemoDatenbank.h"
+#include "core/NeueDatenbank.h"
+#include "core/Personenliste.h"
+#include "core/Uhr.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace Befehle {
+
+namespace {
+
+Ergebnis fehler(int code, const QString& text)
+{
+    Ergebnis e;
+    e.code = code;
+    e.fehler = text;
+    return e;
+}
+
+Ergebnis erfolg(const QJsonDocument& json)
+{
+    Ergebnis e;
+    e.json = json;
+    return e;
+}
+
+// The access layer takes the database path from the settings store; a throw-away store in a
+// temporary folder points it at the given file without touching the user's own settings.
+class Leser
+{
+public:
+    explicit Leser(const QString& pfad) : m_pfad(pfad) {}
+
+    // Opens the file with the program's checks; on failure the result carries the message.
+    Ergebnis oeffnen()
+    {
+        if (!m_ordner.isValid())
+            return fehler(Dateifehler,
+                          QStringLiteral("Kein temporärer Ordner verfügbar: %1").arg(m_ordner.errorString()));
+        m_einstellungen = std::make_unique<Einstellungen>(m_ordner.filePath(QStringLiteral("tavinor-cli.ini")));
+        const QFileInfo info(m_pfad);
+        m_einstellungen->EinstellungSchreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("InitDir"),
+                                              info.absolutePath());
+        m_einstellungen->EinstellungSchreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("UPD_File"),
+                                              info.fileName());
+        m_zugriff = std::make_unique<DatenZugriff>(*m_einstellungen, m_arbeitsplatz);
+
+        const DatenZugriff::OeffnenErgebnis ergebnis = m_zugriff->DatenbankOeffnen();
+        switch (ergebnis.status) {
+        case DatenZugriff::Oeffnen::Ok:
+            return {};
+        case DatenZugriff::Oeffnen::NichtGefunden:
+            // The access layer treats an empty file as missing; here it is a file too short.
+            if (info.exists() && !info.isDir())
+                return zuKurz(0);
+            return fehler(Dateifehler, QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(m_pfad));
+        case DatenZugriff::Oeffnen::ZuKurz:
+            return zuKurz(info.size());
+        case DatenZugriff::Oeffnen::NichtLesbar: {
+            QString grund = info.isDir() ? QStringLiteral("Es ist ein Ordner.") : ergebnis.meldung.section(u'\n', -1);
+            return fehler(Dateifehler,
+                          QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden. %2").arg(m_pfad, grund));
+        }
+        case DatenZugriff::Oeffnen::Gesperrt:
+            return fehler(
+                Dateifehler,
+                QStringLiteral("Die Datenbank \"%1\" ist exklusiv gesperrt. %2").arg(m_pfad, ergebnis.meldung));
+        }
+        return fehler(Dateifehler, QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden.").arg(m_pfad));
+    }
+
+    DatenZugriff& zugriff() { return *m_zugriff; }
+
+    Ergebnis lesefehler() const
+    {
+        return fehler(Dateifehler,
+                      QStringLiteral("Fehler beim Lesen von \"%1\": %2").arg(m_pfad, m_zugriff->Fehlerbeschreibung()));
+    }
+
+private:
+    Ergebnis zuKurz(qint64 groesse) const
+    {
+        return fehler(Dateifehler,
+                      QStringLiteral("Die Datei \"%1\" ist keine Datenbank: %2 Bytes, mindestens %3 nötig.")
+                          .arg(m_pfad)
+                          .arg(groesse)
+                          .arg(DatenZugriff::MindestLaenge));
+    }
+
+    QString m_pfad;
+    QTemporaryDir m_ordner;
+    std::unique_ptr<Einstellungen> m_einstellungen;
+    SystemArbeitsplatz m_arbeitsplatz;
+    std::unique_ptr<DatenZugriff> m_zugriff;
+};
+
+Ergebnis schreibfehler(const QString& pfad, const QString& grund)
+{
+    return fehler(Dateifehler, QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(pfad, grund));
+}
+
+} // namespace
+
+Ergebnis info(const QString& pfad)
+{
+    Leser leser(pfad);
+    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
+        return e;
+    DatenZugriff& z = leser.zugriff();
+    QJsonObject o = JsonAusgabe::kopf(z.kopf());
+    const qint64 laenge = z.Dateilaenge();
+    o.insert(QStringLiteral("Personen"), std::max(0, DatenZugriff::anzahlSaetze(laenge) - 1));
+    o.insert(QStringLiteral("Dateigroesse"), laenge);
+    return erfolg(QJsonDocument(o));
+}
+
+Ergebnis personen(const QString& pfad)
+{
+    Leser leser(pfad);
+    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
+        return e;
+    const std::vector<PersonEintrag> liste = Personenliste::lesen(leser.zugriff());
+    if (!leser.zugriff().Fehlerbeschreibung().isEmpty())
+        return leser.lesefehler();
+    QJsonArray a;
+    for (const PersonEintrag& p : liste) {
+        a.append(QJsonObject{{QStringLiteral("Record"), p.satz},
+                             {QStringLiteral("Name"), p.name},
+                             {QStringLiteral("PersonNr"), p.personNr},
+                             {QStringLiteral("DatenbankID"), p.datenbankId}});
+    }
+    return erfolg(QJsonDocument(a));
+}
+
+Ergebnis person(const QString& pfad, const QString& name)
+{
+    Leser leser(pfad);
+    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
+        return e;
+    DatenZugriff& z = leser.zugriff();
+    const int satz = z.PersonSuchen(name);
+    if (!z.Fehlerbeschreibung().isEmpty())
+        return leser.lesefehler();
+    if (satz == 0)
+        return fehler(NichtGefunden,
+                      QStringLiteral("Die Person \"%1\" ist in \"%2\" nicht vorhanden.").arg(name, pfad));
+    QJsonObject o = JsonAusgabe::person(z.person());
+    o.insert(QStringLiteral("Record"), satz);
+    return erfolg(QJsonDocument(o));
+}
+
+Ergebnis erstellen(const QString& pfad, const QString& bezeichnung)
+{
+    const KopfDatensatz kopf = NeueDatenbank::kopfErstellen(
+        SystemUhr(), bezeichnung, SystemArbeitsplatz().Windowsbenutzer(), QRandomGenerator::global()->generateDouble());
+    QString grund;
+    if (!NeueDatenbank::dateiSchreiben(pfad, kopf, &grund))
+        return schreibfehler(pfad, grund);
+    return erfolg(QJsonDocument(QJsonObject{{QStringLiteral("Datei"), QFileInfo(pfad).absoluteFilePath()},
+                                            {QStringLiteral("DatenbankID"), kopf.DatenbankID}}));
+}
+
+Ergebnis demo(const QString& pfad, int anzahl, quint32 seed, int jahr)
+{
+    const DemoDatenbank::Inhalt inhalt = DemoDatenbank::erzeugen(anzahl, seed, jahr);
+    QString grund;
+    if (!DemoDatenbank::dateiSchreiben(pfad, inhalt, &grund))
+        return schreibfehler(pfad, grund);
+    return erfolg(QJsonDocument(QJsonObject{{QStringLiteral("Datei"), QFileInfo(pfad).absoluteFilePath()},
+                                            {QStringLiteral("DatenbankID"), inhalt.kopf.DatenbankID},
+                                            {QStringLiteral("Personen"), anzahl},
+                                            {QStringLiteral("Jahr"), jahr},
+                                            {QStringLiteral("Seed"), static_cast<qint64>(seed)}}));
+}
+
+} // namespace Befehle
