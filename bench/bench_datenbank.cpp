@@ -25,6 +25,8 @@
 #include <string>
 #include <utility>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int Groessen[] = {100, 1000, 5000};
@@ -213,6 +215,9 @@ void groessen(benchmark::internal::Benchmark* b)
 class VerhaeltnisReporter : public benchmark::ConsoleReporter
 {
 public:
+    // Colours only on a terminal, so that logs stay readable.
+    VerhaeltnisReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         std::vector<Run> ergaenzt = runs;
