@@ -1,5 +1,6 @@
 #include "Urlaubsplan.h"
 
+#include "Bildschirm.h"
 #include "Dialoge.h"
 #include "Farben.h"
 #include "Farbstreifen.h"
@@ -12,6 +13,7 @@
 #include "core/Arbeitsplatz.h"
 #include "core/Exklusivsperre.h"
 #include "core/Personenliste.h"
+#include "core/NeueDatenbank.h"
 #include "core/Uhr.h"
 #include "users/Anmeldung.h"
 
@@ -22,9 +24,14 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QActionGroup>
+#include <QMenu>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QDir>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,6 +40,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -165,6 +173,8 @@ Urlaubsplan::Urlaubsplan(Kontext kontext, QWidget* eltern) : QMainWindow(eltern)
         emit verzoegertGeoeffnet();
     });
 
+    m_systemBildschirm = std::make_unique<SystemBildschirm>();
+    m_bildschirm = m_systemBildschirm.get();
     aufbauen();
 
     // Every step of the construction goes on when one fails.
@@ -174,10 +184,11 @@ Urlaubsplan::Urlaubsplan(Kontext kontext, QWidget* eltern) : QMainWindow(eltern)
     QPixmap bild;
     if (!eigenesBild.isEmpty() && QFileInfo::exists(eigenesBild) && bild.load(eigenesBild)) {
         titelbildPfad->setText(eigenesBild);
+        titelbildZeigen(bild);
     } else {
-        bild = eingebautesTitelbild();
+        titelbildZeigen(eingebautesTitelbild());
     }
-    titelbild->setPixmap(bild);
+    Q_UNUSED(titelbild);
 
     m_k.zugriff.login() = LoginZustand{};
     zustandZeigen();
@@ -192,16 +203,12 @@ Urlaubsplan::Urlaubsplan(Kontext kontext, QWidget* eltern) : QMainWindow(eltern)
         resize(zahl(Tools, QStringLiteral("Width"), 8445) / Twips, zahl(Tools, QStringLiteral("Height"), 7110) / Twips);
     }
     einstellungenWiederherstellen();
+    NavigationSeiteSetzen(zahl(UrlaubPfad, QStringLiteral("Menü"), 0) == 1 ? 1 : 0);
 
     if (zahl(Tools, QStringLiteral("Check_MenueBar"), 0) != 0)
         AbschnittZeigen(zahl(Tools, QStringLiteral("MenueBar_Group"), 1), zahl(Tools, QStringLiteral("MenueBar_Item"), 1));
 
-    m_topTen->clear();
-    for (int i = 0; i < 10; ++i) {
-        const QString eintrag = lesen(QStringLiteral("TopTen"), QStringLiteral("TopTen_%1").arg(i));
-        if (!eintrag.isEmpty())
-            m_topTen->addItem(eintrag);
-    }
+    topTenFuellen();
     m_verzoegert = zahl(UrlaubPfad, QStringLiteral("Check_AutoGo"), 0) != 0;
 }
 
@@ -253,13 +260,34 @@ void Urlaubsplan::aufbauen()
         m_cmdExklusiv->setChecked(!m_cmdExklusiv->isChecked());
         ExklusivUmschalten();
     });
+    // Menu order as the users know it: Datenbank, Navigation, Exklusiv, Hilfe.
+    auto* navigationMenue = new QMenu(QStringLiteral("Navigation"), this);
+    menuBar()->insertMenu(exklusiv->menuAction(), navigationMenue);
+    auto* seiten = new QActionGroup(this);
+    for (int s = 0; s < 2; ++s) {
+        auto* eintrag = navigationMenue->addAction(s == 0 ? QStringLiteral("Navigation links")
+                                                           : QStringLiteral("Navigation rechts"));
+        eintrag->setObjectName(QStringLiteral("Menüleiste(%1)").arg(s));
+        eintrag->setCheckable(true);
+        seiten->addAction(eintrag);
+        connect(eintrag, &QAction::triggered, this, [this, s] { NavigationSeiteSetzen(s); });
+    }
+    auto* hilfeMenue = menuBar()->addMenu(QStringLiteral("Hilfe"));
+    auto* hilfeFenster = hilfeMenue->addAction(QStringLiteral("Hilfefenster"));
+    hilfeFenster->setObjectName(QStringLiteral("Hilfe_Ein"));
+    hilfeFenster->setShortcut(Qt::Key_F1);
+    hilfeFenster->setCheckable(true);
+    hilfeFenster->setEnabled(false); // the status-bar help texts come later
+    auto* ueber = hilfeMenue->addAction(QStringLiteral("Über TAVINOR"));
+    ueber->setObjectName(QStringLiteral("Menue_Info"));
+    connect(ueber, &QAction::triggered, this, &Urlaubsplan::ueberZeigen);
 
     // Work area: navigation beside the panes, lamps and "Ende" along the bottom.
     auto* zentrum = new QWidget;
     auto* haupt = new QVBoxLayout(zentrum);
     haupt->setContentsMargins(4, 4, 4, 2);
-    auto* oben = new QHBoxLayout;
-    haupt->addLayout(oben, 1);
+    m_oben = new QHBoxLayout;
+    haupt->addLayout(m_oben, 1);
 
     QWidget* navigation = aufbauenNavigation();
     m_teile = new QStackedWidget;
@@ -277,14 +305,8 @@ void Urlaubsplan::aufbauen()
         m_tabs[static_cast<std::size_t>(g)] = tabs;
         m_teile->addWidget(teil);
     }
-    const bool rechts = zahl(UrlaubPfad, QStringLiteral("Menü"), 0) == 1;
-    if (rechts) {
-        oben->addWidget(m_teile, 1);
-        oben->addWidget(navigation);
-    } else {
-        oben->addWidget(navigation);
-        oben->addWidget(m_teile, 1);
-    }
+    m_oben->addWidget(navigation);
+    m_oben->addWidget(m_teile, 1);
 
     // Pages in navigation order.
     auto* willkommen = new QWidget;
@@ -295,7 +317,9 @@ void Urlaubsplan::aufbauen()
         titelbild->setAlignment(Qt::AlignCenter);
         titelbild->setScaledContents(false);
         l->addWidget(titelbild, 1);
-        auto* logo = new QLabel(QStringLiteral("TAVINOR – Version %1").arg(version::text()));
+        auto* logo = new KlickLabel(QStringLiteral("TAVINOR – Version %1").arg(version::text()));
+        logo->setCursor(Qt::PointingHandCursor);
+        connect(logo, &KlickLabel::geklickt, this, &Urlaubsplan::ueberZeigen);
         logo->setObjectName(QStringLiteral("Logo"));
         logo->setAlignment(Qt::AlignCenter);
         l->addWidget(logo);
@@ -431,7 +455,22 @@ void Urlaubsplan::aufbauen()
                         {{QStringLiteral("Person"), 1800}, {QStringLiteral("Zeitpunkt"), 1800},
                          {QStringLiteral("Nachricht"), 2500}}));
     seite(7, {}, 8);
-    seite(7, {}, 18);
+    {
+        // Launcher: each button opens its window once that window exists.
+        auto* w = new QWidget;
+        auto* l = new QVBoxLayout(w);
+        const std::array<const char*, 5> knoepfe = {"Verwaltung der Überstunden", "allgemein gültige Urlaubssperren",
+                                                    "Vordrucke für Urlaubsanträge", "Jubilare und Geburtstag",
+                                                    "Eingabe von Brückentage"};
+        for (int i = 0; i < 5; ++i) {
+            auto* knopf = new QPushButton(QString::fromUtf8(knoepfe[static_cast<std::size_t>(i)]));
+            knopf->setObjectName(QStringLiteral("cmd_Extras(%1)").arg(i));
+            knopf->setEnabled(false);
+            l->addWidget(knopf);
+        }
+        l->addStretch(1);
+        seite(7, {}, 18, w);
+    }
     seite(8, {}, 19, aufbauenEinstellungsSeite());
     seite(8, {}, 20,
           listenAnsicht(QStringLiteral("ListView_FeierTagListe"),
@@ -444,8 +483,8 @@ void Urlaubsplan::aufbauen()
     // Bottom row: lamps, lock picture, exit button.
     auto* unten = new QHBoxLayout;
     unten->setSpacing(2);
-    if (!rechts)
-        unten->addSpacing(navigation->sizeHint().width() + 6);
+    m_lampenAbstand = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    unten->addSpacerItem(m_lampenAbstand);
     for (int i = 0; i < AnzahlLampen; ++i) {
         auto* lampe = new KontrollLampe(i, QString::fromUtf8(LampenTags[static_cast<std::size_t>(i)]));
         m_lampen[static_cast<std::size_t>(i)] = lampe;
@@ -504,6 +543,7 @@ QWidget* Urlaubsplan::aufbauenNavigation()
                 [this, g, punkte](QListWidgetItem* item) { AbschnittZeigen(g + 1, punkte->row(item) + 1); });
         m_menueBar->addItem(punkte, QString::fromUtf8(gruppe.caption));
     }
+    connect(m_menueBar, &QToolBox::currentChanged, this, [this](int index) { GruppeGewaehlt(index + 1); });
     return m_menueBar;
 }
 
@@ -556,29 +596,64 @@ QWidget* Urlaubsplan::aufbauenDatenbankSeite()
                                               "Anzahl Datensätze in der Datenbank",
                                               "letzter Datenverarbeitender Benutzer",
                                               "Kompatibilität zu dieser Programmversion (wenn <100% F4 drücken)"};
+    auto* raster = new QGridLayout;
     for (int i = 0; i < 9; ++i) {
         auto* feld = new QLineEdit;
         feld->setObjectName(QStringLiteral("txt_DatenbankInfo(%1)").arg(i));
         feld->setReadOnly(true);
         feld->setToolTip(QString::fromUtf8(hilfe[static_cast<std::size_t>(i)]));
-        form->addRow(QString::fromUtf8(beschriftungen[static_cast<std::size_t>(i)]), feld);
+        // Two columns keep the page short enough for the smallest window.
+        raster->addWidget(new QLabel(QString::fromUtf8(beschriftungen[static_cast<std::size_t>(i)])), i % 5, (i / 5) * 2);
+        raster->addWidget(feld, i % 5, (i / 5) * 2 + 1);
         m_info[static_cast<std::size_t>(i)] = feld;
     }
+    form->addRow(raster);
     l->addWidget(m_frameDatenbank);
 
-    auto* letzte = new QPushButton(QStringLiteral("letzte Datenbank aktivieren (F2)"));
-    letzte->setObjectName(QStringLiteral("cmd_OpenDatenbank(0)"));
-    connect(letzte, &QPushButton::clicked, this, [this] { DatenbankAktivieren(0); });
-    l->addWidget(letzte);
+    auto knopf = [this](const QString& name, const QString& text, auto handler) {
+        auto* k = new QPushButton(text);
+        k->setObjectName(name);
+        connect(k, &QPushButton::clicked, this, handler);
+        return k;
+    };
+    auto* befehle = new QGridLayout;
+    befehle->addWidget(knopf(QStringLiteral("cmd_OpenDatenbank(0)"), QStringLiteral("letzte Datenbank aktivieren (F2)"),
+                             [this] { DatenbankAktivieren(0); }),
+                       0, 0);
+    befehle->addWidget(knopf(QStringLiteral("cmd_WechselDatenbank"), QStringLiteral("andere Datei wählen"),
+                             [this] { DatenbankWechseln(); }),
+                       0, 1);
+    befehle->addWidget(knopf(QStringLiteral("cmd_NeueDatenbank"), QStringLiteral("neue Datenbank erstellen"),
+                             [this] { DatenbankErstellen(); }),
+                       1, 0);
+    befehle->addWidget(knopf(QStringLiteral("cmd_Logout"), QStringLiteral("Trennen (F3)"), [this] { Abmelden(); }), 1, 1);
+    l->addLayout(befehle);
+
     auto* topTenZeile = new QHBoxLayout;
     m_topTen = new QComboBox;
     m_topTen->setObjectName(QStringLiteral("Combo_Last_TopTen"));
     topTenZeile->addWidget(m_topTen, 1);
-    auto* waehlen = new QPushButton(QStringLiteral("Wählen"));
-    waehlen->setObjectName(QStringLiteral("cmd_OpenDatenbank(1)"));
-    connect(waehlen, &QPushButton::clicked, this, [this] { DatenbankAktivieren(1); });
-    topTenZeile->addWidget(waehlen);
+    topTenZeile->addWidget(
+        knopf(QStringLiteral("cmd_OpenDatenbank(1)"), QStringLiteral("Wählen"), [this] { DatenbankAktivieren(1); }));
+    topTenZeile->addWidget(
+        knopf(QStringLiteral("cmd_TopTen_Del"), QStringLiteral("TopTen Liste löschen"), [this] { TopTenLoeschen(); }));
     l->addLayout(topTenZeile);
+
+    auto* optionen = new QHBoxLayout;
+    m_autoGo = new QCheckBox(QStringLiteral("letzte Datenbank beim Start öffnen"));
+    m_autoGo->setObjectName(QStringLiteral("Check_AutoGo"));
+    m_autoGo->setToolTip(QStringLiteral("beim nächsten Programmstart, letzte Datenbank öffnen"));
+    connect(m_autoGo, &QCheckBox::toggled, this, [this](bool an) {
+        schreiben(UrlaubPfad, QStringLiteral("Check_AutoGo"), an ? QStringLiteral("1") : QStringLiteral("0"));
+    });
+    optionen->addWidget(m_autoGo);
+    m_exklusiv = new QCheckBox(QStringLiteral("Datenbank Exklusiv öffnen"));
+    m_exklusiv->setObjectName(QStringLiteral("Check_Exklusiv"));
+    connect(m_exklusiv, &QCheckBox::toggled, this, [this](bool an) {
+        schreiben(Tools, QStringLiteral("Check_Exklusiv"), an ? QStringLiteral("1") : QStringLiteral("0"));
+    });
+    optionen->addWidget(m_exklusiv);
+    l->addLayout(optionen);
     l->addStretch(1);
     return w;
 }
@@ -590,51 +665,45 @@ QWidget* Urlaubsplan::aufbauenEinstellungsSeite()
     auto* rahmen = new QGroupBox(QStringLiteral("Einstellungen"));
     rahmen->setObjectName(QStringLiteral("Frame(9)"));
     auto* r = new QVBoxLayout(rahmen);
-    m_kontrollLampen = new QCheckBox(QStringLiteral("Schreib.-  && Lesestatus zeigen"));
-    m_kontrollLampen->setObjectName(QStringLiteral("Check_KontrollLampen"));
-    connect(m_kontrollLampen, &QCheckBox::toggled, this, [this](bool an) {
-        schreiben(UrlaubPfad, QStringLiteral("Check_KontrollLampen"), an ? QStringLiteral("1") : QStringLiteral("0"));
-        lampenZeigen(an);
-    });
-    r->addWidget(m_kontrollLampen);
-    m_bestaetigung = new QCheckBox(QStringLiteral("Erfolgreiche Datenverarbeitung immer Bestätigen"));
-    m_bestaetigung->setObjectName(QStringLiteral("Check_Bestätigung"));
-    connect(m_bestaetigung, &QCheckBox::toggled, this, [this](bool an) {
-        schreiben(Tools, QStringLiteral("Check_Bestätigung"), an ? QStringLiteral("1") : QStringLiteral("0"));
-    });
-    r->addWidget(m_bestaetigung);
-    m_autoGo = new QCheckBox(QStringLiteral("letzte Datenbank beim Start öffnen"));
-    m_autoGo->setObjectName(QStringLiteral("Check_AutoGo"));
-    connect(m_autoGo, &QCheckBox::toggled, this, [this](bool an) {
-        schreiben(UrlaubPfad, QStringLiteral("Check_AutoGo"), an ? QStringLiteral("1") : QStringLiteral("0"));
-    });
-    r->addWidget(m_autoGo);
-    m_exklusiv = new QCheckBox(QStringLiteral("Datenbank Exklusiv öffnen"));
-    m_exklusiv->setObjectName(QStringLiteral("Check_Exklusiv"));
-    connect(m_exklusiv, &QCheckBox::toggled, this, [this](bool an) {
-        schreiben(Tools, QStringLiteral("Check_Exklusiv"), an ? QStringLiteral("1") : QStringLiteral("0"));
-    });
-    r->addWidget(m_exklusiv);
+    auto schalter = [this, r](QCheckBox*& ziel, const QString& name, const QString& text, const QString& abschnitt) {
+        ziel = new QCheckBox(text);
+        ziel->setObjectName(name);
+        connect(ziel, &QCheckBox::toggled, this, [this, name, abschnitt](bool an) {
+            schreiben(abschnitt, name, an ? QStringLiteral("1") : QStringLiteral("0"));
+        });
+        r->addWidget(ziel);
+    };
+    schalter(m_kontrollLampen, QStringLiteral("Check_KontrollLampen"), QStringLiteral("Schreib.-  && Lesestatus zeigen"),
+             UrlaubPfad);
+    connect(m_kontrollLampen, &QCheckBox::toggled, this, &Urlaubsplan::lampenZeigen);
+    schalter(m_bestaetigung, QStringLiteral("Check_Bestätigung"),
+             QStringLiteral("Erfolgreiche Datenverarbeitung immer Bestätigen"), Tools);
+    schalter(m_menueBarMerken, QStringLiteral("Check_MenueBar"), QStringLiteral("zuletzt geöffneten Bereich beim Start zeigen"),
+             Tools);
+    m_menueBarMerken->setToolTip(QStringLiteral("öffnet bei Neustart das Fenster, was zu letzt geöffnet war"));
 
-    auto* spalte = new QHBoxLayout;
-    m_subSpalteEin = new QCheckBox(QStringLiteral("zweite Spalte der Namenslisten:"));
+    auto* spalte = new QGroupBox(QStringLiteral("Erweiterung der Namensliste mit"));
+    auto* s = new QGridLayout(spalte);
+    m_subSpalteEin = new QCheckBox;
     m_subSpalteEin->setObjectName(QStringLiteral("sevText_SubSpalte_Ein"));
     m_subSpalte = new QComboBox;
     m_subSpalte->setObjectName(QStringLiteral("sevText_SubSpalte"));
-    spalte->addWidget(m_subSpalteEin);
-    spalte->addWidget(m_subSpalte, 1);
-    r->addLayout(spalte);
-    m_sortName = new QRadioButton(QStringLiteral("Sortierung nach Namen"));
+    s->addWidget(m_subSpalteEin, 0, 0);
+    s->addWidget(m_subSpalte, 0, 1, 1, 2);
+    m_sortName = new QRadioButton(QStringLiteral("Sortierung nach Name"));
     m_sortName->setObjectName(QStringLiteral("Option_NamenSortierung(0)"));
     m_sortName->setChecked(true);
     m_sortErweiterung = new QRadioButton(QStringLiteral("Sortierung nach Erweiterung"));
     m_sortErweiterung->setObjectName(QStringLiteral("Option_NamenSortierung(1)"));
-    r->addWidget(m_sortName);
-    r->addWidget(m_sortErweiterung);
+    s->addWidget(m_sortName, 1, 1);
+    s->addWidget(m_sortErweiterung, 1, 2);
+    connect(m_sortName, &QRadioButton::toggled, this, &Urlaubsplan::sortierungAnwenden);
+    r->addWidget(spalte);
+
     auto* sprache = new QComboBox;
     sprache->setObjectName(QStringLiteral("cmbLanguage"));
     auto* hilfe = new QCheckBox(QStringLiteral("Hilfetexte in der Statusleiste"));
-    hilfe->setObjectName(QStringLiteral("Hilfe_Ein"));
+    hilfe->setObjectName(QStringLiteral("Check_Hilfe"));
     auto* sprachZeile = new QHBoxLayout;
     sprachZeile->addWidget(hilfe);
     sprachZeile->addWidget(sprache, 1);
@@ -647,7 +716,16 @@ QWidget* Urlaubsplan::aufbauenEinstellungsSeite()
     auto* pfad = new QLineEdit;
     pfad->setObjectName(QStringLiteral("txt_Titelbild"));
     pfad->setReadOnly(true);
-    t->addWidget(pfad);
+    t->addWidget(pfad, 1);
+    auto* suchen = new QPushButton(QStringLiteral("..."));
+    suchen->setObjectName(QStringLiteral("cmd_Titelbild"));
+    suchen->setToolTip(QStringLiteral("Titelbild suchen..."));
+    connect(suchen, &QPushButton::clicked, this, &Urlaubsplan::TitelbildWaehlen);
+    t->addWidget(suchen);
+    auto* loeschen = new QPushButton(QStringLiteral("Löschen"));
+    loeschen->setObjectName(QStringLiteral("cmd_DeleteTitelbild"));
+    connect(loeschen, &QPushButton::clicked, this, &Urlaubsplan::TitelbildLoeschen);
+    t->addWidget(loeschen);
     l->addWidget(titelRahmen);
     l->addStretch(1);
     return w;
@@ -695,18 +773,29 @@ void Urlaubsplan::listenFuellen()
     m_subSpalte->addItems({QStringLiteral("Arbeitsplatz"), QStringLiteral("Kostenstelle"),
                            QStringLiteral("Personal ID"), QStringLiteral("Personal Nr."), QStringLiteral("Wohnort")});
     m_subSpalte->setCurrentIndex(std::clamp(zahl(UrlaubPfad, QStringLiteral("sevText_SubSpalte_Index"), 0), 0, 4));
+    auto spalteFreigeben = [this](bool an) {
+        m_subSpalte->setEnabled(an);
+        m_sortName->setEnabled(an);
+        m_sortErweiterung->setEnabled(an);
+        if (!an)
+            m_sortName->setChecked(true);
+    };
     m_subSpalteEin->setChecked(zahl(UrlaubPfad, QStringLiteral("sevText_SubSpalte"), 0) != 0);
+    spalteFreigeben(m_subSpalteEin->isChecked());
     connect(m_subSpalte, &QComboBox::currentIndexChanged, this, [this](int index) {
         schreiben(UrlaubPfad, QStringLiteral("sevText_SubSpalte_Index"), QString::number(index));
     });
-    connect(m_subSpalteEin, &QCheckBox::toggled, this, [this](bool an) {
+    connect(m_subSpalteEin, &QCheckBox::toggled, this, [this, spalteFreigeben](bool an) {
         schreiben(UrlaubPfad, QStringLiteral("sevText_SubSpalte"), an ? QStringLiteral("1") : QStringLiteral("0"));
+        spalteFreigeben(an);
     });
 
     auto* sprache = findChild<QComboBox*>(QStringLiteral("cmbLanguage"));
     sprache->addItems({QStringLiteral("Deutsch"), QStringLiteral("Englisch")});
     sprache->setCurrentIndex(std::clamp(zahl(UrlaubPfad, QStringLiteral("Language"), 0), 0, 1));
-    findChild<QCheckBox*>(QStringLiteral("Hilfe_Ein"))->setChecked(zahl(UrlaubPfad, QStringLiteral("Hilfe_Ein"), 0) != 0);
+    const bool hilfeEin = zahl(UrlaubPfad, QStringLiteral("Hilfe_Ein"), 0) != 0;
+    findChild<QCheckBox*>(QStringLiteral("Check_Hilfe"))->setChecked(hilfeEin);
+    findChild<QAction*>(QStringLiteral("Hilfe_Ein"))->setChecked(hilfeEin);
 
     auto* diagramm = findChild<QComboBox*>(QStringLiteral("Combo_chartType"));
     diagramm->addItems(
@@ -734,6 +823,8 @@ void Urlaubsplan::einstellungenWiederherstellen()
     m_autoGo->setChecked(zahl(UrlaubPfad, QStringLiteral("Check_AutoGo"), 0) != 0);
     const QSignalBlocker s3(m_exklusiv);
     m_exklusiv->setChecked(zahl(Tools, QStringLiteral("Check_Exklusiv"), 0) != 0);
+    const QSignalBlocker s4(m_menueBarMerken);
+    m_menueBarMerken->setChecked(zahl(Tools, QStringLiteral("Check_MenueBar"), 0) != 0);
     m_notizen->setPlainText(lesen(Tools, QStringLiteral("txt_Notizen")));
 }
 
@@ -906,6 +997,37 @@ void Urlaubsplan::Abmelden()
     zustandZeigen();
 }
 
+bool Urlaubsplan::verbinden()
+{
+    FensterZuruecksetzen();
+    m_k.zugriff.login() = LoginZustand{};
+    // The state refresh runs on the opened header; a refusal is reported by the refresh.
+    if (!DatenbankOeffnen())
+        return false;
+    Anmeldung::ZustandAktualisieren(m_k.zugriff.login(), m_k.zugriff.kopf());
+    m_k.zugriff.DatenbankSchliessen();
+    zustandZeigen();
+    if (m_k.zugriff.AktuelleStufe() < 0) {
+        // The database has user accounts: nothing is loaded before a login.
+        show();
+        return false;
+    }
+    AnsichtLaden();
+    m_k.zugriff.DatenbankSchliessen();
+    return istVerbunden();
+}
+
+void Urlaubsplan::versionPruefen(const QString& hoehereVersionText)
+{
+    if (m_info[8]->text().startsWith(u'?')) {
+        m_k.dialoge.meldung(Dialoge::Symbol::Fehler, {}, hoehereVersionText);
+    } else if (m_info[8]->palette().color(QPalette::Text) == Qt::red) {
+        m_k.dialoge.meldung(Dialoge::Symbol::Fehler, {},
+                            QStringLiteral("Die gewählte Datenbank ist möglicherweise inkompatibel zur dieser Version "
+                                           "und könnte zu Fehlfunktionen führer!"));
+    }
+}
+
 void Urlaubsplan::DatenbankAktivieren(int index)
 {
     if (index == 1) {
@@ -926,48 +1048,114 @@ void Urlaubsplan::DatenbankAktivieren(int index)
     p.setColor(QPalette::Text, Qt::black);
     m_info[8]->setPalette(p);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    FensterZuruecksetzen();
-    m_k.zugriff.login() = LoginZustand{};
-
-    // The state refresh runs on the opened header; a refusal is reported here.
-    if (!DatenbankOeffnen()) {
-        QApplication::restoreOverrideCursor();
-        return;
-    }
-    Anmeldung::ZustandAktualisieren(m_k.zugriff.login(), m_k.zugriff.kopf());
-    m_k.zugriff.DatenbankSchliessen();
-    zustandZeigen();
-    if (m_k.zugriff.AktuelleStufe() < 0) {
-        // The database has user accounts: nothing is loaded before a login.
-        QApplication::restoreOverrideCursor();
-        show();
-        return;
-    }
-    AnsichtLaden();
-    if (!istVerbunden()) {
-        QApplication::restoreOverrideCursor();
-        return;
-    }
-    TopTenAktualisieren();
+    const bool geladen = verbinden();
+    if (geladen)
+        TopTenAktualisieren();
     QApplication::restoreOverrideCursor();
+    if (!geladen)
+        return;
+    versionPruefen(QStringLiteral("Die gewählte Datenbank wurde für eine höhere Version optimiert und könnte hier zu "
+                                  "Problemen führen! Verwenden Sie möglichst die Version %1 oder höher.\n"
+                                  "Die hier Installierte Version ist die %2")
+                       .arg(m_info[4]->text(), version::text()));
+}
 
-    if (m_info[8]->text().startsWith(u'?')) {
-        m_k.dialoge.meldung(
-            Dialoge::Symbol::Fehler, {},
-            QStringLiteral("Die gewählte Datenbank wurde für eine höhere Version optimiert und könnte hier zu "
-                           "Problemen führen! Verwenden Sie möglichst die Version %1 oder höher.\n"
-                           "Die hier Installierte Version ist die %2")
-                .arg(m_info[4]->text(), version::text()));
-    } else if (m_info[8]->palette().color(QPalette::Text) == Qt::red) {
+void Urlaubsplan::DatenbankErstellen()
+{
+    m_k.zugriff.DatenbankSchliessen();
+    const QString ordner = lesen(UrlaubPfad, QStringLiteral("InitDir"), QDir::currentPath());
+    QString datei = m_k.dialoge.dateiSpeichern(QStringLiteral("Geben Sie einen neuen Dateinamen ein"), ordner,
+                                               QStringLiteral("Urlaubsdateien|*.upd"));
+    if (datei.isEmpty())
+        return;
+    if (QFileInfo(datei).suffix().isEmpty())
+        datei += QStringLiteral(".upd");
+    const std::optional<QString> bezeichnung = m_k.dialoge.eingabe(
+        QStringLiteral("Bezeichnung"),
+        QStringLiteral("Geben Sie hier eine Bezeichnung oder einen Kommentar zur Datenbank ein.\n(max 50 Zeichen)"), {});
+
+    // The new file replaces an old one only once it is complete.
+    const KopfDatensatz kopf = NeueDatenbank::kopfErstellen(m_k.uhr, bezeichnung.value_or(QString()),
+                                                            m_info[2]->text().trimmed(),
+                                                            QRandomGenerator::global()->generateDouble());
+    QString fehler;
+    if (!NeueDatenbank::dateiSchreiben(datei, kopf, &fehler)) {
+        m_k.dialoge.meldung(Dialoge::Symbol::Fehler, QStringLiteral("Fehler"),
+                            QStringLiteral("Datenbank konnte nicht korrekt erstellt werden!\n(%1)").arg(fehler));
+        return;
+    }
+    const auto antwort =
+        m_k.dialoge.meldung(Dialoge::Symbol::Information, QStringLiteral("neue Datenbank"),
+                            QStringLiteral("Neu Datenbank wurde erstellt. Soll diese jetzt geöffnet werden?"),
+                            QMessageBox::Yes | QMessageBox::No);
+    if (antwort != QMessageBox::Yes)
+        return;
+    const QFileInfo info(datei);
+    schreiben(UrlaubPfad, QStringLiteral("InitDir"), info.absolutePath());
+    schreiben(UrlaubPfad, QStringLiteral("UPD_File"), info.fileName());
+    if (verbinden())
+        TopTenAktualisieren();
+}
+
+bool Urlaubsplan::DatenbankWaehlen()
+{
+    const QString ordner = lesen(UrlaubPfad, QStringLiteral("InitDir"), QDir::currentPath());
+    const QString datei = m_k.dialoge.dateiOeffnen(QStringLiteral("Wählen Sie eine Urlaubsdatei"), ordner,
+                                                   QStringLiteral("Urlaubsdateien|*.upd"));
+    if (datei.isEmpty())
+        return false;
+    if (!QFileInfo::exists(datei)) {
         m_k.dialoge.meldung(Dialoge::Symbol::Fehler, {},
-                            QStringLiteral("Die gewählte Datenbank ist möglicherweise inkompatibel zur dieser Version "
-                                           "und könnte zu Fehlfunktionen führer!"));
+                            QStringLiteral("Die Datei \"%1\" gibt es nicht.").arg(QDir::toNativeSeparators(datei)));
+        return false;
+    }
+    const QFileInfo info(datei);
+    schreiben(UrlaubPfad, QStringLiteral("InitDir"), info.absolutePath());
+    schreiben(UrlaubPfad, QStringLiteral("UPD_File"), info.fileName());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool geladen = verbinden();
+    QApplication::restoreOverrideCursor();
+    if (geladen)
+        TopTenAktualisieren();
+    return geladen;
+}
+
+void Urlaubsplan::DatenbankWechseln()
+{
+    QPalette p = m_info[8]->palette();
+    p.setColor(QPalette::Text, Qt::black);
+    m_info[8]->setPalette(p);
+    if (!DatenbankWaehlen())
+        return;
+    versionPruefen(QStringLiteral("Die gewählte Datenbank wurde für eine höhere Version optimiert und könnte hier zu "
+                                  "Problemen führen! Verwenden Sie möglichst die TAVINOR Programmversion %1 oder höher.")
+                       .arg(m_info[4]->text()));
+}
+
+void Urlaubsplan::TopTenLoeschen()
+{
+    const auto antwort = m_k.dialoge.meldung(Dialoge::Symbol::Frage, QStringLiteral("TopTen Liste löschen"),
+                                             QStringLiteral("Wollen Sie die TopTen Liste jetzt löschen?"),
+                                             QMessageBox::Yes | QMessageBox::No);
+    if (antwort != QMessageBox::Yes)
+        return;
+    m_k.einstellungen.EinstellungLoeschen(QStringLiteral("TopTen"));
+    m_topTen->clear();
+}
+
+void Urlaubsplan::topTenFuellen()
+{
+    m_topTen->clear();
+    for (int i = 0; i < 10; ++i) {
+        const QString eintrag = lesen(QStringLiteral("TopTen"), QStringLiteral("TopTen_%1").arg(i));
+        if (!eintrag.isEmpty())
+            m_topTen->addItem(eintrag);
     }
 }
 
 void Urlaubsplan::TopTenAktualisieren()
 {
-    const QString pfad = m_aktiveDatenbank->text().trimmed().remove(QStringLiteral("🔒")).trimmed();
+    const QString pfad = m_aktiveDatenbank->text().remove(QStringLiteral("🔒")).trimmed();
     std::array<QString, 10> eintraege;
     for (int i = 0; i < 10; ++i) {
         eintraege[static_cast<std::size_t>(i)] = lesen(QStringLiteral("TopTen"), QStringLiteral("TopTen_%1").arg(i));
@@ -977,12 +1165,105 @@ void Urlaubsplan::TopTenAktualisieren()
     for (int i = 9; i >= 1; --i)
         schreiben(QStringLiteral("TopTen"), QStringLiteral("TopTen_%1").arg(i), eintraege[static_cast<std::size_t>(i - 1)]);
     schreiben(QStringLiteral("TopTen"), QStringLiteral("TopTen_0"), pfad);
-    m_topTen->clear();
-    for (int i = 0; i < 10; ++i) {
-        const QString eintrag = lesen(QStringLiteral("TopTen"), QStringLiteral("TopTen_%1").arg(i));
-        if (!eintrag.isEmpty())
-            m_topTen->addItem(eintrag);
+    topTenFuellen();
+}
+
+void Urlaubsplan::titelbildZeigen(const QPixmap& bild)
+{
+    auto* titelbild = findChild<QLabel*>(QStringLiteral("Titelbild"));
+    titelbild->setPixmap(bild.scaled(QSize(560, 300).boundedTo(bild.size()), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void Urlaubsplan::TitelbildWaehlen()
+{
+    const QString datei = m_k.dialoge.dateiOeffnen(
+        QStringLiteral("Titelbild suchen..."), {},
+        QStringLiteral("alle Grafikdateien|*.gif;*.jpeg;*.jpg;*.bmp;*.dib;*.emf;*.wmf|Bitmaps|*.bmp;*.dib|"
+                       "GIF-Bilder|*.gif|JPEG-Bilder|*.jpeg;*.jpg|Metafile Dateien|*.wmf;*.emf"));
+    if (datei.isEmpty())
+        return;
+    auto* feld = findChild<QLineEdit*>(QStringLiteral("txt_Titelbild"));
+    QImageReader leser(datei);
+    const QImage bild = leser.read();
+    if (bild.isNull()) {
+        m_k.dialoge.meldung(Dialoge::Symbol::Fehler, {},
+                            QStringLiteral("Bild kann nicht geöffnet werden.\n(%1)").arg(leser.errorString()));
+        feld->clear();
+        m_k.einstellungen.EinstellungLoeschen(Tools, QStringLiteral("UserPicture"));
+        return;
     }
+    feld->setText(datei);
+    titelbildZeigen(QPixmap::fromImage(bild));
+    schreiben(Tools, QStringLiteral("UserPicture"), datei);
+}
+
+void Urlaubsplan::TitelbildLoeschen()
+{
+    findChild<QLineEdit*>(QStringLiteral("txt_Titelbild"))->clear();
+    m_k.einstellungen.EinstellungLoeschen(Tools, QStringLiteral("UserPicture"));
+    titelbildZeigen(eingebautesTitelbild());
+}
+
+bool Urlaubsplan::BildschirmPruefen()
+{
+    for (;;) {
+        const QSize groesse = m_bildschirm->groesse();
+        if (groesse.height() * Twips >= 11000 && groesse.width() * Twips >= 8000)
+            return true;
+        const auto antwort = m_k.dialoge.meldung(
+            Dialoge::Symbol::Fehler, {},
+            QStringLiteral("Ihre Bildschirmauflösung ist zu gering Eingestellt.\nStellen Sie eine Auflösung von "
+                           "1024x768 Pixel oder höher ein.\nSoll TAVINOR versuchen Sie Auflösung herzustellen?"),
+            QMessageBox::Yes | QMessageBox::No);
+        if (antwort != QMessageBox::Yes)
+            return false;
+        m_bildschirm->aufloesungSetzen(1024, 768);
+    }
+}
+
+void Urlaubsplan::sortierungAnwenden()
+{
+    const int spalte = m_sortErweiterung->isChecked() ? 1 : 0;
+    for (NamensListe* liste : m_namensListen)
+        liste->sortieren(liste->zweiSpalten() ? spalte : 0);
+}
+
+void Urlaubsplan::ueberZeigen()
+{
+    m_k.dialoge.meldung(Dialoge::Symbol::Information, QStringLiteral("Über TAVINOR"),
+                        QStringLiteral("TAVINOR\nVersion %1\n\nUrlaub, Freistellungen, Krankmeldungen und weitere "
+                                       "Abwesenheiten Ihrer Mitarbeiter in einer Datei.")
+                            .arg(version::text()));
+}
+
+void Urlaubsplan::GruppeGewaehlt(int gruppe)
+{
+    if (gruppe < 1 || gruppe > AnzahlGruppen)
+        return;
+    const int punkt = m_letzterPunkt[static_cast<std::size_t>(gruppe - 1)];
+    if (punkt > 0)
+        AbschnittZeigen(gruppe, punkt);
+}
+
+void Urlaubsplan::NavigationSeiteSetzen(int seite)
+{
+    m_seite = seite == 1 ? 1 : 0;
+    if (auto* eintrag = findChild<QAction*>(QStringLiteral("Menüleiste(%1)").arg(m_seite)))
+        eintrag->setChecked(true);
+    schreiben(UrlaubPfad, QStringLiteral("Menü"), QString::number(m_seite));
+    m_oben->removeWidget(m_menueBar);
+    m_oben->removeWidget(m_teile);
+    if (m_seite == 1) {
+        m_oben->addWidget(m_teile, 1);
+        m_oben->addWidget(m_menueBar);
+    } else {
+        m_oben->addWidget(m_menueBar);
+        m_oben->addWidget(m_teile, 1);
+    }
+    // The lamps start where the panes start: 1920 twips with the bar left, 60 with it right.
+    m_lampenAbstand->changeSize(m_seite == 1 ? 0 : m_menueBar->width() + m_oben->spacing(), 0, QSizePolicy::Fixed,
+                                QSizePolicy::Minimum);
+    centralWidget()->layout()->invalidate();
 }
 
 void Urlaubsplan::ErgebnisMelden(bool erfolg)
@@ -1041,6 +1322,7 @@ void Urlaubsplan::AbschnittZeigen(int gruppe, int punkt)
     }
     schreiben(Tools, QStringLiteral("MenueBar_Group"), QString::number(gruppe));
     schreiben(Tools, QStringLiteral("MenueBar_Item"), QString::number(punkt));
+    m_letzterPunkt[static_cast<std::size_t>(gruppe - 1)] = punkt;
 }
 
 void Urlaubsplan::ErststartHinweis()

@@ -6,14 +6,18 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 #include <vector>
 
+class Bildschirm;
 class Farbstreifen;
 class NamensListe;
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
+class QSpacerItem;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -57,6 +61,23 @@ public:
     bool LampenGesichert(int von, int bis) const;
     void setLampe(int index, KontrollLampe::Zustand zustand);
     void AbschnittZeigen(int gruppe, int punkt);
+    // A click on a group header: shows the group's last item, if one was chosen since the start.
+    void GruppeGewaehlt(int gruppe);
+    // 0: navigation bar left, 1: right.
+    void NavigationSeiteSetzen(int seite);
+    int navigationSeite() const { return m_seite; }
+
+    void DatenbankErstellen();
+    // False when the dialog was cancelled or the database refused.
+    bool DatenbankWaehlen();
+    void DatenbankWechseln();
+    void TopTenLoeschen();
+
+    void TitelbildWaehlen();
+    void TitelbildLoeschen();
+    // Before the request forms: true when the screen is large enough (after an optional switch).
+    bool BildschirmPruefen();
+    void setBildschirm(Bildschirm* bildschirm) { m_bildschirm = bildschirm; }
     // Empties and resets what shows the connected database.
     void FensterZuruecksetzen();
     // The first-start hint, once the window is shown.
@@ -78,6 +99,13 @@ protected:
     bool event(QEvent* ereignis) override;
 
 private:
+    // Window reset, state refresh, connection refresh and loading; false when nothing was loaded.
+    bool verbinden();
+    void versionPruefen(const QString& hoehereVersionText);
+    void topTenFuellen();
+    void titelbildZeigen(const QPixmap& bild);
+    void sortierungAnwenden();
+    void ueberZeigen();
     void aufbauen();
     QWidget* aufbauenNavigation();
     QWidget* seite(int gruppe, const QString& titel, int streifen, QWidget* inhalt = nullptr);
@@ -101,6 +129,12 @@ private:
     QTimer* m_timerUhr = nullptr;
     QTimer* m_uhr = nullptr;
 
+    std::unique_ptr<Bildschirm> m_systemBildschirm;
+    Bildschirm* m_bildschirm = nullptr;
+    int m_seite = 0;
+    std::array<int, AnzahlGruppen> m_letzterPunkt{};
+    QHBoxLayout* m_oben = nullptr;
+    QSpacerItem* m_lampenAbstand = nullptr;
     QToolBox* m_menueBar = nullptr;
     QStackedWidget* m_teile = nullptr;
     std::array<QTabWidget*, AnzahlGruppen> m_tabs{};
@@ -125,6 +159,7 @@ private:
     QCheckBox* m_bestaetigung = nullptr;
     QCheckBox* m_autoGo = nullptr;
     QCheckBox* m_exklusiv = nullptr;
+    QCheckBox* m_menueBarMerken = nullptr;
     QPlainTextEdit* m_notizen = nullptr;
     QPushButton* m_ende = nullptr;
     QAction* m_cmdExklusiv = nullptr;
