@@ -1,4 +1,4 @@
-#include "TestDialoge.h"
+#include "Arbeitsumgebung.h"
 #include "Testdatenbank.h"
 
 #include "app/Einstellungen.h"
@@ -35,27 +35,6 @@ const QList<testdatenbank::Person> Personen = {
     {QStringLiteral("Müller, Eva"), QStringLiteral("Empfang"), QStringLiteral("Aachen")}};
 
 } // namespace
-
-// One workstation: its own settings, clock, dialogs and access layer.
-struct Arbeitsumgebung
-{
-    explicit Arbeitsumgebung(const QString& ini, const QString& computer = QStringLiteral("PC-A"),
-                             const QString& benutzer = QStringLiteral("anna"))
-        : einstellungen(ini), arbeitsplatz(computer, benutzer), uhr(kodierung::datum(2026, 12, 13, 10, 0)),
-          zugriff(einstellungen, arbeitsplatz)
-    {
-    }
-    std::unique_ptr<Urlaubsplan> fenster()
-    {
-        return std::make_unique<Urlaubsplan>(Kontext{einstellungen, zugriff, uhr, dialoge});
-    }
-
-    Einstellungen einstellungen;
-    FesterArbeitsplatz arbeitsplatz;
-    FesteUhr uhr;
-    TestDialoge dialoge;
-    DatenZugriff zugriff;
-};
 
 class TestUrlaubsplan : public QObject
 {

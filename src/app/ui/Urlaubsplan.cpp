@@ -533,6 +533,9 @@ QWidget* Urlaubsplan::aufbauenNavigation()
     m_menueBar = new QToolBox;
     m_menueBar->setObjectName(QStringLiteral("MenueBar"));
     m_menueBar->setFixedWidth(1860 / Twips);
+    QFont klein = m_menueBar->font();
+    klein.setPointSizeF(klein.pointSizeF() * 0.85);
+    m_menueBar->setFont(klein);
     for (int g = 0; g < AnzahlGruppen; ++g) {
         const Gruppe& gruppe = gruppen()[static_cast<std::size_t>(g)];
         auto* punkte = new QListWidget;
@@ -585,8 +588,8 @@ QWidget* Urlaubsplan::aufbauenDatenbankSeite()
     m_bezeichnung->setReadOnly(true);
     form->addRow(QStringLiteral("Bezeichnung:"), m_bezeichnung);
     const std::array<const char*, 9> beschriftungen = {
-        "erstellt am:", "Dateigröße:", "Benutzer:", "Stufe:", "Version:", "letzte Änderung:",
-        "Datensätze:", "letzter Benutzer:", "Kompatibilität:"};
+        "erstellt am:", "Dateigröße:", "Benutzer:", "Stufe:", "Version:", "geändert am:",
+        "Datensätze:", "zuletzt von:", "Kompatibilität:"};
     const std::array<const char*, 9> hilfe = {"Erstellungsdatum der Datenbank",
                                               "Dateigröße in KByte",
                                               "Angemeldeter Benutzer",
@@ -596,15 +599,28 @@ QWidget* Urlaubsplan::aufbauenDatenbankSeite()
                                               "Anzahl Datensätze in der Datenbank",
                                               "letzter Datenverarbeitender Benutzer",
                                               "Kompatibilität zu dieser Programmversion (wenn <100% F4 drücken)"};
+    // Long texts get a row of their own, the short ones share rows, so that the page fits the smallest window.
     auto* raster = new QGridLayout;
-    for (int i = 0; i < 9; ++i) {
+    raster->setColumnStretch(1, 1);
+    raster->setColumnStretch(3, 1);
+    const std::array<std::array<int, 3>, 9> platz = {{// field, row, column pair
+                                                      {0, 0, 0},
+                                                      {1, 2, 0},
+                                                      {2, 4, 0},
+                                                      {3, 3, 0},
+                                                      {4, 3, 1},
+                                                      {5, 1, 0},
+                                                      {6, 2, 1},
+                                                      {7, 4, 1},
+                                                      {8, 5, 0}}};
+    for (const auto& [i, zeileNr, paar] : platz) {
         auto* feld = new QLineEdit;
         feld->setObjectName(QStringLiteral("txt_DatenbankInfo(%1)").arg(i));
         feld->setReadOnly(true);
         feld->setToolTip(QString::fromUtf8(hilfe[static_cast<std::size_t>(i)]));
-        // Two columns keep the page short enough for the smallest window.
-        raster->addWidget(new QLabel(QString::fromUtf8(beschriftungen[static_cast<std::size_t>(i)])), i % 5, (i / 5) * 2);
-        raster->addWidget(feld, i % 5, (i / 5) * 2 + 1);
+        raster->addWidget(new QLabel(QString::fromUtf8(beschriftungen[static_cast<std::size_t>(i)])), zeileNr, paar * 2);
+        const bool breit = i == 0 || i == 5 || i == 8;
+        raster->addWidget(feld, zeileNr, paar * 2 + 1, 1, breit ? 3 : 1);
         m_info[static_cast<std::size_t>(i)] = feld;
     }
     form->addRow(raster);
@@ -639,7 +655,8 @@ QWidget* Urlaubsplan::aufbauenDatenbankSeite()
         knopf(QStringLiteral("cmd_TopTen_Del"), QStringLiteral("TopTen Liste löschen"), [this] { TopTenLoeschen(); }));
     l->addLayout(topTenZeile);
 
-    auto* optionen = new QHBoxLayout;
+    auto* optionen = new QVBoxLayout;
+    optionen->setSpacing(0);
     m_autoGo = new QCheckBox(QStringLiteral("letzte Datenbank beim Start öffnen"));
     m_autoGo->setObjectName(QStringLiteral("Check_AutoGo"));
     m_autoGo->setToolTip(QStringLiteral("beim nächsten Programmstart, letzte Datenbank öffnen"));

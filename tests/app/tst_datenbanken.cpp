@@ -1,0 +1,277 @@
+#include "Arbeitsumgebung.h"
+#include "Testdatenbank.h"
+
+#include "app/Startargument.h"
+#include "app/Version.h"
+#include "core/Crypto.h"
+#include "core/Satzfelder.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestDatenbanken : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void erstellenUndOeffnen();
+    void erstellenOhneOeffnen_data();
+    void erstellenOhneOeffnen();
+    void erstellenScheitertMitMeldung();
+    void wechselnLaedtGewaehlteDatei();
+    void topTenBehaeltReihenfolge();
+    void topTenLoeschen_data();
+    void topTenLoeschen();
+    void versionsPruefung_data();
+    void versionsPruefung();
+    void sperreZwischenProzessen();
+
+private:
+    QString pfad(const QString& name) const { return m_ordner->filePath(name); }
+    QString ini() const { return pfad(QStringLiteral("einstellungen.ini")); }
+    QString lesen(Arbeitsumgebung& u, const QString& abschnitt, const QString& schluessel) const
+    {
+        return u.einstellungen.EinstellungLesen(abschnitt, schluessel);
+    }
+    std::unique_ptr<QTemporaryDir> m_ordner;
+};
+
+void TestDatenbanken::init()
+{
+    m_ordner = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_ordner->isValid());
+    QVERIFY(testdatenbank::erstellen(pfad(QStringLiteral("firma.upd")),
+                                     {{QStringLiteral("Krause, Tim"), {}, {}}, {QStringLiteral("Arndt, Lea"), {}, {}}}));
+    QVERIFY(testdatenbank::erstellen(pfad(QStringLiteral("filiale.upd")), {{QStringLiteral("Weber, Ute"), {}, {}}}));
+}
+
+void TestDatenbanken::erstellenUndOeffnen()
+{
+    Arbeitsumgebung u(ini());
+    auto fenster = u.fenster();
+    // Creating over an existing file replaces it.
+    u.dialoge.dateien.enqueue(pfad(QStringLiteral("firma.upd")));
+    u.dialoge.eingaben.enqueue(QStringLiteral("Filiale Nord"));
+    u.dialoge.antworten.enqueue(QMessageBox::Yes);
+    fenster->DatenbankErstellen();
+
+    QCOMPARE(u.dialoge.meldungen.size(), 1);
+    const auto& frage = u.dialoge.meldungen.first();
+    QCOMPARE(frage.titel, QStringLiteral("neue Datenbank"));
+    QCOMPARE(frage.text, QStringLiteral("Neu Datenbank wurde erstellt. Soll diese jetzt geöffnet werden?"));
+    QCOMPARE(int(frage.symbol), int(Dialoge::Symbol::Information));
+    QCOMPARE(frage.knoepfe, QMessageBox::Yes | QMessageBox::No);
+
+    QFile datei(pfad(QStringLiteral("firma.upd")));
+    QCOMPARE(datei.size(), qint64(KopfDatensatz::Groesse));
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const KopfDatensatz kopf = satzfelder::kopfLesen(datei.readAll());
+    QCOMPARE(Crypto::Klartext(kopf.Bezeichnung), QStringLiteral("Filiale Nord"));
+    QVERIFY(kopf.DatenbankID >= 700 && kopf.DatenbankID <= 32699);
+    QCOMPARE(kopf.ErstelltDatum.date(), QDate(2026, 12, 13));
+    QCOMPARE(kopf.VersionMajor, qint16(version::Major));
+
+    QCOMPARE(QDir(lesen(u, QStringLiteral("UrlaubPfad"), QStringLiteral("InitDir"))).canonicalPath(),
+             QDir(m_ordner->path()).canonicalPath());
+    QCOMPARE(lesen(u, QStringLiteral("UrlaubPfad"), QStringLiteral("UPD_File")), QStringLiteral("firma.upd"));
+    QVERIFY(fenster->istVerbunden());
+    QCOMPARE(fenster->findChild<QLineEdit*>(QStringLiteral("txt_DatenbankInfo(6)"))->text(), QStringLiteral("0"));
+    QCOMPARE(fenster->findChild<QComboBox*>(QStringLiteral("Name_Urlaub"))->count(), 0);
+    QVERIFY(lesen(u, QStringLiteral("TopTen"), QStringLiteral("TopTen_0")).endsWith(QStringLiteral("firma.upd")));
+}
+
+void TestDatenbanken::erstellenOhneOeffnen_data()
+{
+    QTest::addColumn<bool>("dateiGewaehlt");
+    QTest::newRow("Nein auf die Frage") << true;
+    QTest::newRow("Dialog abgebrochen") << false;
+}
+
+void TestDatenbanken::erstellenOhneOeffnen()
+{
+    QFETCH(bool, dateiGewaehlt);
+    Arbeitsumgebung u(ini());
+    auto fenster = u.fenster();
+    if (dateiGewaehlt) {
+        u.dialoge.dateien.enqueue(pfad(QStringLiteral("neu.upd")));
+        u.dialoge.eingaben.enqueue(std::nullopt); // cancel gives an empty description
+        u.dialoge.antworten.enqueue(QMessageBox::No);
+    }
+    fenster->DatenbankErstellen();
+    QCOMPARE(QFile::exists(pfad(QStringLiteral("neu.upd"))), dateiGewaehlt);
+    QCOMPARE(u.dialoge.meldungen.size(), dateiGewaehlt ? 1 : 0);
+    QVERIFY(lesen(u, QStringLiteral("UrlaubPfad"), QStringLiteral("InitDir")).isEmpty());
+    QVERIFY(lesen(u, QStringLiteral("UrlaubPfad"), QStringLiteral("UPD_File")).isEmpty());
+    QVERIFY(!fenster->istVerbunden());
+}
+
+void TestDatenbanken::erstellenScheitertMitMeldung()
+{
+    Arbeitsumgebung u(ini());
+    auto fenster = u.fenster();
+    u.dialoge.dateien.enqueue(pfad(QStringLiteral("gibtsnicht/neu.upd")));
+    u.dialoge.eingaben.enqueue(QStringLiteral("x"));
+    fenster->DatenbankErstellen();
+    QCOMPARE(u.dialoge.meldungen.size(), 1);
+    QCOMPARE(u.dialoge.meldungen.first().titel, QStringLiteral("Fehler"));
+    QVERIFY(u.dialoge.meldungen.first().text.startsWith(
+        QStringLiteral("Datenbank konnte nicht korrekt erstellt werden!\n(")));
+    QVERIFY(u.dialoge.meldungen.first().text.endsWith(u')'));
+}
+
+void TestDatenbanken::wechselnLaedtGewaehlteDatei()
+{
+    Arbeitsumgebung u(ini());
+    auto fenster = u.fenster();
+    u.dialoge.dateien.enqueue(pfad(QStringLiteral("filiale.upd")));
+    fenster->DatenbankWechseln();
+    QVERIFY(fenster->istVerbunden());
+    auto* liste = fenster->findChild<QComboBox*>(QStringLiteral("Name_Krankenschein"));
+    QCOMPARE(liste->count(), 1);
+    QCOMPARE(liste->itemText(0), QStringLiteral("Weber, Ute"));
+    QCOMPARE(lesen(u, QStringLiteral("UrlaubPfad"), QStringLiteral("UPD_File")), QStringLiteral("filiale.upd"));
+
+    // Cancelling the dialog keeps the connection.
+    fenster->DatenbankWechseln();
+    QVERIFY(fenster->istVerbunden());
+    QVERIFY(u.dialoge.meldungen.isEmpty());
+}
+
+void TestDatenbanken::topTenBehaeltReihenfolge()
+{
+    Arbeitsumgebung u(ini());
+    auto fenster = u.fenster();
+    fenster->DatenbankAktivieren(1);
+    QCOMPARE(u.dialoge.meldungen.size(), 1);
+    QCOMPARE(u.dialoge.meldungen.first().text, QStringLiteral("Wählen Sie eine Datenbank auf der TopTen Liste."));
+
+    u.dialoge.dateien.enqueue(pfad(QStringLiteral("firma.upd")));
+    fenster->DatenbankWechseln();
+    u.dialoge.dateien.enqueue(pfad(QStringLiteral("filiale.upd")));
+    fenster->DatenbankWechseln();
+    auto* topTen = fenster->findChild<QComboBox*>(QStringLiteral("Combo_Last_TopTen"));
+    QCOMPARE(topTen->count(), 2);
+    QVERIFY(topTen->itemText(0).endsWith(QStringLiteral("filiale.upd")));
+
+    // Activating the older entry from the list opens it and leaves the order as it was.
+    topTen->setCurrentIndex(1);
+    fenster->DatenbankAktivieren(1);
+    QCOMPARE(fenster->findChild<QComboBox*>(QStringLiteral("Name_Urlaub"))->count(), 2);
+    QVERIFY(lesen(u, QStringLiteral("TopTen"), QStringLiteral("TopTen_0")).endsWith(QStringLiteral("filiale.upd")));
+    QVERIFY(lesen(u, QStringLiteral("TopTen"), QStringLiteral("TopTen_1")).endsWith(QStringLiteral("firma.upd")));
+}
+
+void TestDatenbanken::topTenLoeschen_data()
+{
+    QTest::addColumn<int>("antwort");
+    QTest::newRow("Ja") << int(QMessageBox::Yes);
+    QTest::newRow("Nein") << int(QMessageBox::No);
+}
+
+void TestDatenbanken::topTenLoeschen()
+{
+    QFETCH(int, antwort);
+    Arbeitsumgebung u(ini());
+    u.einstellungen.EinstellungSchreiben(QStringLiteral("TopTen"), QStringLiteral("TopTen_0"), pfad(QStringLiteral("firma.upd")));
+    auto fenster = u.fenster();
+    u.dialoge.antworten.enqueue(QMessageBox::StandardButton(antwort));
+    fenster->TopTenLoeschen();
+    QCOMPARE(u.dialoge.meldungen.first().titel, QStringLiteral("TopTen Liste löschen"));
+    QCOMPARE(u.dialoge.meldungen.first().text, QStringLiteral("Wollen Sie die TopTen Liste jetzt löschen?"));
+    const bool geloescht = antwort == QMessageBox::Yes;
+    QCOMPARE(fenster->findChild<QComboBox*>(QStringLiteral("Combo_Last_TopTen"))->count(), geloescht ? 0 : 1);
+    QCOMPARE(lesen(u, QStringLiteral("TopTen"), QStringLiteral("TopTen_0")).isEmpty(), geloescht);
+}
+
+void TestDatenbanken::versionsPruefung_data()
+{
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<QString>("feld8");
+    QTest::addColumn<QString>("meldungAnfang"); // empty: no message
+
+    QTest::newRow("gleich") << version::Major << version::Minor << "100% kompatibel" << "";
+    QTest::newRow("neuere Nebenversion")
+        << version::Major << version::Minor + 1 << "? 101% kompatibel"
+        << "Die gewählte Datenbank wurde für eine höhere Version optimiert und könnte hier zu Problemen führen! "
+           "Verwenden Sie möglichst die Version V ";
+    QTest::newRow("neuere Hauptversion") << version::Major + 1 << 0 << "problematisch"
+                                        << "Die gewählte Datenbank ist möglicherweise inkompatibel zur dieser Version "
+                                           "und könnte zu Fehlfunktionen führer!";
+}
+
+void TestDatenbanken::versionsPruefung()
+{
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    QFETCH(QString, feld8);
+    QFETCH(QString, meldungAnfang);
+
+    QFile f(pfad(QStringLiteral("firma.upd")));
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    KopfDatensatz kopf = satzfelder::kopfLesen(f.read(KopfDatensatz::Groesse));
+    kopf.VersionMajor = static_cast<qint16>(major);
+    kopf.VersionMinor = static_cast<qint16>(minor);
+    f.seek(0);
+    f.write(satzfelder::kopfSchreiben(kopf));
+    f.close();
+
+    Arbeitsumgebung u(ini());
+    Startargument::auswerten(pfad(QStringLiteral("firma.upd")), u.einstellungen);
+    auto fenster = u.fenster();
+    fenster->DatenbankAktivieren(0);
+    QCOMPARE(fenster->findChild<QLineEdit*>(QStringLiteral("txt_DatenbankInfo(8)"))->text(), feld8);
+    if (meldungAnfang.isEmpty()) {
+        QVERIFY(u.dialoge.meldungen.isEmpty());
+    } else {
+        QCOMPARE(u.dialoge.meldungen.size(), 1);
+        QCOMPARE(int(u.dialoge.meldungen.first().symbol), int(Dialoge::Symbol::Fehler));
+        QVERIFY2(u.dialoge.meldungen.first().text.startsWith(meldungAnfang), qPrintable(u.dialoge.meldungen.first().text));
+    }
+}
+
+void TestDatenbanken::sperreZwischenProzessen()
+{
+    const QString helfer = QCoreApplication::applicationDirPath() + QStringLiteral("/sperr_helfer");
+    const QString datei = pfad(QStringLiteral("firma.upd"));
+    auto lauf = [&](const QString& was, const QString& pc, const QString& benutzer, QString* ausgabe = nullptr) {
+        QProcess p;
+        p.start(helfer, {datei, was, pc, benutzer});
+        if (!p.waitForFinished(20000))
+            return -1;
+        if (ausgabe)
+            *ausgabe = QString::fromUtf8(p.readAllStandardOutput());
+        return p.exitCode();
+    };
+
+    QCOMPARE(lauf(QStringLiteral("sperren"), QStringLiteral("PC-A"), QStringLiteral("anna")), 0);
+    QString meldung;
+    QCOMPARE(lauf(QStringLiteral("oeffnen"), QStringLiteral("PC-B"), QStringLiteral("bernd"), &meldung), 3);
+    QCOMPARE(meldung, QStringLiteral("Zugriff wurde verweigert. Alle Rechte liegen zur Zeit auf dem PC \"PC-A\" beim "
+                                     "Benutzer anna."));
+    // The other user on the same computer is refused too; the holder is not.
+    QCOMPARE(lauf(QStringLiteral("oeffnen"), QStringLiteral("PC-A"), QStringLiteral("bernd")), 3);
+    QCOMPARE(lauf(QStringLiteral("oeffnen"), QStringLiteral("PC-A"), QStringLiteral("anna")), 0);
+
+    QCOMPARE(lauf(QStringLiteral("freigeben"), QStringLiteral("PC-A"), QStringLiteral("anna")), 0);
+    QCOMPARE(lauf(QStringLiteral("oeffnen"), QStringLiteral("PC-B"), QStringLiteral("bernd")), 0);
+
+    // A lock without a user name refuses nobody.
+    QFile f(datei);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    KopfDatensatz kopf = satzfelder::kopfLesen(f.read(KopfDatensatz::Groesse));
+    kopf.Exklusiv = true;
+    kopf.ExklusivBenutzer.clear();
+    kopf.ExklusivComputer = QStringLiteral("PC-A");
+    f.seek(0);
+    f.write(satzfelder::kopfSchreiben(kopf));
+    f.close();
+    QCOMPARE(lauf(QStringLiteral("oeffnen"), QStringLiteral("PC-B"), QStringLiteral("bernd")), 0);
+}
+
+QTEST_MAIN(TestDatenbanken)
+#include "tst_datenbanken.moc"

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "TestDialoge.h"
+
+#include "app/Einstellungen.h"
+#include "app/ui/Urlaubsplan.h"
+#include "core/Arbeitsplatz.h"
+#include "core/DatenZugriff.h"
+#include "core/Kodierung.h"
+#include "core/Uhr.h"
+
+#include <memory>
+
+// One workstation: its own settings, clock, dialogs and access layer.
+struct Arbeitsumgebung
+{
+    explicit Arbeitsumgebung(const QString& ini, const QString& computer = QStringLiteral("PC-A"),
+                             const QString& benutzer = QStringLiteral("anna"))
+        : einstellungen(ini), arbeitsplatz(computer, benutzer), uhr(kodierung::datum(2026, 12, 13, 10, 0)),
+          zugriff(einstellungen, arbeitsplatz)
+    {
+    }
+    std::unique_ptr<Urlaubsplan> fenster()
+    {
+        return std::make_unique<Urlaubsplan>(Kontext{einstellungen, zugriff, uhr, dialoge});
+    }
+
+    Einstellungen einstellungen;
+    FesterArbeitsplatz arbeitsplatz;
+    FesteUhr uhr;
+    TestDialoge dialoge;
+    DatenZugriff zugriff;
+};
+
