@@ -89,16 +89,20 @@ Optionen auswerten(const QStringList& argumente)
     return o;
 }
 
+int hilfeAusgeben(const Optionen& optionen)
+{
+    if (!optionen.fehler.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(optionen.fehler));
+    std::fprintf(optionen.hilfe ? stdout : stderr,
+                 "Aufruf: tavinor [DATENBANK.upd]\n"
+                 "       tavinor --screenshot BILD.png [--page G/I] [DATENBANK.upd]\n");
+    return optionen.hilfe ? 0 : 1;
+}
+
 int ausfuehren(QApplication& app, const Optionen& optionen)
 {
-    if (optionen.hilfe || !optionen.fehler.isEmpty()) {
-        if (!optionen.fehler.isEmpty())
-            std::fprintf(stderr, "%s\n", qPrintable(optionen.fehler));
-        std::fprintf(optionen.hilfe ? stdout : stderr,
-                     "Aufruf: tavinor [DATENBANK.upd]\n"
-                     "       tavinor --screenshot BILD.png [--page G/I] [DATENBANK.upd]\n");
-        return optionen.hilfe ? 0 : 1;
-    }
+    if (optionen.hilfe || !optionen.fehler.isEmpty())
+        return hilfeAusgeben(optionen);
     std::unique_ptr<Einstellungen> einstellungen = einstellungenOeffnen();
     if (!optionen.bildschirmfoto.isEmpty())
         return bildschirmfoto(app, optionen, *einstellungen);

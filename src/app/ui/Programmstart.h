@@ -20,6 +20,9 @@ struct Optionen
 
 Optionen auswerten(const QStringList& argumente);
 
+// Usage text (stdout for --help, stderr with the error otherwise); returns the exit code.
+int hilfeAusgeben(const Optionen& optionen);
+
 // Runs the program; returns the exit code.
 int ausfuehren(QApplication& app, const Optionen& optionen);
 

@@ -601,8 +601,9 @@ QWidget* Urlaubsplan::aufbauenDatenbankSeite()
                                               "Kompatibilität zu dieser Programmversion (wenn <100% F4 drücken)"};
     // Long texts get a row of their own, the short ones share rows, so that the page fits the smallest window.
     auto* raster = new QGridLayout;
-    raster->setColumnStretch(1, 1);
-    raster->setColumnStretch(3, 1);
+    // The left column holds the longer texts (the user name).
+    raster->setColumnStretch(1, 3);
+    raster->setColumnStretch(3, 2);
     const std::array<std::array<int, 3>, 9> platz = {{// field, row, column pair
                                                       {0, 0, 0},
                                                       {1, 2, 0},
@@ -712,8 +713,8 @@ QWidget* Urlaubsplan::aufbauenEinstellungsSeite()
     m_sortName->setChecked(true);
     m_sortErweiterung = new QRadioButton(QStringLiteral("Sortierung nach Erweiterung"));
     m_sortErweiterung->setObjectName(QStringLiteral("Option_NamenSortierung(1)"));
-    s->addWidget(m_sortName, 1, 1);
-    s->addWidget(m_sortErweiterung, 1, 2);
+    s->addWidget(m_sortName, 1, 1, 1, 2);
+    s->addWidget(m_sortErweiterung, 2, 1, 1, 2);
     connect(m_sortName, &QRadioButton::toggled, this, &Urlaubsplan::sortierungAnwenden);
     r->addWidget(spalte);
 
@@ -737,6 +738,7 @@ QWidget* Urlaubsplan::aufbauenEinstellungsSeite()
     auto* suchen = new QPushButton(QStringLiteral("..."));
     suchen->setObjectName(QStringLiteral("cmd_Titelbild"));
     suchen->setToolTip(QStringLiteral("Titelbild suchen..."));
+    suchen->setFixedWidth(suchen->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
     connect(suchen, &QPushButton::clicked, this, &Urlaubsplan::TitelbildWaehlen);
     t->addWidget(suchen);
     auto* loeschen = new QPushButton(QStringLiteral("Löschen"));
