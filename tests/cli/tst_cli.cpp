@@ -1,0 +1,412 @@
+#include "core/Arbeitsplatz.h"
+#include "core/DemoDatenbank.h"
+#include "core/Kodierung.h"
+#include "core/NeueDatenbank.h"
+#include "core/Satzfelder.h"
+#include "core/Uhr.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Runs the built tavinor-cli as a user would and reads what it prints.
+class TstCli : public QObject
+{
+    Q_OBJECT
+
+    struct Lauf
+    {
+        int code = -1;
+        QByteArray ausgabe;
+        QString fehler;
+
+        QJsonObject objekt() const { return QJsonDocument::fromJson(ausgabe).object(); }
+        QJsonArray liste() const { return QJsonDocument::fromJson(ausgabe).array(); }
+    };
+
+    QTemporaryDir m_ordner;
+
+    QString pfad(const QString& name) const { return m_ordner.filePath(name); }
+
+    static Lauf starten(const QStringList& argumente)
+    {
+        QProcess p;
+        p.start(QStringLiteral(TAVINOR_CLI), argumente);
+        Lauf lauf;
+        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+            return lauf;
+        lauf.code = p.exitCode();
+        lauf.ausgabe = p.readAllStandardOutput();
+        lauf.fehler = QString::fromUtf8(p.readAllStandardError());
+        return lauf;
+    }
+
+    static QByteArray lesen(const QString& datei)
+    {
+        QFile f(datei);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static bool schreiben(const QString& datei, const QByteArray& daten)
+    {
+        QFile f(datei);
+        return f.open(QIODevice::WriteOnly) && f.write(daten) == daten.size();
+    }
+
+    // A demo database, created through the tool.
+    QString demo(const QString& name, int personen, int seed = 5, int jahr = 2026)
+    {
+        const QString datei = pfad(name);
+        const Lauf lauf =
+            starten({QStringLiteral("demo"), datei, QStringLiteral("--persons"), QString::number(personen),
+                     QStringLiteral("--seed"), QString::number(seed), QStringLiteral("--year"), QString::number(jahr)});
+        if (lauf.code != 0)
+            qWarning() << "demo:" << lauf.fehler;
+        return datei;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_ordner.isValid());
+        QVERIFY2(QFileInfo::exists(QStringLiteral(TAVINOR_CLI)), TAVINOR_CLI);
+    }
+
+    void erstellenWieDasProgramm()
+    {
+        const QString datei = pfad(QStringLiteral("neu.upd"));
+        const Lauf erstellt =
+            starten({QStringLiteral("create"), datei, QStringLiteral("--description"), QStringLiteral("Filiale Süd")});
+        QCOMPARE(erstellt.code, 0);
+        QCOMPARE(erstellt.objekt().value(QStringLiteral("Datei")).toString(), QFileInfo(datei).absoluteFilePath());
+        const int id = erstellt.objekt().value(QStringLiteral("DatenbankID")).toInt();
+        QVERIFY(id >= 700 && id <= 32699);
+
+        // The file is byte for byte the header the program writes, given its moment and number.
+        const QByteArray bytes = lesen(datei);
+        QCOMPARE(bytes.size(), 10294);
+        const KopfDatensatz gelesen = satzfelder::kopfLesen(bytes);
+        QCOMPARE(gelesen.DatenbankID, id);
+        const FesteUhr uhr(kodierung::datum(gelesen.ErstelltDatum.date(), gelesen.ErstelltZeit.time()));
+        const KopfDatensatz erwartet = NeueDatenbank::kopfErstellen(
+            uhr, QStringLiteral("Filiale Süd"), SystemArbeitsplatz().Windowsbenutzer(), (id - 700 + 0.5) / 32000.0);
+        QCOMPARE(bytes, satzfelder::kopfSchreiben(erwartet));
+
+        const Lauf info = starten({QStringLiteral("info"), datei});
+        QCOMPARE(info.code, 0);
+        QVERIFY(info.fehler.isEmpty());
+        const QJsonObject o = info.objekt();
+        QCOMPARE(o.value(QStringLiteral("Dateigroesse")).toInteger(), 10294);
+        QCOMPARE(o.value(QStringLiteral("Personen")).toInt(-1), 0);
+        QCOMPARE(o.value(QStringLiteral("DatenbankID")).toInt(), id);
+        QCOMPARE(o.value(QStringLiteral("Bezeichnung")).toString(), QStringLiteral("Filiale Süd"));
+        QCOMPARE(o.value(QStringLiteral("LetzterBenutzer")).toString(), SystemArbeitsplatz().Windowsbenutzer());
+        QCOMPARE(o.value(QStringLiteral("Kennung")).toString(), NeueDatenbank::Kennung().trimmed());
+        QCOMPARE(o.value(QStringLiteral("Abgleich6")).toInt(), 1);
+        QCOMPARE(o.value(QStringLiteral("Exklusiv")).type(), QJsonValue::Bool);
+        QCOMPARE(o.value(QStringLiteral("ErstelltDatum")).toString(),
+                 gelesen.ErstelltDatum.toString(QStringLiteral("yyyy-MM-dd'T'00:00:00")));
+        const QJsonArray feiertage = o.value(QStringLiteral("Feiertage")).toArray();
+        QCOMPARE(feiertage.size(), 40);
+        for (const QJsonValue& f : feiertage)
+            QVERIFY(f.isNull());
+        QCOMPARE(o.value(QStringLiteral("BenutzerName")).toArray().size(), 20);
+        for (const char* geheim :
+             {"AdminKennwort", "BenutzerKennwort", "Reserve1", "Reserve2", "Reserve8", "Reserve14"})
+            QVERIFY2(!o.contains(QLatin1String(geheim)), geheim);
+        QVERIFY(!info.ausgabe.contains("Kennwort"));
+    }
+
+    void demoListetPersonenInDateireihenfolge_data()
+    {
+        QTest::addColumn<int>("anzahl");
+        QTest::newRow("leer") << 0;
+        QTest::newRow("eine Person") << 1;
+        QTest::newRow("neun Personen") << 9;
+    }
+    void demoListetPersonenInDateireihenfolge()
+    {
+        QFETCH(int, anzahl);
+        const QString datei = demo(QStringLiteral("demo%1.upd").arg(anzahl), anzahl);
+        const QByteArray bytes = lesen(datei);
+        QCOMPARE(bytes.size(), anzahl == 0 ? 10294 : 19780 * anzahl + 11695);
+
+        const Lauf info = starten({QStringLiteral("info"), datei});
+        QCOMPARE(info.code, 0);
+        const QJsonObject kopf = info.objekt();
+        QCOMPARE(kopf.value(QStringLiteral("Personen")).toInt(-1), anzahl);
+        QCOMPARE(kopf.value(QStringLiteral("PersonenZaehler")).toInt(-1), anzahl);
+        QCOMPARE(kopf.value(QStringLiteral("Feiertage")).toArray().at(1).toString(),
+                 QStringLiteral("2026-04-03T00:00:00"));
+        QVERIFY(kopf.value(QStringLiteral("SperrenAktiv")).toBool());
+        QVERIFY(kopf.value(QStringLiteral("SperreVon")).toArray().at(0).isString());
+
+        const Lauf personen = starten({QStringLiteral("persons"), datei});
+        QCOMPARE(personen.code, 0);
+        const QJsonArray liste = personen.liste();
+        QCOMPARE(liste.size(), anzahl);
+        QSet<QString> namen;
+        const QRegularExpression form(QStringLiteral("^[^,]+, [^,]+$"));
+        for (int i = 0; i < anzahl; ++i) {
+            const QJsonObject p = liste.at(i).toObject();
+            QCOMPARE(p.value(QStringLiteral("Record")).toInt(), i + 2);
+            QCOMPARE(p.value(QStringLiteral("PersonNr")).toInt(), i + 1);
+            QCOMPARE(p.value(QStringLiteral("DatenbankID")).toInt(), kopf.value(QStringLiteral("DatenbankID")).toInt());
+            const QString name = p.value(QStringLiteral("Name")).toString();
+            QVERIFY2(form.match(name).hasMatch(), qPrintable(name));
+            namen.insert(name);
+        }
+        QCOMPARE(namen.size(), anzahl);
+    }
+
+    void demoIstReproduzierbar_data()
+    {
+        QTest::addColumn<QStringList>("ersteOptionen");
+        QTest::addColumn<QStringList>("zweiteOptionen");
+        QTest::addColumn<bool>("gleich");
+        const QString p = QStringLiteral("--persons");
+        const QString s = QStringLiteral("--seed");
+        const QString j = QStringLiteral("--year");
+        QTest::newRow("gleicher Seed") << QStringList{p, "6", s, "42", j, "2025"}
+                                       << QStringList{p, "6", s, "42", j, "2025"} << true;
+        QTest::newRow("Seed 1 ist die Vorgabe")
+            << QStringList{p, "6", j, "2025"} << QStringList{j + "=2025", s, "1", p, "6"} << true;
+        QTest::newRow("anderer Seed") << QStringList{p, "6", s, "42", j, "2025"}
+                                      << QStringList{p, "6", s, "43", j, "2025"} << false;
+        QTest::newRow("anderes Jahr") << QStringList{p, "6", s, "42", j, "2025"}
+                                      << QStringList{p, "6", s, "42", j, "2024"} << false;
+    }
+    void demoIstReproduzierbar()
+    {
+        QFETCH(QStringList, ersteOptionen);
+        QFETCH(QStringList, zweiteOptionen);
+        QFETCH(bool, gleich);
+        const QString a = pfad(QStringLiteral("a.upd"));
+        const QString b = pfad(QStringLiteral("b.upd"));
+        QCOMPARE(starten(QStringList{QStringLiteral("demo"), a} + ersteOptionen).code, 0);
+        QCOMPARE(starten(QStringList{QStringLiteral("demo"), b} + zweiteOptionen).code, 0);
+        const QByteArray erste = lesen(a);
+        QCOMPARE(erste.size(), 19780 * 6 + 11695);
+        QCOMPARE(erste == lesen(b), gleich);
+    }
+
+    void personZeigtAlleFelder()
+    {
+        const QString datei = demo(QStringLiteral("person.upd"), 12, 7, 2026);
+        const QJsonArray liste = starten({QStringLiteral("persons"), datei}).liste();
+        QCOMPARE(liste.size(), 12);
+        const DemoDatenbank::Inhalt inhalt = DemoDatenbank::erzeugen(12, 7, 2026);
+        const QByteArray bytes = lesen(datei);
+
+        for (int i : {0, 11}) {
+            const QString name = liste.at(i).toObject().value(QStringLiteral("Name")).toString();
+            const Lauf lauf = starten({QStringLiteral("person"), datei, name});
+            QCOMPARE(lauf.code, 0);
+            const QJsonObject p = lauf.objekt();
+            QCOMPARE(p.value(QStringLiteral("Name")).toString(), name);
+            QCOMPARE(p.value(QStringLiteral("Record")).toInt(), i + 2);
+            QCOMPARE(p.value(QStringLiteral("PersonNr")).toInt(), i + 1);
+            QCOMPARE(p.value(QStringLiteral("LetzterBenutzer")).toString(), QStringLiteral("DEMO"));
+            QCOMPARE(p.value(QStringLiteral("LetzteAenderung")).toString(), QStringLiteral("2026-01-02T08:00:00"));
+            QCOMPARE(p.value(QStringLiteral("Aufnahme")).toString(), QStringLiteral("2026-01-02T00:00:00"));
+            QCOMPARE(p.value(QStringLiteral("SperrenVerwenden")).toInt(), 1);
+
+            // The name is stored scrambled, and printed plain.
+            const QByteArray gespeichert = bytes.mid((i + 1) * 19780 + 2, 40);
+            QVERIFY(!gespeichert.contains(name.toLatin1()));
+
+            const QJsonArray tage = p.value(QStringLiteral("Arbeitstage")).toArray();
+            QCOMPARE(tage.size(), 7);
+            const PersonDatensatz& erwartet = inhalt.personen[static_cast<std::size_t>(i)];
+            for (int t = 0; t < 7; ++t)
+                QCOMPARE(tage.at(t).toInt(), int(erwartet.Arbeitstage[static_cast<std::size_t>(t)]));
+            QCOMPARE(p.value(QStringLiteral("Halbtag")).toArray().size(), 2);
+            QCOMPARE(p.value(QStringLiteral("DienstreiseZusatz")).toArray().size(), 10);
+
+            const QJsonArray stammdaten = p.value(QStringLiteral("Stammdaten")).toArray();
+            QCOMPARE(stammdaten.size(), 14);
+            QCOMPARE(stammdaten.at(6).toString(), QString());
+            QCOMPARE(stammdaten.at(3).toString().size(), 5); // Postleitzahl
+            QVERIFY(p.value(QStringLiteral("Email")).toString().endsWith(QStringLiteral("@beispielfirma.de")));
+
+            // Dates, days and flags as the generator made them; unused dates are null.
+            const QJsonArray von = p.value(QStringLiteral("UrlaubVon")).toArray();
+            const QJsonArray urlaubTage = p.value(QStringLiteral("UrlaubTage")).toArray();
+            QCOMPARE(von.size(), 30);
+            for (int e = 0; e < 30; ++e) {
+                const QDateTime d = erwartet.UrlaubVon[static_cast<std::size_t>(e)];
+                if (kodierung::istLeer(d))
+                    QVERIFY(von.at(e).isNull());
+                else
+                    QCOMPARE(von.at(e).toString(), d.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")));
+                QCOMPARE(urlaubTage.at(e).toDouble(), double(erwartet.UrlaubTage[static_cast<std::size_t>(e)]));
+            }
+            QVERIFY(von.at(29).isNull());
+            QVERIFY(p.value(QStringLiteral("TerminDatum")).toArray().at(19).isNull());
+            QCOMPARE(p.value(QStringLiteral("RoteListeBearbeitbar")).toArray().at(19), QJsonValue(true));
+            QCOMPARE(p.value(QStringLiteral("Urlaubsanspruch")).toArray().size(), 5);
+            QCOMPARE(p.value(QStringLiteral("Urlaubsanspruch")).toArray().at(0).toDouble(),
+                     double(erwartet.Urlaubsanspruch[0]));
+            for (const char* reserve : {"ReserveA", "ReserveC", "ReserveF", "UrlaubReserve", "FreistellungReserve"})
+                QVERIFY2(!p.contains(QLatin1String(reserve)), reserve);
+        }
+    }
+
+    void personNurBeiGenauGleichemNamen_data()
+    {
+        QTest::addColumn<QString>("vorne");
+        QTest::addColumn<QString>("hinten");
+        QTest::addColumn<bool>("grossschreibung");
+        QTest::addColumn<int>("code");
+        QTest::newRow("genau") << ""
+                               << "" << false << 0;
+        QTest::newRow("Großschreibung") << ""
+                                        << "" << true << 3;
+        QTest::newRow("Blank davor") << " "
+                                     << "" << false << 3;
+        QTest::newRow("Blank dahinter") << ""
+                                        << " " << false << 3;
+        QTest::newRow("Zusatz") << ""
+                                << "x" << false << 3;
+    }
+    void personNurBeiGenauGleichemNamen()
+    {
+        QFETCH(QString, vorne);
+        QFETCH(QString, hinten);
+        QFETCH(bool, grossschreibung);
+        QFETCH(int, code);
+        const QString datei = demo(QStringLiteral("namen.upd"), 4, 11);
+        const QString name = starten({QStringLiteral("persons"), datei})
+                                 .liste()
+                                 .at(2)
+                                 .toObject()
+                                 .value(QStringLiteral("Name"))
+                                 .toString();
+        const QString gesucht = vorne + (grossschreibung ? name.toUpper() : name) + hinten;
+        const Lauf lauf = starten({QStringLiteral("person"), datei, gesucht});
+        QCOMPARE(lauf.code, code);
+        if (code == 0) {
+            QCOMPARE(lauf.objekt().value(QStringLiteral("Record")).toInt(), 4);
+        } else {
+            QVERIFY(lauf.ausgabe.isEmpty());
+            QVERIFY2(lauf.fehler.contains(QStringLiteral("nicht vorhanden")), qPrintable(lauf.fehler));
+        }
+    }
+
+    void dateilaenge_data()
+    {
+        QTest::addColumn<int>("laenge");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("personen");
+        QTest::newRow("ein Byte zu kurz") << 10103 << 2 << 0;
+        QTest::newRow("kürzeste Datenbank") << 10104 << 0 << 0;
+        QTest::newRow("ein ganzer Satz") << 19780 << 0 << 0;
+        QTest::newRow("ein Byte im zweiten Satz") << 19781 << 0 << 1;
+    }
+    void dateilaenge()
+    {
+        QFETCH(int, laenge);
+        QFETCH(int, code);
+        QFETCH(int, personen);
+        QByteArray daten = satzfelder::kopfSchreiben(DemoDatenbank::erzeugen(0, 1, 2026).kopf);
+        daten.resize(laenge, '\0');
+        const QString datei = pfad(QStringLiteral("laenge.upd"));
+        QVERIFY(schreiben(datei, daten));
+
+        const Lauf info = starten({QStringLiteral("info"), datei});
+        QCOMPARE(info.code, code);
+        if (code != 0) {
+            QVERIFY2(info.fehler.contains(QString::number(laenge)), qPrintable(info.fehler));
+            return;
+        }
+        QCOMPARE(info.objekt().value(QStringLiteral("Dateigroesse")).toInt(), laenge);
+        QCOMPARE(info.objekt().value(QStringLiteral("Personen")).toInt(-1), personen);
+        QCOMPARE(starten({QStringLiteral("persons"), datei}).liste().size(), personen);
+    }
+
+    void fehlerfaelle_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("meldung");
+
+        // %DB% a demo database, %NEU% a path that must stay unwritten, %FEHLT% a missing path,
+        // %LEER% an empty file, %ORDNER% a folder, %GESPERRT% a database locked by another workstation.
+        QTest::newRow("kein Befehl") << QStringList{} << 1 << "kein Befehl";
+        QTest::newRow("unbekannter Befehl") << QStringList{"export", "%DB%"} << 1 << "Unbekannter Befehl";
+        QTest::newRow("info ohne Datei") << QStringList{"info"} << 1 << "fehlt die Datei";
+        QTest::newRow("person ohne Name") << QStringList{"person", "%DB%"} << 1 << "fehlt der Name";
+        QTest::newRow("zu viele Angaben") << QStringList{"persons", "%DB%", "mehr"} << 1 << "Zu viele Angaben";
+        QTest::newRow("Option eines anderen Befehls")
+            << QStringList{"create", "%NEU%", "--persons", "3"} << 1 << "Unbekannte Option";
+        QTest::newRow("Option ohne Wert") << QStringList{"demo", "%NEU%", "--seed"} << 1 << "fehlt ihr Wert";
+        QTest::newRow("Personen keine Zahl")
+            << QStringList{"demo", "%NEU%", "--persons", "viele"} << 1 << "Ungültiger Wert";
+        QTest::newRow("Personen negativ") << QStringList{"demo", "%NEU%", "--persons", "-1"} << 1 << "Ungültiger Wert";
+        QTest::newRow("Personen zu viele") << QStringList{"demo", "%NEU%", "--persons=20001"} << 1 << "Ungültiger Wert";
+        QTest::newRow("Jahr zu früh") << QStringList{"demo", "%NEU%", "--year", "1899"} << 1 << "Ungültiger Wert";
+        QTest::newRow("Seed zu groß") << QStringList{"demo", "%NEU%", "--seed", "4294967296"} << 1 << "Ungültiger Wert";
+        QTest::newRow("fehlende Datei") << QStringList{"info", "%FEHLT%"} << 2 << "nicht gefunden";
+        QTest::newRow("person in fehlender Datei") << QStringList{"person", "%FEHLT%", "A, B"} << 2 << "nicht gefunden";
+        QTest::newRow("leere Datei") << QStringList{"persons", "%LEER%"} << 2 << "0 Bytes";
+        QTest::newRow("Ordner") << QStringList{"info", "%ORDNER%"} << 2 << "nicht gelesen";
+        QTest::newRow("gesperrt") << QStringList{"persons", "%GESPERRT%"} << 2 << "ANDERER-PC";
+        QTest::newRow("create in fehlendem Ordner")
+            << QStringList{"create", "%FEHLT%/neu.upd"} << 2 << "nicht geschrieben";
+        QTest::newRow("demo in fehlendem Ordner") << QStringList{"demo", "%FEHLT%/neu.upd"} << 2 << "nicht geschrieben";
+        QTest::newRow("Person fehlt") << QStringList{"person", "%DB%", "Niemand, Nemo"} << 3 << "nicht vorhanden";
+    }
+    void fehlerfaelle()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(int, code);
+        QFETCH(QString, meldung);
+
+        const QString db = demo(QStringLiteral("fehler.upd"), 2);
+        const QString leer = pfad(QStringLiteral("leer.upd"));
+        QVERIFY(schreiben(leer, {}));
+        const QString ordner = pfad(QStringLiteral("ordner.upd"));
+        QVERIFY(QDir().mkpath(ordner));
+        const QString gesperrt = pfad(QStringLiteral("gesperrt.upd"));
+        KopfDatensatz kopf = satzfelder::kopfLesen(lesen(db));
+        kopf.Exklusiv = true;
+        kopf.ExklusivBenutzer = QStringLiteral("jemand");
+        kopf.ExklusivComputer = QStringLiteral("ANDERER-PC");
+        QVERIFY(schreiben(gesperrt, satzfelder::kopfSchreiben(kopf)));
+        const QString neu = pfad(QStringLiteral("nie-geschrieben.upd"));
+
+        for (QString& a : argumente) {
+            a.replace(QStringLiteral("%DB%"), db);
+            a.replace(QStringLiteral("%NEU%"), neu);
+            a.replace(QStringLiteral("%FEHLT%"), pfad(QStringLiteral("fehlt")));
+            a.replace(QStringLiteral("%LEER%"), leer);
+            a.replace(QStringLiteral("%ORDNER%"), ordner);
+            a.replace(QStringLiteral("%GESPERRT%"), gesperrt);
+        }
+        const Lauf lauf = starten(argumente);
+        QCOMPARE(lauf.code, code);
+        QVERIFY(lauf.ausgabe.isEmpty());
+        QVERIFY2(lauf.fehler.startsWith(QStringLiteral("tavinor-cli: ")), qPrintable(lauf.fehler));
+        QVERIFY2(lauf.fehler.contains(meldung), qPrintable(lauf.fehler));
+        QVERIFY(!QFileInfo::exists(neu));
+        QVERIFY(!QFileInfo::exists(pfad(QStringLiteral("fehlt"))));
+    }
+
+    void hilfe()
+    {
+        const Lauf lauf = starten({QStringLiteral("help")});
+        QCOMPARE(lauf.code, 0);
+        const QString text = QString::fromUtf8(lauf.ausgabe);
+        QVERIFY(text.contains(QStringLiteral("Rückgabewerte")));
+        QVERIFY(text.contains(QStringLiteral("3  person")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCli)
+#include "tst_cli.moc"
