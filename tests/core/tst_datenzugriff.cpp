@@ -1,0 +1,731 @@
+#include "app/Einstellungen.h"
+#include "app/Version.h"
+#include "core/Arbeitsplatz.h"
+#include "core/Crypto.h"
+#include "core/DatenZugriff.h"
+#include "core/DatenbankInfo.h"
+#include "core/Kodierung.h"
+#include "core/NeueDatenbank.h"
+#include "core/Satzfelder.h"
+#include "core/Uhr.h"
+#include "users/Anmeldung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using kodierung::datum;
+
+namespace {
+
+constexpr int SatzLaenge = DatenZugriff::SatzLaenge;
+const QByteArray LeerBytes = QByteArray::fromHex("0000000040D5E1C0");
+
+QByteArray lesenAlles(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+bool schreibenAlles(const QString& pfad, const QByteArray& daten)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(daten) == daten.size();
+}
+
+KopfDatensatz neuerKopf()
+{
+    const FesteUhr uhr(datum(2026, 12, 13, 14, 5, 37));
+    return NeueDatenbank::kopfErstellen(uhr, u"Testdatenbank Süd"_s, u"admin"_s, 0.25);
+}
+
+PersonDatensatz person(const QString& name, qint32 nr)
+{
+    PersonDatensatz p;
+    p.Name = Crypto::Verschluesseln(name);
+    p.PersonNr = nr;
+    return p;
+}
+
+// A file as the program lays it out: header, then each person at the start of its slot; the rest of a slot is `rest`.
+QByteArray dateiBauen(const KopfDatensatz& kopf, const std::vector<PersonDatensatz>& personen, char rest = '\0')
+{
+    QByteArray daten = satzfelder::kopfSchreiben(kopf);
+    for (const auto& p : personen) {
+        daten.append(SatzLaenge - static_cast<int>(daten.size() % SatzLaenge), rest);
+        daten.append(satzfelder::personSchreiben(p));
+    }
+    return daten;
+}
+
+// The temporary folder opened for the unprivileged user below (rwxr-xr-x).
+constexpr QFile::Permissions OrdnerFuerAlle = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                              QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+
+// Runs a block as an unprivileged user when the tests run as root, where file permissions stop nobody.
+class OhneRootRechte
+{
+public:
+    OhneRootRechte()
+    {
+        if (geteuid() != 0) {
+            m_ok = true;
+            return;
+        }
+        m_ok = m_gewechselt = seteuid(65534) == 0;
+    }
+    ~OhneRootRechte()
+    {
+        if (m_gewechselt && seteuid(0) != 0)
+            qFatal("could not return to the root user");
+    }
+    OhneRootRechte(const OhneRootRechte&) = delete;
+    OhneRootRechte& operator=(const OhneRootRechte&) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    bool m_ok = false;
+    bool m_gewechselt = false;
+};
+
+} // namespace
+
+class TestDatenZugriff : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void oeffnenVerweigert_data();
+    void oeffnenVerweigert();
+    void mindestlaengeOeffnet();
+    void exklusivSperre_data();
+    void exklusivSperre();
+    void satzAnzahl_data();
+    void satzAnzahl();
+    void schreibenHinterDasEndeFuelltMitNullen();
+    void beispielUnveraendertZurueckgeschrieben();
+    void schreibenLaesstSlotRestStehen();
+    void personSuchen_data();
+    void personSuchen();
+    void leereDatenbankHatKeinePersonen();
+    void schreibgeschuetzt();
+    void neueDatenbank();
+    void datenbankNummer_data();
+    void datenbankNummer();
+    void neueDatenbankErsetztAlteDatei();
+    void neueDatenbankInFehlendemOrdner();
+    void kompatibilitaet_data();
+    void kompatibilitaet();
+    void datenbankInfoFelder();
+    void groesseUndAnzahl_data();
+    void groesseUndAnzahl();
+    void anmeldungZustand_data();
+    void anmeldungZustand();
+
+private:
+    QString pfad(const QString& name = u"urlaub.upd"_s) const { return m_ordner->filePath(name); }
+    void datenbankWaehlen(const QString& name)
+    {
+        m_einstellungen->EinstellungSchreiben(u"UrlaubPfad"_s, u"UPD_File"_s, name);
+    }
+    DatenZugriff& zugriff() { return *m_zugriff; }
+
+    std::unique_ptr<QTemporaryDir> m_ordner;
+    std::unique_ptr<Einstellungen> m_einstellungen;
+    std::unique_ptr<FesterArbeitsplatz> m_arbeitsplatz;
+    std::unique_ptr<DatenZugriff> m_zugriff;
+};
+
+void TestDatenZugriff::init()
+{
+    m_ordner = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_ordner->isValid());
+    m_einstellungen = std::make_unique<Einstellungen>(m_ordner->filePath(u"einstellungen.ini"_s));
+    m_einstellungen->EinstellungSchreiben(u"UrlaubPfad"_s, u"InitDir"_s, m_ordner->path());
+    m_einstellungen->EinstellungSchreiben(u"UrlaubPfad"_s, u"UPD_File"_s, u"urlaub.upd"_s);
+    m_arbeitsplatz = std::make_unique<FesterArbeitsplatz>(u"PC-A"_s, u"alice"_s);
+    m_zugriff = std::make_unique<DatenZugriff>(*m_einstellungen, *m_arbeitsplatz);
+    QCOMPARE(m_zugriff->DatenbankPfad(), pfad());
+}
+
+void TestDatenZugriff::cleanup()
+{
+    m_zugriff.reset();
+    m_arbeitsplatz.reset();
+    m_einstellungen.reset();
+    m_ordner.reset();
+}
+
+void TestDatenZugriff::oeffnenVerweigert_data()
+{
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<int>("status");
+    // The exact message; "%1" stands for the database path. Empty: only its frame is fixed.
+    QTest::addColumn<QString>("meldung");
+
+    const QString nichtGefunden = u"Die Datenbank \"%1\" wurde nicht gefunden.\n"
+                                  u"Wechseln Sie zu einer anderen Datenbank oder erstellen Sie eine neue."_s;
+    const QString zuKurz = u"Datei enthält nicht die benötigten Daten.\nWechseln Sie die Datenbank."_s;
+    const auto st = [](DatenZugriff::Oeffnen s) { return static_cast<int>(s); };
+
+    QTest::newRow("datei fehlt") << u"fehlt"_s << st(DatenZugriff::Oeffnen::NichtGefunden) << nichtGefunden;
+    QTest::newRow("datei leer") << u"leer"_s << st(DatenZugriff::Oeffnen::NichtGefunden) << nichtGefunden;
+    QTest::newRow("ein byte") << u"1"_s << st(DatenZugriff::Oeffnen::ZuKurz) << zuKurz;
+    QTest::newRow("10103 bytes") << u"10103"_s << st(DatenZugriff::Oeffnen::ZuKurz) << zuKurz;
+    QTest::newRow("ordner statt datei") << u"ordner"_s << st(DatenZugriff::Oeffnen::NichtLesbar) << QString();
+    QTest::newRow("keine leserechte") << u"chmod000"_s << st(DatenZugriff::Oeffnen::NichtLesbar) << QString();
+}
+
+void TestDatenZugriff::oeffnenVerweigert()
+{
+    QFETCH(QString, fall);
+    QFETCH(int, status);
+    QFETCH(QString, meldung);
+
+    const QByteArray kopf = satzfelder::kopfSchreiben(neuerKopf());
+    if (fall == u"leer")
+        QVERIFY(schreibenAlles(pfad(), {}));
+    else if (fall == u"1")
+        QVERIFY(schreibenAlles(pfad(), kopf.left(1)));
+    else if (fall == u"10103")
+        QVERIFY(schreibenAlles(pfad(), kopf.left(10103)));
+    else if (fall == u"ordner")
+        QVERIFY(QDir(m_ordner->path()).mkdir(u"urlaub.upd"_s));
+    else if (fall == u"chmod000") {
+        QVERIFY(schreibenAlles(pfad(), kopf));
+        QVERIFY(QFile::setPermissions(pfad(), {}));
+        QVERIFY(QFile::setPermissions(m_ordner->path(), OrdnerFuerAlle));
+    }
+
+    zugriff().StufeSetzen(5);
+    DatenZugriff::OeffnenErgebnis ergebnis;
+    if (fall == u"chmod000") {
+        OhneRootRechte gast;
+        if (!gast.ok())
+            QSKIP("running as root without the right to switch users: permissions do not stop root from reading");
+        ergebnis = zugriff().DatenbankOeffnen();
+    } else {
+        ergebnis = zugriff().DatenbankOeffnen();
+    }
+
+    QCOMPARE(static_cast<int>(ergebnis.status), status);
+    QVERIFY(!ergebnis.ok());
+    if (!meldung.isEmpty()) {
+        QCOMPARE(ergebnis.meldung, meldung.contains(u"%1"_s) ? meldung.arg(pfad()) : meldung);
+    } else {
+        // The system's reason in parentheses after the fixed text.
+        const QString anfang = u"Wechseln Sie die Datenbank oder erstellen Sie eine neue.\n("_s;
+        QVERIFY2(ergebnis.meldung.startsWith(anfang), qPrintable(ergebnis.meldung));
+        QVERIFY2(ergebnis.meldung.endsWith(u')') && ergebnis.meldung.size() > anfang.size() + 1,
+                 qPrintable(ergebnis.meldung));
+    }
+    QVERIFY(ergebnis.titel.isEmpty());
+    QCOMPARE(zugriff().AktuelleStufe(), -2);
+    QVERIFY(!zugriff().istOffen());
+    if (fall == u"fehlt")
+        QVERIFY2(!QFile::exists(pfad()), "a refused opening must not leave a file behind");
+}
+
+void TestDatenZugriff::mindestlaengeOeffnet()
+{
+    KopfDatensatz kopf = neuerKopf();
+    kopf.DatenbankID = 1234;
+    QVERIFY(schreibenAlles(pfad(), satzfelder::kopfSchreiben(kopf).left(10104)));
+
+    const auto ergebnis = zugriff().DatenbankOeffnen();
+    QVERIFY2(ergebnis.ok(), qPrintable(ergebnis.meldung));
+    QVERIFY(zugriff().istOffen());
+    QCOMPARE(zugriff().kopf().DatenbankID, qint16(1234));
+    // The missing tail of the header reads as zero.
+    QVERIFY(kodierung::trimmen(zugriff().kopf().Kennung).isEmpty());
+    QVERIFY(!zugriff().kopf().SperrenAktiv);
+    QCOMPARE(zugriff().AnzahlSaetze(), 1);
+}
+
+void TestDatenZugriff::exklusivSperre_data()
+{
+    QTest::addColumn<bool>("exklusiv");
+    QTest::addColumn<QString>("sperrComputer");
+    QTest::addColumn<QString>("sperrBenutzer");
+    QTest::addColumn<QString>("meinComputer");
+    QTest::addColumn<QString>("meinBenutzer");
+    QTest::addColumn<bool>("verweigert");
+
+    QTest::newRow("anderer arbeitsplatz") << true << u"PC-B"_s << u"bob"_s << u"PC-A"_s << u"alice"_s << true;
+    QTest::newRow("gleicher pc, anderer benutzer") << true << u"PC-B"_s << u"bob"_s << u"PC-B"_s << u"alice"_s << true;
+    QTest::newRow("anderer pc, gleicher benutzer") << true << u"PC-B"_s << u"bob"_s << u"PC-A"_s << u"bob"_s << true;
+    QTest::newRow("gross und klein zaehlen") << true << u"PC-B"_s << u"bob"_s << u"PC-B"_s << u"Bob"_s << true;
+    QTest::newRow("eigene sperre") << true << u"PC-B"_s << u"bob"_s << u"PC-B"_s << u"bob"_s << false;
+    QTest::newRow("sperre ohne benutzer") << true << u"PC-B"_s << QString() << u"PC-A"_s << u"alice"_s << false;
+    QTest::newRow("nicht exklusiv") << false << u"PC-B"_s << u"bob"_s << u"PC-A"_s << u"alice"_s << false;
+    // The field holds 30 characters; the workstation's longer name is compared cut to 30 as well.
+    const QString langerName = u"ABTEILUNG-PERSONAL-RECHNER-0042-XYZ"_s;
+    QTest::newRow("langer rechnername") << true << langerName.left(30) << u"bob"_s << langerName << u"bob"_s << false;
+}
+
+void TestDatenZugriff::exklusivSperre()
+{
+    QFETCH(bool, exklusiv);
+    QFETCH(QString, sperrComputer);
+    QFETCH(QString, sperrBenutzer);
+    QFETCH(QString, meinComputer);
+    QFETCH(QString, meinBenutzer);
+    QFETCH(bool, verweigert);
+
+    KopfDatensatz kopf = neuerKopf();
+    kopf.Exklusiv = exklusiv;
+    kopf.ExklusivComputer = sperrComputer;
+    kopf.ExklusivBenutzer = sperrBenutzer;
+    QVERIFY(schreibenAlles(pfad(), dateiBauen(kopf, {person(u"Meier, Anna"_s, 1)})));
+
+    FesterArbeitsplatz arbeitsplatz(meinComputer, meinBenutzer);
+    DatenZugriff zugang(*m_einstellungen, arbeitsplatz);
+    const auto ergebnis = zugang.DatenbankOeffnen();
+
+    if (verweigert) {
+        QCOMPARE(ergebnis.status, DatenZugriff::Oeffnen::Gesperrt);
+        QCOMPARE(ergebnis.meldung, u"Zugriff wurde verweigert. Alle Rechte liegen zur Zeit auf dem PC \"%1\" "
+                                   u"beim Benutzer %2."_s.arg(sperrComputer, sperrBenutzer));
+        QCOMPARE(ergebnis.titel, u"Exklusive Berechtigung"_s);
+        QCOMPARE(zugang.AktuelleStufe(), -2);
+        QVERIFY(!zugang.istOffen());
+    } else {
+        QVERIFY2(ergebnis.ok(), qPrintable(ergebnis.meldung));
+        QVERIFY(zugang.istOffen());
+        QCOMPARE(zugang.AktuelleStufe(), -1);
+        QCOMPARE(zugang.PersonSuchen(u"Meier, Anna"_s), 2);
+    }
+}
+
+void TestDatenZugriff::satzAnzahl_data()
+{
+    QTest::addColumn<qint64>("laenge");
+    QTest::addColumn<int>("saetze");
+
+    QTest::newRow("mindestlaenge") << qint64(10104) << 1;
+    QTest::newRow("nur kopf") << qint64(10294) << 1;
+    QTest::newRow("ein voller slot") << qint64(19780) << 1;
+    QTest::newRow("ein byte mehr") << qint64(19781) << 2;
+    QTest::newRow("eine person") << qint64(31475) << 2;
+    QTest::newRow("zwei volle slots") << qint64(39560) << 2;
+    QTest::newRow("zwei personen") << qint64(51255) << 3;
+}
+
+void TestDatenZugriff::satzAnzahl()
+{
+    QFETCH(qint64, laenge);
+    QFETCH(int, saetze);
+
+    QCOMPARE(DatenZugriff::anzahlSaetze(laenge), saetze);
+
+    QByteArray daten = dateiBauen(neuerKopf(), {});
+    daten.resize(laenge, '\0');
+    QVERIFY(schreibenAlles(pfad(), daten));
+    QVERIFY(zugriff().DatenbankOeffnen().ok());
+    QCOMPARE(zugriff().Dateilaenge(), laenge);
+    QCOMPARE(zugriff().AnzahlSaetze(), saetze);
+    QVERIFY(zugriff().KopfLesen());
+    QCOMPARE(zugriff().IstLetzterSatz(), saetze == 1);
+    if (saetze > 1) {
+        QVERIFY(zugriff().PersonLesen(saetze));
+        QVERIFY(zugriff().IstLetzterSatz());
+    }
+}
+
+void TestDatenZugriff::schreibenHinterDasEndeFuelltMitNullen()
+{
+    const QByteArray kopf = satzfelder::kopfSchreiben(neuerKopf());
+    QVERIFY(schreibenAlles(pfad(), kopf));
+    QVERIFY(zugriff().DatenbankOeffnen().ok());
+
+    zugriff().person() = person(u"Schulz, Jan"_s, 7);
+    QVERIFY(zugriff().PersonSchreiben(3));
+    QCOMPARE(zugriff().Fehlerbeschreibung(), QString());
+    QCOMPARE(zugriff().AnzahlSaetze(), 3);
+    QVERIFY(zugriff().PersonLesen(2));
+    QVERIFY(Crypto::Klartext(zugriff().person().Name).isEmpty());
+    QCOMPARE(zugriff().person().PersonNr, 0);
+    zugriff().DatenbankSchliessen();
+
+    const QByteArray datei = lesenAlles(pfad());
+    QCOMPARE(datei.size(), 2 * SatzLaenge + PersonDatensatz::Groesse);
+    QCOMPARE(datei.left(kopf.size()), kopf);
+    const QByteArray luecke = datei.mid(kopf.size(), 2 * SatzLaenge - kopf.size());
+    QCOMPARE(luecke, QByteArray(luecke.size(), '\0'));
+    QCOMPARE(Crypto::Klartext(satzfelder::personLesen(datei.mid(2 * SatzLaenge)).Name), u"Schulz, Jan"_s);
+}
+
+void TestDatenZugriff::beispielUnveraendertZurueckgeschrieben()
+{
+    // Every record of the sample read and written back: the file stays identical, slot padding included.
+    const QByteArray original = lesenAlles(QStringLiteral(TAVINOR_TESTDATEN "/beispiel.upd"));
+    QCOMPARE(original.size(), 2 * SatzLaenge + PersonDatensatz::Groesse);
+    QVERIFY(schreibenAlles(pfad(), original));
+
+    QVERIFY(zugriff().DatenbankOeffnen().ok());
+    QVERIFY(zugriff().KopfLesen());
+    QVERIFY(zugriff().KopfSchreiben());
+    for (int satz = 2; satz <= zugriff().AnzahlSaetze(); ++satz) {
+        QVERIFY(zugriff().PersonLesen(satz));
+        QVERIFY(zugriff().PersonSchreiben(satz));
+    }
+    zugriff().DatenbankSchliessen();
+    QCOMPARE(zugriff().Fehlerbeschreibung(), QString());
+
+    const QByteArray danach = lesenAlles(pfad());
+    QCOMPARE(danach.size(), original.size());
+    for (int i = 0; i < original.size(); ++i) {
+        if (danach.at(i) != original.at(i))
+            QFAIL(qPrintable(u"first difference at byte %1"_s.arg(i)));
+    }
+}
+
+void TestDatenZugriff::schreibenLaesstSlotRestStehen()
+{
+    const QByteArray original =
+        dateiBauen(neuerKopf(), {person(u"Meier, Anna"_s, 1), person(u"Schulz, Jan"_s, 2)}, '\x5A');
+    QVERIFY(schreibenAlles(pfad(), original));
+
+    QVERIFY(zugriff().DatenbankOeffnen().ok());
+    QVERIFY(zugriff().PersonLesen(2));
+    zugriff().person().Name = Crypto::Verschluesseln(u"Meier-Berg, Anna"_s);
+    QVERIFY(zugriff().PersonSchreiben(2));
+    zugriff().DatenbankSchliessen();
+
+    const QByteArray danach = lesenAlles(pfad());
+    QCOMPARE(danach.size(), original.size());
+    // Only the field bytes of record 2 change; the rest of its slot and every other record stay.
+    QCOMPARE(danach.left(SatzLaenge), original.left(SatzLaenge));
+    QVERIFY(danach.mid(SatzLaenge, PersonDatensatz::Groesse) != original.mid(SatzLaenge, PersonDatensatz::Groesse));
+    QCOMPARE(danach.mid(SatzLaenge + PersonDatensatz::Groesse), original.mid(SatzLaenge + PersonDatensatz::Groesse));
+    QCOMPARE(Crypto::Klartext(satzfelder::personLesen(danach.mid(SatzLaenge)).Name), u"Meier-Berg, Anna"_s);
+}
+
+void TestDatenZugriff::personSuchen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("satz");
+    QTest::addColumn<bool>("letzter");
+
+    QTest::newRow("erster von zwei gleichen") << u"Meier, Anna"_s << 3 << false;
+    QTest::newRow("gross und klein zaehlen") << u"meier, anna"_s << 2 << false;
+    QTest::newRow("mitten in der datei") << u"Schulz, Jan"_s << 5 << false;
+    QTest::newRow("letzter satz, umlaute") << u"Müller-Lüdenscheid, Jürgen"_s << 6 << true;
+    QTest::newRow("nur nachname") << u"Meier"_s << 0 << true;
+    QTest::newRow("mit blank am ende") << u"Schulz, Jan "_s << 0 << true;
+    QTest::newRow("nicht vorhanden") << u"Wagner, Eva"_s << 0 << true;
+}
+
+void TestDatenZugriff::personSuchen()
+{
+    QFETCH(QString, name);
+    QFETCH(int, satz);
+    QFETCH(bool, letzter);
+
+    QVERIFY(schreibenAlles(pfad(), dateiBauen(neuerKopf(), {person(u"meier, anna"_s, 1), person(u"Meier, Anna"_s, 2),
+                                                            person(u"Meier, Anna"_s, 3), person(u"Schulz, Jan"_s, 4),
+                                                            person(u"Müller-Lüdenscheid, Jürgen"_s, 5)})));
+
+    QVERIFY(zugriff().DatenbankOeffnen().ok());
+    QCOMPARE(zugriff().PersonSuchen(name), satz);
+    if (satz > 0) {
+        QCOMPARE(zugriff().person().PersonNr, satz - 1);
+        QCOMPARE(Crypto::Klartext(zugriff().person().Name), name);
+    }
+    QCOMPARE(zugriff().IstLetzterSatz(), letzter);
+}
+
+void TestDatenZugriff::leereDatenbankHatKeinePersonen()
+{
+    // Header only, and header padded to a full slot: neither holds a person.
+    for (int laenge : {KopfDatensatz::Groesse, SatzLaenge}) {
+        QByteArray daten = satzfelder::kopfSchreiben(neuerKopf());
+        daten.resize(laenge, '\0');
+        QVERIFY(schreibenAlles(pfad(), daten));
+        QVERIFY(zugriff().DatenbankOeffnen().ok());
+        QCOMPARE(zugriff().PersonSuchen(QString()), 0);
+        QCOMPARE(zugriff().PersonSuchen(u"Meier, Anna"_s), 0);
+        QVERIFY(zugriff().IstLetzterSatz());
+        zugriff().DatenbankSchliessen();
+    }
+}
+
+void TestDatenZugriff::schreibgeschuetzt()
+{
+    const QByteArray original = dateiBauen(neuerKopf(), {person(u"Meier, Anna"_s, 1)});
+    QVERIFY(schreibenAlles(pfad(), original));
+    QVERIFY(QFile::setPermissions(pfad(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(QFile::setPermissions(m_ordner->path(), OrdnerFuerAlle));
+    {
+        OhneRootRechte gast;
+        if (!gast.ok())
+            QSKIP("running as root without the right to switch users: a read-only file stays writable for root");
+        const auto ergebnis = zugriff().DatenbankOeffnen();
+        QVERIFY2(ergebnis.ok(), qPrintable(ergebnis.meldung));
+    }
+
+    QVERIFY(zugriff().PersonLesen(2));
+    QCOMPARE(Crypto::Klartext(zugriff().person().Name), u"Meier, Anna"_s);
+    zugriff().person().Name = Crypto::Verschluesseln(u"Wagner, Eva"_s);
+    QVERIFY(!zugriff().PersonSchreiben(2));
+    QVERIFY(!zugriff().Fehlerbeschreibung().isEmpty());
+    const QString ersterFehler = zugriff().Fehlerbeschreibung();
+    QVERIFY(!zugriff().KopfSchreiben());
+    QVERIFY(!zugriff().PersonSchreiben(3));
+    QCOMPARE(zugriff().Fehlerbeschreibung(), ersterFehler);
+    zugriff().DatenbankSchliessen();
+
+    QCOMPARE(lesenAlles(pfad()), original);
+    zugriff().FehlerbeschreibungLeeren();
+    QCOMPARE(zugriff().Fehlerbeschreibung(), QString());
+}
+
+void TestDatenZugriff::neueDatenbank()
+{
+    const KopfDatensatz kopf = neuerKopf();
+    QString fehler;
+    QVERIFY2(NeueDatenbank::dateiSchreiben(pfad(), kopf, &fehler), qPrintable(fehler));
+
+    const QByteArray datei = lesenAlles(pfad());
+    QCOMPARE(datei.size(), 10294);
+    QCOMPARE(datei.mid(1288, 6), QByteArray(6, '\x01'));
+    const QString kennung = kodierung::textDekodieren(datei.constData() + 10243, 51);
+    QCOMPARE(kennung, NeueDatenbank::Kennung());
+    QCOMPARE(NeueDatenbank::Kennung().size(), 51);
+    QVERIFY(!kodierung::trimmen(kennung).isEmpty());
+    for (int i = 0; i < 40; ++i)
+        QCOMPARE(datei.mid(904 + 8 * i, 8), LeerBytes);
+    for (int i = 0; i < 40; ++i)
+        QCOMPARE(datei.mid(9921 + 8 * i, 8), LeerBytes);
+    // The description is stored scrambled.
+    QVERIFY(!datei.contains("Testdatenbank"));
+
+    QVERIFY(zugriff().DatenbankOeffnen().ok());
+    const KopfDatensatz& k = zugriff().kopf();
+    QVERIFY(k.DatenbankID >= 700 && k.DatenbankID <= 32699);
+    QCOMPARE(Crypto::Klartext(k.Bezeichnung), u"Testdatenbank Süd"_s);
+    QCOMPARE(Crypto::Klartext(k.LetzterBenutzer), u"admin"_s);
+    QCOMPARE(k.ErstelltDatum, datum(2026, 12, 13));
+    QCOMPARE(k.ErstelltZeit, datum(1899, 12, 30, 14, 5, 37));
+    QCOMPARE(k.VersionMajor, qint16(version::Major));
+    QCOMPARE(k.VersionMinor, qint16(version::Minor));
+    QCOMPARE(k.VersionRevision, qint16(version::Revision));
+    QCOMPARE(k.PersonenZaehler, 0);
+    QVERIFY(!k.Exklusiv);
+    QVERIFY(!k.SperrenAktiv);
+    for (int i = 0; i < KopfDatensatz::AnzahlBenutzer; ++i)
+        QVERIFY(Crypto::Klartext(k.BenutzerName[static_cast<std::size_t>(i)]).isEmpty());
+    QVERIFY(Crypto::Klartext(k.AdminName).isEmpty());
+    QCOMPARE(zugriff().AnzahlSaetze(), 1);
+    QCOMPARE(zugriff().PersonSuchen(u"Meier, Anna"_s), 0);
+}
+
+void TestDatenZugriff::datenbankNummer_data()
+{
+    QTest::addColumn<double>("zufall");
+    QTest::addColumn<int>("mindestens");
+    QTest::addColumn<int>("hoechstens");
+
+    QTest::newRow("untere grenze") << 0.0 << 700 << 700;
+    QTest::newRow("mitte") << 0.5 << 700 << 32699;
+    QTest::newRow("knapp unter eins") << 0.9999999 << 32699 << 32699;
+    QTest::newRow("eins") << 1.0 << 700 << 32699;
+    QTest::newRow("negativ") << -0.5 << 700 << 32699;
+}
+
+void TestDatenZugriff::datenbankNummer()
+{
+    QFETCH(double, zufall);
+    QFETCH(int, mindestens);
+    QFETCH(int, hoechstens);
+
+    const FesteUhr uhr(datum(2026, 1, 1));
+    const KopfDatensatz kopf = NeueDatenbank::kopfErstellen(uhr, QString(), QString(), zufall);
+    QVERIFY2(kopf.DatenbankID >= mindestens && kopf.DatenbankID <= hoechstens,
+             qPrintable(QString::number(kopf.DatenbankID)));
+}
+
+void TestDatenZugriff::neueDatenbankErsetztAlteDatei()
+{
+    QVERIFY(schreibenAlles(pfad(), dateiBauen(neuerKopf(), {person(u"Meier, Anna"_s, 1)})));
+    QString fehler;
+    QVERIFY2(NeueDatenbank::dateiSchreiben(pfad(), neuerKopf(), &fehler), qPrintable(fehler));
+    QCOMPARE(QFileInfo(pfad()).size(), qint64(KopfDatensatz::Groesse));
+    QCOMPARE(QDir(m_ordner->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+}
+
+void TestDatenZugriff::neueDatenbankInFehlendemOrdner()
+{
+    const QString ziel = m_ordner->filePath(u"fehlt/urlaub.upd"_s);
+    QString fehler;
+    QVERIFY(!NeueDatenbank::dateiSchreiben(ziel, neuerKopf(), &fehler));
+    QVERIFY(!fehler.isEmpty());
+    QVERIFY(!QFile::exists(ziel));
+}
+
+void TestDatenZugriff::kompatibilitaet_data()
+{
+    QTest::addColumn<int>("dateiMajor");
+    QTest::addColumn<int>("dateiMinor");
+    QTest::addColumn<int>("programmMajor");
+    QTest::addColumn<int>("programmMinor");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("rot");
+    QTest::addColumn<int>("konvertierung");
+
+    const int verborgen = static_cast<int>(DatenbankInfo::Konvertierung::Verborgen);
+    const int angeboten = static_cast<int>(DatenbankInfo::Konvertierung::Angeboten);
+    const int unveraendert = static_cast<int>(DatenbankInfo::Konvertierung::Unveraendert);
+
+    QTest::newRow("gleiche version") << 1 << 3 << 1 << 3 << u"100% kompatibel"_s << false << verborgen;
+    QTest::newRow("1.2 mit 1.3") << 1 << 2 << 1 << 3 << u"99% kompatibel"_s << false << angeboten;
+    QTest::newRow("1.0 mit 1.5") << 1 << 0 << 1 << 5 << u"95% kompatibel"_s << false << angeboten;
+    QTest::newRow("1.4 mit 1.3") << 1 << 4 << 1 << 3 << u"? 101% kompatibel"_s << true << verborgen;
+    QTest::newRow("1.9 mit 2.0") << 1 << 9 << 2 << 0 << u"71% kompatibel"_s << false << angeboten;
+    QTest::newRow("1.0 mit 3.2") << 1 << 0 << 3 << 2 << u"66% kompatibel"_s << false << angeboten;
+    QTest::newRow("3.0 mit 2.9") << 3 << 0 << 2 << 9 << u"problematisch"_s << true << unveraendert;
+}
+
+void TestDatenZugriff::kompatibilitaet()
+{
+    QFETCH(int, dateiMajor);
+    QFETCH(int, dateiMinor);
+    QFETCH(int, programmMajor);
+    QFETCH(int, programmMinor);
+    QFETCH(QString, text);
+    QFETCH(bool, rot);
+    QFETCH(int, konvertierung);
+
+    const auto k = DatenbankInfo::kompatibilitaet(dateiMajor, dateiMinor, programmMajor, programmMinor);
+    QCOMPARE(k.text, text);
+    QCOMPARE(k.rot, rot);
+    QCOMPARE(static_cast<int>(k.konvertierung), konvertierung);
+
+    // The same through the header of an opened database.
+    KopfDatensatz kopf = neuerKopf();
+    kopf.VersionMajor = static_cast<qint16>(dateiMajor);
+    kopf.VersionMinor = static_cast<qint16>(dateiMinor);
+    const DatenbankInfo info = DatenbankInfo::berechnen(kopf, KopfDatensatz::Groesse, QDateTime(), LoginZustand{},
+                                                        programmMajor, programmMinor);
+    QCOMPARE(info.felder[8], text);
+    QCOMPARE(info.feld8Rot, rot);
+    QCOMPARE(static_cast<int>(info.konvertierung), konvertierung);
+}
+
+void TestDatenZugriff::datenbankInfoFelder()
+{
+    const QByteArray beispiel = lesenAlles(QStringLiteral(TAVINOR_TESTDATEN "/beispiel.upd"));
+    const KopfDatensatz kopf = satzfelder::kopfLesen(beispiel);
+    const LoginZustand login{5, u"MEIER"_s, false};
+
+    const DatenbankInfo info =
+        DatenbankInfo::berechnen(kopf, beispiel.size(), datum(2027, 10, 1, 8, 9, 59), login, 1, 3);
+    QCOMPARE(info.felder[0], u"13.Dez.2026 um 14:05 Uhr"_s);
+    QCOMPARE(info.felder[1], u"50 KByte"_s);
+    QCOMPARE(info.felder[2], u" MEIER"_s);
+    QCOMPARE(info.felder[3], u"5"_s);
+    QCOMPARE(info.felder[4], u"V 1.03.05"_s);
+    QCOMPARE(info.felder[5], u"01.Okt.2027 um 08:09 Uhr"_s);
+    QCOMPARE(info.felder[6], u"2"_s);
+    QCOMPARE(info.felder[7], u" Meier"_s);
+    QCOMPARE(info.felder[8], u"100% kompatibel"_s);
+    QCOMPARE(info.bezeichnung, u" Beispieldatenbank Nord"_s);
+    QCOMPARE(info.rahmenTitel, u"Datenbank (ID: 4711)"_s);
+    QCOMPARE(info.neueId, u"4711-3"_s);
+}
+
+void TestDatenZugriff::groesseUndAnzahl_data()
+{
+    QTest::addColumn<qint64>("laenge");
+    QTest::addColumn<QString>("kbyte");
+    QTest::addColumn<QString>("personen");
+
+    QTest::newRow("mindestlaenge") << qint64(10104) << u"10 KByte"_s << u"0"_s;
+    QTest::newRow("nur kopf") << qint64(10294) << u"10 KByte"_s << u"0"_s;
+    QTest::newRow("ein voller slot") << qint64(19780) << u"19 KByte"_s << u"0"_s;
+    // Rounded to the nearest slot, not up: a slot filled below half counts no person.
+    QTest::newRow("zweiter slot angebrochen") << qint64(25000) << u"24 KByte"_s << u"0"_s;
+    QTest::newRow("eine person") << qint64(31475) << u"31 KByte"_s << u"1"_s;
+    QTest::newRow("zwei personen") << qint64(51255) << u"50 KByte"_s << u"2"_s;
+    QTest::newRow("hundert personen") << qint64(100 * 19780 + 11695) << u"1943 KByte"_s << u"100"_s;
+}
+
+void TestDatenZugriff::groesseUndAnzahl()
+{
+    QFETCH(qint64, laenge);
+    QFETCH(QString, kbyte);
+    QFETCH(QString, personen);
+
+    const DatenbankInfo info = DatenbankInfo::berechnen(neuerKopf(), laenge, QDateTime(), LoginZustand{}, 1, 0);
+    QCOMPARE(info.felder[1], kbyte);
+    QCOMPARE(info.felder[6], personen);
+}
+
+void TestDatenZugriff::anmeldungZustand_data()
+{
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<int>("stufeVorher");
+    QTest::addColumn<int>("stufe");
+    QTest::addColumn<QString>("benutzer");
+    QTest::addColumn<bool>("persoenlich");
+
+    QTest::newRow("alle plaetze frei") << u"frei"_s << -1 << 8 << u"(nicht vorhanden)"_s << true;
+    QTest::newRow("nur ein administrator") << u"admin"_s << -1 << 8 << u"(nicht vorhanden)"_s << true;
+    QTest::newRow("ein benutzer") << u"benutzer"_s << -1 << -1 << u"(kein Login)"_s << false;
+    QTest::newRow("nur ein kennwort") << u"kennwort"_s << -1 << -1 << u"(kein Login)"_s << false;
+    QTest::newRow("gescheiterte pruefung") << u"benutzer"_s << 0 << -1 << u"(kein Login)"_s << false;
+    QTest::newRow("angemeldet bleibt") << u"frei"_s << 5 << 5 << u"MEIER"_s << false;
+}
+
+void TestDatenZugriff::anmeldungZustand()
+{
+    QFETCH(QString, fall);
+    QFETCH(int, stufeVorher);
+    QFETCH(int, stufe);
+    QFETCH(QString, benutzer);
+    QFETCH(bool, persoenlich);
+
+    KopfDatensatz kopf = neuerKopf();
+    if (fall == u"admin") {
+        kopf.AdminName = Crypto::Verschluesseln(u"Chef"_s);
+        kopf.AdminKennwort = Crypto::Verschluesseln(u"geheim"_s);
+    } else if (fall == u"benutzer") {
+        kopf.BenutzerName[7] = Crypto::Verschluesseln(u"Meier"_s);
+        kopf.BenutzerKennwort[7] = Crypto::Verschluesseln(u"pw"_s);
+        kopf.BenutzerStufe[7] = 3;
+    } else if (fall == u"kennwort") {
+        kopf.BenutzerKennwort[19] = Crypto::Verschluesseln(u"pw"_s);
+    }
+    QVERIFY(schreibenAlles(pfad(), satzfelder::kopfSchreiben(kopf)));
+
+    zugriff().login() = LoginZustand{stufeVorher, stufeVorher > 0 ? u"MEIER"_s : u"(kein Login)"_s, false};
+    QVERIFY(Anmeldung::ZustandAktualisieren(zugriff()));
+    QCOMPARE(zugriff().AktuelleStufe(), stufe);
+    QCOMPARE(zugriff().login().benutzerName, benutzer);
+    QCOMPARE(zugriff().login().persoenlicheDaten, persoenlich);
+    QVERIFY(!zugriff().istOffen());
+
+    // A refused connection ends the refresh at level -2.
+    kopf.Exklusiv = true;
+    kopf.ExklusivComputer = u"PC-B"_s;
+    kopf.ExklusivBenutzer = u"bob"_s;
+    QVERIFY(schreibenAlles(pfad(), satzfelder::kopfSchreiben(kopf)));
+    QVERIFY(!Anmeldung::ZustandAktualisieren(zugriff()));
+    QCOMPARE(zugriff().AktuelleStufe(), -2);
+}
+
+QTEST_GUILESS_MAIN(TestDatenZugriff)
+#include "tst_datenzugriff.moc"
