@@ -16,10 +16,13 @@ if [ ! -f "$DEMO" ]; then
     echo "Demo-Datenbank erstellt: $DEMO"
 fi
 
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+
+# Start on the vacation page, whose name list shows the staff.
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-    exec ./build/release/src/app/tavinor "$DEMO"
+    exec ./build/release/src/app/tavinor --page 3/1 "$DEMO"
 fi
 
 BILD="$PWD/build/tavinor.png"
-QT_QPA_PLATFORM=offscreen ./build/release/src/app/tavinor --screenshot "$BILD" "$DEMO"
+QT_QPA_PLATFORM=offscreen ./build/release/src/app/tavinor --screenshot "$BILD" --page 3/1 "$DEMO" >/dev/null
 echo "Kein Bildschirm gefunden: das Hauptfenster wurde unsichtbar dargestellt und gespeichert in $BILD"

@@ -43,9 +43,17 @@ QString textDekodieren(const char* daten, int laenge)
 QByteArray textKodieren(const QString& text, int breite)
 {
     QByteArray bytes(breite, ' ');
-    const int n = std::min<int>(breite, static_cast<int>(text.size()));
-    for (int i = 0; i < n; ++i)
-        bytes[i] = zeichenKodieren(text.at(i));
+    int ziel = 0;
+    for (qsizetype i = 0; i < text.size() && ziel < breite; ++i) {
+        const QChar c = text.at(i);
+        // A character outside the basic plane is one character, so it becomes one '?'.
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            bytes[ziel++] = '?';
+            ++i;
+            continue;
+        }
+        bytes[ziel++] = zeichenKodieren(c);
+    }
     return bytes;
 }
 

@@ -31,6 +31,15 @@ std::unique_ptr<Einstellungen> einstellungenOeffnen()
     return std::make_unique<Einstellungen>();
 }
 
+// "G/I" of --page: group and item of the navigation.
+void seiteZeigen(Urlaubsplan& fenster, const QString& seite)
+{
+    if (seite.isEmpty())
+        return;
+    const QStringList teile = seite.split(u'/');
+    fenster.AbschnittZeigen(teile.value(0).toInt(), teile.value(1).toInt());
+}
+
 int bildschirmfoto(QApplication& app, const Optionen& optionen, Einstellungen& einstellungen)
 {
     SystemArbeitsplatz arbeitsplatz;
@@ -48,10 +57,7 @@ int bildschirmfoto(QApplication& app, const Optionen& optionen, Einstellungen& e
     fenster.show();
     if (fenster.verzoegertOeffnen())
         fenster.DatenbankAktivieren(0);
-    if (!optionen.seite.isEmpty()) {
-        const QStringList teile = optionen.seite.split(u'/');
-        fenster.AbschnittZeigen(teile.value(0).toInt(), teile.value(1).toInt());
-    }
+    seiteZeigen(fenster, optionen.seite);
     for (int i = 0; i < 5; ++i) {
         app.processEvents();
     }
@@ -94,8 +100,9 @@ int hilfeAusgeben(const Optionen& optionen)
     if (!optionen.fehler.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(optionen.fehler));
     std::fprintf(optionen.hilfe ? stdout : stderr,
-                 "Aufruf: tavinor [DATENBANK.upd]\n"
-                 "       tavinor --screenshot BILD.png [--page G/I] [DATENBANK.upd]\n");
+                 "Aufruf: tavinor [--page G/I] [DATENBANK.upd]\n"
+                 "       tavinor --screenshot BILD.png [--page G/I] [DATENBANK.upd]\n"
+                 "--page G/I zeigt zuerst Seite I der Gruppe G der Navigation (z. B. 3/1).\n");
     return optionen.hilfe ? 0 : 1;
 }
 
@@ -127,6 +134,7 @@ int ausfuehren(QApplication& app, const Optionen& optionen)
     std::unique_ptr<Urlaubsplan> haupt;
     auto* splash = new FrmSplash([&]() {
         haupt = std::make_unique<Urlaubsplan>(Kontext{*einstellungen, zugriff, uhr, dialoge});
+        seiteZeigen(*haupt, optionen.seite);
         return haupt.get();
     });
     splash->setFarben(farben::ausWert(einstellungen->zahl(QStringLiteral("Color"), QStringLiteral("Streak0"), 0xFF0000)),
