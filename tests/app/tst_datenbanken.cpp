@@ -66,10 +66,8 @@ void TestDatenbanken::erstellenUndOeffnen()
     QCOMPARE(int(frage.symbol), int(Dialoge::Symbol::Information));
     QCOMPARE(frage.knoepfe, QMessageBox::Yes | QMessageBox::No);
 
-    QFile datei(pfad(QStringLiteral("firma.upd")));
-    QCOMPARE(datei.size(), qint64(KopfDatensatz::Groesse));
-    QVERIFY(datei.open(QIODevice::ReadOnly));
-    const KopfDatensatz kopf = satzfelder::kopfLesen(datei.readAll());
+    QCOMPARE(QFileInfo(pfad(QStringLiteral("firma.upd"))).size(), qint64(KopfDatensatz::Groesse));
+    const KopfDatensatz kopf = testdatenbank::kopfLesen(pfad(QStringLiteral("firma.upd")));
     QCOMPARE(Crypto::Klartext(kopf.Bezeichnung), QStringLiteral("Filiale Nord"));
     QVERIFY(kopf.DatenbankID >= 700 && kopf.DatenbankID <= 32699);
     QCOMPARE(kopf.ErstelltDatum.date(), QDate(2026, 12, 13));
@@ -211,14 +209,10 @@ void TestDatenbanken::versionsPruefung()
     QFETCH(QString, feld8);
     QFETCH(QString, meldungAnfang);
 
-    QFile f(pfad(QStringLiteral("firma.upd")));
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    KopfDatensatz kopf = satzfelder::kopfLesen(f.read(KopfDatensatz::Groesse));
-    kopf.VersionMajor = static_cast<qint16>(major);
-    kopf.VersionMinor = static_cast<qint16>(minor);
-    f.seek(0);
-    f.write(satzfelder::kopfSchreiben(kopf));
-    f.close();
+    QVERIFY(testdatenbank::kopfAendern(pfad(QStringLiteral("firma.upd")), [&](KopfDatensatz& kopf) {
+        kopf.VersionMajor = static_cast<qint16>(major);
+        kopf.VersionMinor = static_cast<qint16>(minor);
+    }));
 
     Arbeitsumgebung u(ini());
     Startargument::auswerten(pfad(QStringLiteral("firma.upd")), u.einstellungen);
@@ -261,15 +255,11 @@ void TestDatenbanken::sperreZwischenProzessen()
     QCOMPARE(lauf(QStringLiteral("oeffnen"), QStringLiteral("PC-B"), QStringLiteral("bernd")), 0);
 
     // A lock without a user name refuses nobody.
-    QFile f(datei);
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    KopfDatensatz kopf = satzfelder::kopfLesen(f.read(KopfDatensatz::Groesse));
-    kopf.Exklusiv = true;
-    kopf.ExklusivBenutzer.clear();
-    kopf.ExklusivComputer = QStringLiteral("PC-A");
-    f.seek(0);
-    f.write(satzfelder::kopfSchreiben(kopf));
-    f.close();
+    QVERIFY(testdatenbank::kopfAendern(datei, [](KopfDatensatz& kopf) {
+        kopf.Exklusiv = true;
+        kopf.ExklusivBenutzer.clear();
+        kopf.ExklusivComputer = QStringLiteral("PC-A");
+    }));
     QCOMPARE(lauf(QStringLiteral("oeffnen"), QStringLiteral("PC-B"), QStringLiteral("bernd")), 0);
 }
 

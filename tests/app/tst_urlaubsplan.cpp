@@ -164,14 +164,11 @@ void TestUrlaubsplan::verweigerteDatenbank()
         QVERIFY(f.resize(10103));
     } else {
         // Another workstation holds the exclusive lock.
-        QFile f(datei);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        KopfDatensatz kopf = satzfelder::kopfLesen(f.read(KopfDatensatz::Groesse));
-        kopf.Exklusiv = true;
-        kopf.ExklusivBenutzer = QStringLiteral("bernd");
-        kopf.ExklusivComputer = QStringLiteral("PC-B");
-        f.seek(0);
-        f.write(satzfelder::kopfSchreiben(kopf));
+        QVERIFY(testdatenbank::kopfAendern(datei, [](KopfDatensatz& kopf) {
+            kopf.Exklusiv = true;
+            kopf.ExklusivBenutzer = QStringLiteral("bernd");
+            kopf.ExklusivComputer = QStringLiteral("PC-B");
+        }));
     }
 
     Arbeitsumgebung umgebung(ini());
@@ -195,14 +192,10 @@ void TestUrlaubsplan::verweigerteDatenbank()
 
 void TestUrlaubsplan::datenbankMitBenutzernLaedtNichts()
 {
-    QFile f(pfad(QStringLiteral("firma.upd")));
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    KopfDatensatz kopf = satzfelder::kopfLesen(f.read(KopfDatensatz::Groesse));
-    kopf.BenutzerName[3] = Crypto::Verschluesseln(QStringLiteral("Petra"));
-    kopf.BenutzerKennwort[3] = Crypto::Verschluesseln(QStringLiteral("geheim"));
-    f.seek(0);
-    f.write(satzfelder::kopfSchreiben(kopf));
-    f.close();
+    QVERIFY(testdatenbank::kopfAendern(pfad(QStringLiteral("firma.upd")), [](KopfDatensatz& kopf) {
+        kopf.BenutzerName[3] = Crypto::Verschluesseln(QStringLiteral("Petra"));
+        kopf.BenutzerKennwort[3] = Crypto::Verschluesseln(QStringLiteral("geheim"));
+    }));
 
     Arbeitsumgebung umgebung(ini());
     Startargument::auswerten(pfad(QStringLiteral("firma.upd")), umgebung.einstellungen);
@@ -386,9 +379,7 @@ void TestUrlaubsplan::exklusivSperreZwischenArbeitsplaetzen()
                             "mit den Benutzername \"anna\" generieren?"));
     QVERIFY(fensterA->haeltExklusivSperre());
     {
-        QFile f(pfad(QStringLiteral("firma.upd")));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const KopfDatensatz kopf = satzfelder::kopfLesen(f.read(KopfDatensatz::Groesse));
+        const KopfDatensatz kopf = testdatenbank::kopfLesen(pfad(QStringLiteral("firma.upd")));
         QVERIFY(kopf.Exklusiv);
         QCOMPARE(kodierung::trimmen(kopf.ExklusivBenutzer), QStringLiteral("anna"));
         QCOMPARE(kodierung::trimmen(kopf.ExklusivComputer), QStringLiteral("PC-A"));
@@ -427,11 +418,7 @@ void TestUrlaubsplan::exklusivBeimLadenUndFreigabeBeimSchliessen()
     QVERIFY(fenster->haeltExklusivSperre());
     QVERIFY(fenster->findChild<QAction*>(QStringLiteral("cmd_Exklusiv"))->isChecked());
 
-    auto kopfLesen = [&] {
-        QFile f(pfad(QStringLiteral("firma.upd")));
-        f.open(QIODevice::ReadOnly);
-        return satzfelder::kopfLesen(f.read(KopfDatensatz::Groesse));
-    };
+    auto kopfLesen = [&] { return testdatenbank::kopfLesen(pfad(QStringLiteral("firma.upd"))); };
     QVERIFY(kopfLesen().Exklusiv);
     QVERIFY(fenster->close());
     const KopfDatensatz kopf = kopfLesen();

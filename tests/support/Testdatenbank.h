@@ -41,4 +41,24 @@ inline bool erstellen(const QString& pfad, const QList<Person>& personen, const 
     return datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size();
 }
 
+// Changes the header of an existing file in place, as another program version or workstation would.
+template <class Aenderung>
+bool kopfAendern(const QString& pfad, Aenderung aenderung)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadWrite))
+        return false;
+    KopfDatensatz kopf = satzfelder::kopfLesen(datei.read(KopfDatensatz::Groesse));
+    aenderung(kopf);
+    const QByteArray daten = satzfelder::kopfSchreiben(kopf);
+    return datei.seek(0) && datei.write(daten) == daten.size();
+}
+
+inline KopfDatensatz kopfLesen(const QString& pfad)
+{
+    QFile datei(pfad);
+    datei.open(QIODevice::ReadOnly);
+    return satzfelder::kopfLesen(datei.read(KopfDatensatz::Groesse));
+}
+
 } // namespace testdatenbank
