@@ -52,6 +52,7 @@ private slots:
     void fensterGroesseUeberlebtNeustart();
     void ergebnisMelden_data();
     void ergebnisMelden();
+    void meldeNichtGefunden();
     void erststartHinweis_data();
     void erststartHinweis();
     void exklusivSperreZwischenArbeitsplaetzen();
@@ -324,6 +325,21 @@ void TestUrlaubsplan::ergebnisMelden()
                  int(erfolg ? Dialoge::Symbol::Information : Dialoge::Symbol::Fehler));
     }
     QVERIFY(umgebung.zugriff.Fehlerbeschreibung().isEmpty());
+}
+
+void TestUrlaubsplan::meldeNichtGefunden()
+{
+    Arbeitsumgebung umgebung(ini());
+    Startargument::auswerten(pfad(QStringLiteral("firma.upd")), umgebung.einstellungen);
+    auto fenster = umgebung.fenster();
+    QVERIFY(umgebung.zugriff.DatenbankOeffnen().ok());
+    QCOMPARE(umgebung.zugriff.PersonSuchen(QStringLiteral("müller, eva")), 0); // case counts
+    fenster->MeldeNichtGefunden();
+    QVERIFY(!umgebung.zugriff.istOffen());
+    QCOMPARE(umgebung.dialoge.meldungen.size(), 1);
+    QCOMPARE(int(umgebung.dialoge.meldungen.first().symbol), int(Dialoge::Symbol::Warnung));
+    QCOMPARE(umgebung.dialoge.meldungen.first().text,
+             QStringLiteral("Datensatz nicht gefunden! Daten können nicht verarbeitet werden."));
 }
 
 void TestUrlaubsplan::erststartHinweis_data()
