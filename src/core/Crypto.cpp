@@ -2,6 +2,8 @@
 
 #include "Kodierung.h"
 
+#include <array>
+
 namespace Crypto {
 
 namespace {
@@ -13,6 +15,38 @@ const QString Leer = QStringLiteral("¤¦¨¬¯¸¹º¶‡†‰¢");
 
 constexpr qsizetype LaengeK = 69;
 constexpr qsizetype LaengeS = 13;
+
+// Positions in the alphabet and in the key by character, so that decoding a name needs no search.
+struct Tabellen
+{
+    std::array<qint8, 256> klar{};
+    std::array<qint8, 256> schluessel{};
+    std::array<bool, 256> leer{};
+    Tabellen()
+    {
+        klar.fill(-1);
+        schluessel.fill(-1);
+        for (QChar c : Leer) {
+            if (c.unicode() < 256)
+                leer[c.unicode()] = true;
+        }
+        for (qsizetype i = 0; i < LaengeK; ++i) {
+            klar[Klar.at(i).unicode()] = static_cast<qint8>(i);
+            schluessel[Schluessel.at(i).unicode()] = static_cast<qint8>(i);
+        }
+    }
+};
+
+const Tabellen& tabellen()
+{
+    static const Tabellen t;
+    return t;
+}
+
+qsizetype position(const std::array<qint8, 256>& tabelle, QChar c)
+{
+    return c.unicode() < 256 ? tabelle[c.unicode()] : -1;
+}
 
 bool istLeerOderBlank(const QString& text)
 {
@@ -37,7 +71,7 @@ QString Verschluesseln(const QString& text)
             ergebnis.append(Leer.at(i % LaengeS));
             continue;
         }
-        const qsizetype p = Klar.indexOf(c);
+        const qsizetype p = position(tabellen().klar, c);
         ergebnis.append(p >= 0 ? Schluessel.at((p + i) % LaengeK) : c);
     }
     return ergebnis;
@@ -51,11 +85,11 @@ QString Entschluesseln(const QString& text)
     ergebnis.reserve(text.size());
     for (qsizetype i = 1; i <= text.size(); ++i) {
         const QChar c = text.at(i - 1);
-        if (Leer.contains(c)) {
+        if (c.unicode() < 256 ? tabellen().leer[c.unicode()] : Leer.contains(c)) {
             ergebnis.append(u' ');
             continue;
         }
-        const qsizetype k = Schluessel.indexOf(c);
+        const qsizetype k = position(tabellen().schluessel, c);
         if (k < 0) {
             ergebnis.append(c);
             continue;

@@ -58,7 +58,9 @@ DatenZugriff::OeffnenErgebnis DatenZugriff::DatenbankOeffnen()
         return nichtGefunden();
 
     m_datei.setFileName(pfad);
-    if (!m_datei.open(QIODevice::ReadWrite) && !m_datei.open(QIODevice::ReadOnly)) {
+    // Unbuffered: records are read and written whole, and another workstation may change the file.
+    if (!m_datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered) &&
+        !m_datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         return scheitern(Oeffnen::NichtLesbar,
                          QStringLiteral("Wechseln Sie die Datenbank oder erstellen Sie eine neue.\n(%1)")
                              .arg(m_datei.errorString()));
@@ -94,18 +96,17 @@ bool DatenZugriff::lesen(qint64 offset, int laenge, QByteArray& ziel)
         FehlerMerken(QStringLiteral("Die Datenbank ist nicht geöffnet."));
         return false;
     }
-    ziel.clear();
-    if (offset < m_datei.size()) {
-        if (!m_datei.seek(offset)) {
-            FehlerMerken(m_datei.errorString());
-            return false;
-        }
-        ziel = m_datei.read(laenge);
-        if (ziel.isEmpty() && m_datei.error() != QFileDevice::NoError) {
+    ziel.resize(laenge);
+    // A read beyond the end returns fewer bytes; no size query per record.
+    qint64 gelesen = 0;
+    if (m_datei.seek(offset)) {
+        gelesen = m_datei.read(ziel.data(), laenge);
+        if (gelesen < 0) {
             FehlerMerken(m_datei.errorString());
             return false;
         }
     }
+    ziel.truncate(gelesen);
     // Bytes beyond the end of the file read as zero.
     if (ziel.size() < laenge)
         ziel.append(laenge - ziel.size(), '\0');
@@ -152,17 +153,32 @@ bool DatenZugriff::KopfSchreiben()
     return schreiben(0, satzfelder::kopfSchreiben(m_kopf));
 }
 
-bool DatenZugriff::PersonLesen(int satz)
+bool DatenZugriff::personBytes(int satz, QByteArray& daten)
 {
     if (satz < 2) {
         FehlerMerken(QStringLiteral("Ungültige Satznummer %1.").arg(satz));
         return false;
     }
-    QByteArray daten;
     if (!lesen(static_cast<qint64>(satz - 1) * SatzLaenge, PersonDatensatz::Groesse, daten))
         return false;
-    m_person = satzfelder::personLesen(daten);
     m_letzterSatz = satz;
+    return true;
+}
+
+bool DatenZugriff::PersonLesen(int satz)
+{
+    QByteArray daten;
+    if (!personBytes(satz, daten))
+        return false;
+    m_person = satzfelder::personLesen(daten);
+    return true;
+}
+
+bool DatenZugriff::PersonListenfelderLesen(int satz)
+{
+    if (!personBytes(satz, m_satzBytes))
+        return false;
+    satzfelder::personLesen(m_listenPerson, m_satzBytes, satzfelder::personListenFelder());
     return true;
 }
 
@@ -205,10 +221,11 @@ int DatenZugriff::PersonSuchen(const QString& name)
 {
     const int anzahl = AnzahlSaetze();
     for (int satz = 2; satz <= anzahl; ++satz) {
-        if (!PersonLesen(satz))
+        // The scan decodes names only; the match is then read whole.
+        if (!PersonListenfelderLesen(satz))
             return 0;
-        if (Crypto::Klartext(m_person.Name) == name)
-            return satz;
+        if (Crypto::Klartext(m_listenPerson.Name) == name)
+            return PersonLesen(satz) ? satz : 0;
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "KopfDatensatz.h"
 #include "PersonDatensatz.h"
+#include "Satzfelder.h"
 #include "users/LoginZustand.h"
 
 #include <QFile>
@@ -52,6 +53,10 @@ public:
     bool KopfLesen();
     bool KopfSchreiben();
     bool PersonLesen(int satz);
+    // Reads the list fields of record `satz` (satzfelder::personListenFelder) into listenPerson(); the
+    // person buffer that writers use stays untouched, so a partly read record is never written back.
+    bool PersonListenfelderLesen(int satz);
+    const PersonDatensatz& listenPerson() const { return m_listenPerson; }
     bool PersonSchreiben(int satz);
     bool IstLetzterSatz() const;
     void DatenbankSchliessen();
@@ -84,6 +89,7 @@ public:
 
 private:
     bool lesen(qint64 offset, int laenge, QByteArray& ziel);
+    bool personBytes(int satz, QByteArray& daten);
     bool schreiben(qint64 offset, const QByteArray& daten);
 
     Einstellungen& m_einstellungen;
@@ -91,6 +97,8 @@ private:
     QFile m_datei;
     KopfDatensatz m_kopf;
     PersonDatensatz m_person;
+    PersonDatensatz m_listenPerson;
+    QByteArray m_satzBytes;
     int m_letzterSatz = 0;
     QString m_fehler;
     LoginZustand m_login;

@@ -31,11 +31,12 @@ const QDate OleBasis(1899, 12, 30);
 
 QString textDekodieren(const char* daten, int laenge)
 {
-    QString text;
-    text.resize(laenge);
+    // Written straight into the buffer: every name of every record passes here.
+    QString text(laenge, Qt::Uninitialized);
+    QChar* ziel = text.data();
     for (int i = 0; i < laenge; ++i) {
         const auto b = static_cast<unsigned char>(daten[i]);
-        text[i] = (b >= 0x80 && b < 0xA0) ? QChar(Cp1252Hoch[b - 0x80]) : QChar(b);
+        ziel[i] = (b >= 0x80 && b < 0xA0) ? QChar(Cp1252Hoch[b - 0x80]) : QChar(b);
     }
     return text;
 }
@@ -91,6 +92,11 @@ bool istLeer(const QDateTime& d)
 
 QDateTime datumAusOle(double wert)
 {
+    // Most date slots of a record are free; they need no calendar arithmetic.
+    if (wert == LeeresDatumWert) {
+        static const QDateTime leer = leeresDatum();
+        return leer;
+    }
     // 1.1.100 is day -657434, 31.12.9999 is day 2958465.
     if (!std::isfinite(wert) || wert <= -657435.0 || wert >= 2958466.0)
         return leeresDatum();

@@ -29,9 +29,9 @@ std::vector<PersonEintrag> lesen(DatenZugriff& zugriff)
     const int anzahl = zugriff.AnzahlSaetze();
     personen.reserve(static_cast<std::size_t>(std::max(0, anzahl - 1)));
     for (int satz = 2; satz <= anzahl; ++satz) {
-        if (!zugriff.PersonLesen(satz))
+        if (!zugriff.PersonListenfelderLesen(satz))
             break;
-        const PersonDatensatz& p = zugriff.person();
+        const PersonDatensatz& p = zugriff.listenPerson();
         PersonEintrag e;
         e.satz = satz;
         e.name = Crypto::Klartext(p.Name);

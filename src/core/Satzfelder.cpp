@@ -108,14 +108,25 @@ void feldSchreiben(const Feld<Satz>& f, const Satz& satz, char* ziel)
 }
 
 template <class Satz>
+void lesenIn(Satz& satz, const std::vector<Feld<Satz>>& felder, const QByteArray& daten)
+{
+    // Missing bytes read as zero; a complete record is used as it is, without a copy.
+    QByteArray aufgefuellt;
+    const char* quelle = daten.constData();
+    if (daten.size() < Satz::Groesse) {
+        aufgefuellt = daten;
+        aufgefuellt.append(Satz::Groesse - daten.size(), '\0');
+        quelle = aufgefuellt.constData();
+    }
+    for (const auto& f : felder)
+        feldLesen(f, satz, quelle + f.offset);
+}
+
+template <class Satz>
 Satz lesen(const std::vector<Feld<Satz>>& felder, const QByteArray& daten)
 {
-    QByteArray voll = daten.left(Satz::Groesse);
-    if (voll.size() < Satz::Groesse)
-        voll.append(Satz::Groesse - voll.size(), '\0');
     Satz satz;
-    for (const auto& f : felder)
-        feldLesen(f, satz, voll.constData() + f.offset);
+    lesenIn(satz, felder, daten);
     return satz;
 }
 
@@ -270,6 +281,25 @@ KopfDatensatz kopfLesen(const QByteArray& daten)
 PersonDatensatz personLesen(const QByteArray& daten)
 {
     return lesen(personFelder(), daten);
+}
+
+const std::vector<Feld<PersonDatensatz>>& personListenFelder()
+{
+    static const std::vector<Feld<P>> felder = [] {
+        std::vector<Feld<P>> auswahl;
+        for (const auto& f : personFelder()) {
+            const QByteArray name(f.name);
+            if (name == "DatenbankID" || name == "Name" || name == "Stammdaten" || name == "PersonNr")
+                auswahl.push_back(f);
+        }
+        return auswahl;
+    }();
+    return felder;
+}
+
+void personLesen(PersonDatensatz& ziel, const QByteArray& daten, const std::vector<Feld<PersonDatensatz>>& felder)
+{
+    lesenIn(ziel, felder, daten);
 }
 
 QByteArray kopfSchreiben(const KopfDatensatz& kopf)

@@ -151,6 +151,11 @@ KopfDatensatz kopfLesen(const QByteArray& daten);
 PersonDatensatz personLesen(const QByteArray& daten);
 // The field bytes of a record: exactly KopfDatensatz::Groesse or PersonDatensatz::Groesse bytes.
 QByteArray kopfSchreiben(const KopfDatensatz& kopf);
+// Only the fields a list of persons needs (DatenbankID, Name, Stammdaten, PersonNr). Listing thousands of
+// persons must not decode their whole records.
+const std::vector<Feld<PersonDatensatz>>& personListenFelder();
+// Decodes the given fields into an existing record; its other fields keep their values.
+void personLesen(PersonDatensatz& ziel, const QByteArray& daten, const std::vector<Feld<PersonDatensatz>>& felder);
 QByteArray personSchreiben(const PersonDatensatz& person);
 
 } // namespace satzfelder

@@ -121,6 +121,7 @@ private slots:
     void personSuchen_data();
     void personSuchen();
     void leereDatenbankHatKeinePersonen();
+    void listenfelderLassenPersonPufferStehen();
     void schreibgeschuetzt();
     void neueDatenbank();
     void datenbankNummer_data();
@@ -427,6 +428,26 @@ void TestDatenZugriff::personSuchen_data()
     QTest::newRow("nur nachname") << u"Meier"_s << 0 << true;
     QTest::newRow("mit blank am ende") << u"Schulz, Jan "_s << 0 << true;
     QTest::newRow("nicht vorhanden") << u"Wagner, Eva"_s << 0 << true;
+}
+
+void TestDatenZugriff::listenfelderLassenPersonPufferStehen()
+{
+    QVERIFY(schreibenAlles(pfad(), lesenAlles(QStringLiteral(TAVINOR_TESTDATEN "/beispiel.upd"))));
+    QVERIFY(zugriff().DatenbankOeffnen().ok());
+    QVERIFY(zugriff().PersonLesen(3));
+    const PersonDatensatz voll = zugriff().person();
+    QVERIFY(zugriff().PersonLesen(2));
+    const QByteArray zweiterSatz = satzfelder::personSchreiben(zugriff().person());
+
+    // The list read gives the same list fields as a full read, and the writers' buffer keeps record 2.
+    QVERIFY(zugriff().PersonListenfelderLesen(3));
+    const PersonDatensatz& liste = zugriff().listenPerson();
+    QCOMPARE(liste.Name, voll.Name);
+    QCOMPARE(liste.PersonNr, voll.PersonNr);
+    QCOMPARE(liste.DatenbankID, voll.DatenbankID);
+    QVERIFY(liste.Stammdaten == voll.Stammdaten);
+    QVERIFY(zugriff().IstLetzterSatz());
+    QCOMPARE(satzfelder::personSchreiben(zugriff().person()), zweiterSatz);
 }
 
 void TestDatenZugriff::personSuchen()
