@@ -59,16 +59,21 @@ void TestProgrammstart::bildschirmfotoMitDatenbank()
     const QString ini = ordner.filePath(QStringLiteral("e.ini"));
     const QString bild = ordner.filePath(QStringLiteral("fenster.png"));
 
-    QProcess programm;
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("TAVINOR_EINSTELLUNGEN"), ini);
-    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    programm.setProcessEnvironment(umgebung);
-    programm.start(QStringLiteral(TAVINOR_PROGRAMM), {QStringLiteral("--screenshot"), bild, QStringLiteral("--page"),
-                                                      QStringLiteral("3/1"), datei});
-    QVERIFY(programm.waitForFinished(60000));
-    QCOMPARE(programm.exitCode(), 0);
+    auto starten = [&](QStringList argumente) {
+        QProcess programm;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("TAVINOR_EINSTELLUNGEN"), ini);
+        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        programm.setProcessEnvironment(umgebung);
+        programm.start(QStringLiteral(TAVINOR_PROGRAMM), argumente);
+        return programm.waitForFinished(60000) ? programm.exitCode() : -1;
+    };
 
+    // A picture taken by a tool does not count as the user's first start.
+    QCOMPARE(starten({QStringLiteral("--screenshot"), bild}), 0);
+    QVERIFY(Einstellungen(ini).EinstellungLesen(QStringLiteral("Start"), QStringLiteral("FirstGo")).isEmpty());
+
+    QCOMPARE(starten({QStringLiteral("--screenshot"), bild, QStringLiteral("--page"), QStringLiteral("3/1"), datei}), 0);
     const QImage png(bild);
     QVERIFY(!png.isNull());
     QVERIFY(png.width() >= 8445 / 15 && png.height() >= 7110 / 15);

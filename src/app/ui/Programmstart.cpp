@@ -54,6 +54,7 @@ int bildschirmfoto(QApplication& app, const Optionen& optionen, Einstellungen& e
         }
     }
     Urlaubsplan fenster(Kontext{einstellungen, zugriff, uhr, dialoge});
+    fenster.erststartHinweisAus();
     fenster.show();
     if (fenster.verzoegertOeffnen())
         fenster.DatenbankAktivieren(0);

@@ -82,6 +82,8 @@ public:
     void FensterZuruecksetzen();
     // The first-start hint, once the window is shown.
     void ErststartHinweis();
+    // For runs without a person (screenshots): the hint is neither shown nor marked as seen.
+    void erststartHinweisAus() { m_hinweisGeprueft = true; }
     // True when "Check_AutoGo" asked for the deferred opening.
     bool verzoegertOeffnen() const { return m_verzoegert; }
     // The deferred opening's timer, started by the splash window; it fires once after 1 s.
