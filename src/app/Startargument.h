@@ -11,10 +11,10 @@ struct Ergebnis
 {
     enum class Art
     {
-        Keines,     // no argument
+        Keines,      // no argument
         Uebernommen, // stored as the database to open at start
-        Ignoriert,  // a file name without a folder
-        Ungueltig   // not a database file: `meldung` says so
+        Ignoriert,   // a file name without a folder
+        Ungueltig    // not a database file: `meldung` says so
     };
     Art art = Art::Keines;
     QString meldung;

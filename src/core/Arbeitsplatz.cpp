@@ -3,8 +3,8 @@
 #include <QSysInfo>
 #include <QtGlobal>
 
-#include <unistd.h>
 #include <pwd.h>
+#include <unistd.h>
 
 QString Arbeitsplatz::kuerzen(const QString& name)
 {

@@ -23,9 +23,8 @@ QString DatenZugriff::DatenbankPfad() const
 {
     const QString ordner =
         m_einstellungen.EinstellungLesen(QStringLiteral("UrlaubPfad"), QStringLiteral("InitDir"), QDir::currentPath());
-    const QString datei =
-        m_einstellungen.EinstellungLesen(QStringLiteral("UrlaubPfad"), QStringLiteral("UPD_File"),
-                                         QStringLiteral("urlaub.upd"));
+    const QString datei = m_einstellungen.EinstellungLesen(QStringLiteral("UrlaubPfad"), QStringLiteral("UPD_File"),
+                                                           QStringLiteral("urlaub.upd"));
     if (ordner.endsWith(u'/') || ordner.endsWith(u'\\'))
         return ordner + datei;
     return ordner + u'/' + datei;
@@ -73,8 +72,9 @@ DatenZugriff::OeffnenErgebnis DatenZugriff::DatenbankOeffnen()
                          QStringLiteral("Datei enthält nicht die benötigten Daten.\nWechseln Sie die Datenbank."));
     }
     if (!KopfLesen()) {
-        return scheitern(Oeffnen::NichtLesbar,
-                         QStringLiteral("Wechseln Sie die Datenbank oder erstellen Sie eine neue.\n(%1)").arg(m_fehler));
+        return scheitern(
+            Oeffnen::NichtLesbar,
+            QStringLiteral("Wechseln Sie die Datenbank oder erstellen Sie eine neue.\n(%1)").arg(m_fehler));
     }
 
     const QString sperrBenutzer = kodierung::trimmen(m_kopf.ExklusivBenutzer);

@@ -56,10 +56,10 @@ DatenbankInfo DatenbankInfo::berechnen(const KopfDatensatz& kopf, qint64 dateila
     info.felder[1] = QStringLiteral("%1 KByte").arg(std::llround(static_cast<double>(dateilaenge) / 1024.0));
     info.felder[2] = u' ' + login.benutzerName;
     info.felder[3] = QString::number(login.stufe);
-    info.felder[4] = QStringLiteral("V %1.0%2.0%3").arg(kopf.VersionMajor).arg(kopf.VersionMinor).arg(kopf.VersionRevision);
+    info.felder[4] =
+        QStringLiteral("V %1.0%2.0%3").arg(kopf.VersionMajor).arg(kopf.VersionMinor).arg(kopf.VersionRevision);
     info.felder[5] = zeitpunkt(geaendert.date(), geaendert.time());
-    info.felder[6] = QString::number(
-        std::llround(static_cast<double>(dateilaenge) / DatenZugriff::SatzLaenge) - 1);
+    info.felder[6] = QString::number(std::llround(static_cast<double>(dateilaenge) / DatenZugriff::SatzLaenge) - 1);
     info.felder[7] = u' ' + Crypto::Klartext(kopf.LetzterBenutzer);
     const Kompatibilitaet k = kompatibilitaet(kopf.VersionMajor, kopf.VersionMinor, programmMajor, programmMinor);
     info.felder[8] = k.text;

@@ -28,9 +28,9 @@ struct DatenbankInfo
     std::array<QString, 9> felder;
     bool feld8Rot = false;
     Konvertierung konvertierung = Konvertierung::Verborgen;
-    QString bezeichnung;   // a blank and the decoded description
-    QString rahmenTitel;   // "Datenbank (ID: n)"
-    QString neueId;        // "DatenbankID-next PersonNr"
+    QString bezeichnung; // a blank and the decoded description
+    QString rahmenTitel; // "Datenbank (ID: n)"
+    QString neueId;      // "DatenbankID-next PersonNr"
 
     // Program version M.m against the header's DM.Dm.
     static Kompatibilitaet kompatibilitaet(int dm, int dmMinor, int m, int mMinor);

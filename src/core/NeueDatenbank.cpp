@@ -17,8 +17,7 @@ QString Kennung()
     return QStringLiteral("TAVINOR Abwesenheitsdatenbank").leftJustified(51, u' ', true);
 }
 
-KopfDatensatz kopfErstellen(const Uhr& uhr, const QString& bezeichnung, const QString& letzterBenutzer,
-                            double zufall)
+KopfDatensatz kopfErstellen(const Uhr& uhr, const QString& bezeichnung, const QString& letzterBenutzer, double zufall)
 {
     KopfDatensatz kopf; // cleared: empty slots, reserved fields zero or blank
     kopf.DatenbankID = static_cast<qint16>(std::floor(32000.0 * std::clamp(zufall, 0.0, 0.999999)) + 700);

@@ -108,8 +108,7 @@ struct PersonDatensatz
     QByteArray ReserveF = QByteArray(48, ' ');
 
 private:
-    template <std::size_t N>
-    static constexpr std::array<bool, N> alleWahr()
+    template <std::size_t N> static constexpr std::array<bool, N> alleWahr()
     {
         std::array<bool, N> a{};
         a.fill(true);

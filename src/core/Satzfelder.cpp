@@ -14,8 +14,7 @@ using K = KopfDatensatz;
 using P = PersonDatensatz;
 using T = FeldTyp;
 
-template <class Satz>
-void feldLesen(const Feld<Satz>& f, Satz& satz, const char* quelle)
+template <class Satz> void feldLesen(const Feld<Satz>& f, Satz& satz, const char* quelle)
 {
     if (f.reserviert) {
         *static_cast<QByteArray*>(f.element(satz, 0)) = QByteArray(quelle, f.groesse());
@@ -58,8 +57,7 @@ void feldLesen(const Feld<Satz>& f, Satz& satz, const char* quelle)
     }
 }
 
-template <class Satz>
-void feldSchreiben(const Feld<Satz>& f, const Satz& satz, char* ziel)
+template <class Satz> void feldSchreiben(const Feld<Satz>& f, const Satz& satz, char* ziel)
 {
     if (f.reserviert) {
         const auto& roh = *static_cast<const QByteArray*>(f.element(satz, 0));
@@ -98,8 +96,7 @@ void feldSchreiben(const Feld<Satz>& f, const Satz& satz, char* ziel)
             kodierung::bool16Schreiben(p, *static_cast<const bool*>(quelle));
             break;
         case T::Text: {
-            const QByteArray text =
-                kodierung::textKodieren(*static_cast<const QString*>(quelle), f.elementGroesse);
+            const QByteArray text = kodierung::textKodieren(*static_cast<const QString*>(quelle), f.elementGroesse);
             std::memcpy(p, text.constData(), static_cast<std::size_t>(f.elementGroesse));
             break;
         }
@@ -107,8 +104,7 @@ void feldSchreiben(const Feld<Satz>& f, const Satz& satz, char* ziel)
     }
 }
 
-template <class Satz>
-void lesenIn(Satz& satz, const std::vector<Feld<Satz>>& felder, const QByteArray& daten)
+template <class Satz> void lesenIn(Satz& satz, const std::vector<Feld<Satz>>& felder, const QByteArray& daten)
 {
     // Missing bytes read as zero; a complete record is used as it is, without a copy.
     QByteArray aufgefuellt;
@@ -122,16 +118,14 @@ void lesenIn(Satz& satz, const std::vector<Feld<Satz>>& felder, const QByteArray
         feldLesen(f, satz, quelle + f.offset);
 }
 
-template <class Satz>
-Satz lesen(const std::vector<Feld<Satz>>& felder, const QByteArray& daten)
+template <class Satz> Satz lesen(const std::vector<Feld<Satz>>& felder, const QByteArray& daten)
 {
     Satz satz;
     lesenIn(satz, felder, daten);
     return satz;
 }
 
-template <class Satz>
-QByteArray schreiben(const std::vector<Feld<Satz>>& felder, const Satz& satz)
+template <class Satz> QByteArray schreiben(const std::vector<Feld<Satz>>& felder, const Satz& satz)
 {
     QByteArray daten(Satz::Groesse, '\0');
     for (const auto& f : felder)

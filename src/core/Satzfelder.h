@@ -26,66 +26,53 @@ enum class FeldTyp
 
 namespace satzfelder {
 
-template <class T>
-struct ArrayInfo
+template <class T> struct ArrayInfo
 {
     using Element = T;
     static constexpr int Anzahl = 1;
 };
-template <class T, std::size_t N>
-struct ArrayInfo<std::array<T, N>>
+template <class T, std::size_t N> struct ArrayInfo<std::array<T, N>>
 {
     using Element = T;
     static constexpr int Anzahl = static_cast<int>(N);
 };
 
-template <class S, class T>
-S klasseVon(T S::*);
-template <class S, class T>
-T typVon(T S::*);
+template <class S, class T> S klasseVon(T S::*);
+template <class S, class T> T typVon(T S::*);
 
-template <FeldTyp Typ>
-struct CppTyp;
-template <>
-struct CppTyp<FeldTyp::Int16>
+template <FeldTyp Typ> struct CppTyp;
+template <> struct CppTyp<FeldTyp::Int16>
 {
     using T = qint16;
 };
-template <>
-struct CppTyp<FeldTyp::Int32>
+template <> struct CppTyp<FeldTyp::Int32>
 {
     using T = qint32;
 };
-template <>
-struct CppTyp<FeldTyp::UInt8>
+template <> struct CppTyp<FeldTyp::UInt8>
 {
     using T = quint8;
 };
-template <>
-struct CppTyp<FeldTyp::Float32>
+template <> struct CppTyp<FeldTyp::Float32>
 {
     using T = float;
 };
-template <>
-struct CppTyp<FeldTyp::Datum>
+template <> struct CppTyp<FeldTyp::Datum>
 {
     using T = QDateTime;
 };
-template <>
-struct CppTyp<FeldTyp::Bool16>
+template <> struct CppTyp<FeldTyp::Bool16>
 {
     using T = bool;
 };
-template <>
-struct CppTyp<FeldTyp::Text>
+template <> struct CppTyp<FeldTyp::Text>
 {
     using T = QString;
 };
 
 } // namespace satzfelder
 
-template <class Satz>
-struct Feld
+template <class Satz> struct Feld
 {
     const char* name;
     int offset;
@@ -111,8 +98,7 @@ enum Merkmal
     Verschluesselt = 1
 };
 
-template <auto Member>
-void* zugriff(decltype(klasseVon(Member))& satz, int index)
+template <auto Member> void* zugriff(decltype(klasseVon(Member))& satz, int index)
 {
     auto& wert = satz.*Member;
     using W = std::remove_reference_t<decltype(wert)>;
@@ -130,8 +116,8 @@ constexpr Feld<decltype(klasseVon(Member))> feld(const char* name, int offset, i
     using W = decltype(typVon(Member));
     static_assert(std::is_same_v<typename ArrayInfo<W>::Element, typename CppTyp<Typ>::T>,
                   "member type does not match the stored type");
-    return {name,          offset, elementGroesse, Typ, ArrayInfo<W>::Anzahl, ersterIndex, merkmal == Verschluesselt,
-            false,         &zugriff<Member>};
+    return {name,  offset,          elementGroesse, Typ, ArrayInfo<W>::Anzahl, ersterIndex, merkmal == Verschluesselt,
+            false, &zugriff<Member>};
 }
 
 // A reserved field: its bytes are kept exactly as read.

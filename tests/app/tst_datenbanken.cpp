@@ -44,8 +44,8 @@ void TestDatenbanken::init()
 {
     m_ordner = std::make_unique<QTemporaryDir>();
     QVERIFY(m_ordner->isValid());
-    QVERIFY(testdatenbank::erstellen(pfad(QStringLiteral("firma.upd")),
-                                     {{QStringLiteral("Krause, Tim"), {}, {}}, {QStringLiteral("Arndt, Lea"), {}, {}}}));
+    QVERIFY(testdatenbank::erstellen(pfad(QStringLiteral("firma.upd")), {{QStringLiteral("Krause, Tim"), {}, {}},
+                                                                         {QStringLiteral("Arndt, Lea"), {}, {}}}));
     QVERIFY(testdatenbank::erstellen(pfad(QStringLiteral("filiale.upd")), {{QStringLiteral("Weber, Ute"), {}, {}}}));
 }
 
@@ -174,7 +174,8 @@ void TestDatenbanken::topTenLoeschen()
 {
     QFETCH(int, antwort);
     Arbeitsumgebung u(ini());
-    u.einstellungen.EinstellungSchreiben(QStringLiteral("TopTen"), QStringLiteral("TopTen_0"), pfad(QStringLiteral("firma.upd")));
+    u.einstellungen.EinstellungSchreiben(QStringLiteral("TopTen"), QStringLiteral("TopTen_0"),
+                                         pfad(QStringLiteral("firma.upd")));
     auto fenster = u.fenster();
     u.dialoge.antworten.enqueue(QMessageBox::StandardButton(antwort));
     fenster->TopTenLoeschen();
@@ -192,14 +193,15 @@ void TestDatenbanken::versionsPruefung_data()
     QTest::addColumn<QString>("feld8");
     QTest::addColumn<QString>("meldungAnfang"); // empty: no message
 
-    QTest::newRow("gleich") << version::Major << version::Minor << "100% kompatibel" << "";
+    QTest::newRow("gleich") << version::Major << version::Minor << "100% kompatibel"
+                            << "";
     QTest::newRow("neuere Nebenversion")
         << version::Major << version::Minor + 1 << "? 101% kompatibel"
         << "Die gewählte Datenbank wurde für eine höhere Version optimiert und könnte hier zu Problemen führen! "
            "Verwenden Sie möglichst die Version V ";
     QTest::newRow("neuere Hauptversion") << version::Major + 1 << 0 << "problematisch"
-                                        << "Die gewählte Datenbank ist möglicherweise inkompatibel zur dieser Version "
-                                           "und könnte zu Fehlfunktionen führer!";
+                                         << "Die gewählte Datenbank ist möglicherweise inkompatibel zur dieser Version "
+                                            "und könnte zu Fehlfunktionen führer!";
 }
 
 void TestDatenbanken::versionsPruefung()
@@ -224,7 +226,8 @@ void TestDatenbanken::versionsPruefung()
     } else {
         QCOMPARE(u.dialoge.meldungen.size(), 1);
         QCOMPARE(int(u.dialoge.meldungen.first().symbol), int(Dialoge::Symbol::Fehler));
-        QVERIFY2(u.dialoge.meldungen.first().text.startsWith(meldungAnfang), qPrintable(u.dialoge.meldungen.first().text));
+        QVERIFY2(u.dialoge.meldungen.first().text.startsWith(meldungAnfang),
+                 qPrintable(u.dialoge.meldungen.first().text));
     }
 }
 

@@ -124,8 +124,10 @@ void TestNavigation::jedeSeiteMitTitel()
     fenster->show();
     fenster->AbschnittZeigen(gruppe, punkt);
     QCOMPARE(panel4(*fenster), position);
-    QCOMPARE(u.einstellungen.EinstellungLesen(QStringLiteral("Tools"), QStringLiteral("MenueBar_Group")), QString::number(gruppe));
-    QCOMPARE(u.einstellungen.EinstellungLesen(QStringLiteral("Tools"), QStringLiteral("MenueBar_Item")), QString::number(punkt));
+    QCOMPARE(u.einstellungen.EinstellungLesen(QStringLiteral("Tools"), QStringLiteral("MenueBar_Group")),
+             QString::number(gruppe));
+    QCOMPARE(u.einstellungen.EinstellungLesen(QStringLiteral("Tools"), QStringLiteral("MenueBar_Item")),
+             QString::number(punkt));
 
     // Exactly this pane and page are visible, and the bar shows the same position.
     auto* teile = fenster->findChild<QStackedWidget*>(QStringLiteral("ProgrammTeile"));
@@ -162,7 +164,8 @@ void TestNavigation::letzterBereichNachNeustart()
 {
     {
         Arbeitsumgebung u(ini());
-        u.einstellungen.EinstellungSchreiben(QStringLiteral("Tools"), QStringLiteral("Check_MenueBar"), QStringLiteral("1"));
+        u.einstellungen.EinstellungSchreiben(QStringLiteral("Tools"), QStringLiteral("Check_MenueBar"),
+                                             QStringLiteral("1"));
         auto fenster = u.fenster();
         fenster->AbschnittZeigen(4, 3);
     }
@@ -343,9 +346,10 @@ void TestNavigation::startprogrammeWartenAufIhreFenster()
 {
     Arbeitsumgebung u(ini());
     auto fenster = u.fenster();
-    const QStringList texte = {QStringLiteral("Verwaltung der Überstunden"), QStringLiteral("allgemein gültige Urlaubssperren"),
-                               QStringLiteral("Vordrucke für Urlaubsanträge"), QStringLiteral("Jubilare und Geburtstag"),
-                               QStringLiteral("Eingabe von Brückentage")};
+    const QStringList texte = {QStringLiteral("Verwaltung der Überstunden"),
+                               QStringLiteral("allgemein gültige Urlaubssperren"),
+                               QStringLiteral("Vordrucke für Urlaubsanträge"),
+                               QStringLiteral("Jubilare und Geburtstag"), QStringLiteral("Eingabe von Brückentage")};
     for (int i = 0; i < 5; ++i) {
         auto* knopf = fenster->findChild<QPushButton*>(QStringLiteral("cmd_Extras(%1)").arg(i));
         QVERIFY(knopf);

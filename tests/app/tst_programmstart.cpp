@@ -26,12 +26,21 @@ void TestProgrammstart::optionen_data()
     QTest::addColumn<QString>("seite");
     QTest::addColumn<bool>("fehler");
 
-    QTest::newRow("nichts") << QStringList{} << "" << "" << "" << false;
-    QTest::newRow("Datenbank") << QStringList{"/daten/urlaub.upd"} << "/daten/urlaub.upd" << "" << "" << false;
+    QTest::newRow("nichts") << QStringList{} << ""
+                            << ""
+                            << "" << false;
+    QTest::newRow("Datenbank") << QStringList{"/daten/urlaub.upd"} << "/daten/urlaub.upd"
+                               << ""
+                               << "" << false;
     QTest::newRow("Bild, Seite, Datenbank") << QStringList{"--screenshot", "a.png", "--page", "3/1", "x.upd"} << "x.upd"
-                                            << "a.png" << "3/1" << false;
-    QTest::newRow("Bild ohne Wert") << QStringList{"--screenshot"} << "" << "" << "" << true;
-    QTest::newRow("zwei Dateien") << QStringList{"a.upd", "b.upd"} << "a.upd" << "" << "" << true;
+                                            << "a.png"
+                                            << "3/1" << false;
+    QTest::newRow("Bild ohne Wert") << QStringList{"--screenshot"} << ""
+                                    << ""
+                                    << "" << true;
+    QTest::newRow("zwei Dateien") << QStringList{"a.upd", "b.upd"} << "a.upd"
+                                  << ""
+                                  << "" << true;
 }
 
 void TestProgrammstart::optionen()
@@ -73,7 +82,8 @@ void TestProgrammstart::bildschirmfotoMitDatenbank()
     QCOMPARE(starten({QStringLiteral("--screenshot"), bild}), 0);
     QVERIFY(Einstellungen(ini).EinstellungLesen(QStringLiteral("Start"), QStringLiteral("FirstGo")).isEmpty());
 
-    QCOMPARE(starten({QStringLiteral("--screenshot"), bild, QStringLiteral("--page"), QStringLiteral("3/1"), datei}), 0);
+    QCOMPARE(starten({QStringLiteral("--screenshot"), bild, QStringLiteral("--page"), QStringLiteral("3/1"), datei}),
+             0);
     const QImage png(bild);
     QVERIFY(!png.isNull());
     QVERIFY(png.width() >= 8445 / 15 && png.height() >= 7110 / 15);
@@ -81,8 +91,10 @@ void TestProgrammstart::bildschirmfotoMitDatenbank()
     Einstellungen einstellungen(ini);
     QCOMPARE(einstellungen.EinstellungLesen(QStringLiteral("UrlaubPfad"), QStringLiteral("UPD_File")),
              QStringLiteral("firma.upd"));
-    QCOMPARE(einstellungen.EinstellungLesen(QStringLiteral("Tools"), QStringLiteral("MenueBar_Group")), QStringLiteral("3"));
-    QVERIFY(einstellungen.EinstellungLesen(QStringLiteral("TopTen"), QStringLiteral("TopTen_0")).endsWith(QStringLiteral("firma.upd")));
+    QCOMPARE(einstellungen.EinstellungLesen(QStringLiteral("Tools"), QStringLiteral("MenueBar_Group")),
+             QStringLiteral("3"));
+    QVERIFY(einstellungen.EinstellungLesen(QStringLiteral("TopTen"), QStringLiteral("TopTen_0"))
+                .endsWith(QStringLiteral("firma.upd")));
 }
 
 QTEST_GUILESS_MAIN(TestProgrammstart)

@@ -23,7 +23,8 @@ void TestStartargument::regeln_data()
     QTest::addColumn<int>("art");
 
     using A = Startargument::Ergebnis::Art;
-    QTest::newRow("Endung in Großbuchstaben, 10000 Bytes") << "GROSS.UPD" << 10000 << true << false << int(A::Uebernommen);
+    QTest::newRow("Endung in Großbuchstaben, 10000 Bytes")
+        << "GROSS.UPD" << 10000 << true << false << int(A::Uebernommen);
     QTest::newRow("in Anführungszeichen") << "firma.upd" << 20000 << true << true << int(A::Uebernommen);
     QTest::newRow("9999 Bytes sind zu kurz") << "klein.upd" << 9999 << true << false << int(A::Ungueltig);
     QTest::newRow("andere Endung") << "liste.txt" << 20000 << true << false << int(A::Ungueltig);

@@ -15,19 +15,26 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-const QStringList ListenNamen = {
-    QStringLiteral("Aender_NameOld"),     QStringLiteral("Name_Löschen"),      QStringLiteral("Name_Rücksetzen"),
-    QStringLiteral("Name_Urlaubsperren"), QStringLiteral("Name_Urlaub"),       QStringLiteral("Name_Freistellung"),
-    QStringLiteral("Name_Fortbildung"),   QStringLiteral("Name_Dienstreise"),  QStringLiteral("Name_Krankenschein"),
-    QStringLiteral("Name_RoteListe"),     QStringLiteral("Name_EinzelübersichtJahr"), QStringLiteral("Name_Terminplaner")};
+const QStringList ListenNamen = {QStringLiteral("Aender_NameOld"),
+                                 QStringLiteral("Name_Löschen"),
+                                 QStringLiteral("Name_Rücksetzen"),
+                                 QStringLiteral("Name_Urlaubsperren"),
+                                 QStringLiteral("Name_Urlaub"),
+                                 QStringLiteral("Name_Freistellung"),
+                                 QStringLiteral("Name_Fortbildung"),
+                                 QStringLiteral("Name_Dienstreise"),
+                                 QStringLiteral("Name_Krankenschein"),
+                                 QStringLiteral("Name_RoteListe"),
+                                 QStringLiteral("Name_EinzelübersichtJahr"),
+                                 QStringLiteral("Name_Terminplaner")};
 
 const QList<testdatenbank::Person> Personen = {
     {QStringLiteral("Zimmermann, Anna"), QStringLiteral("Lager"), QStringLiteral("Kassel")},
@@ -101,7 +108,9 @@ void TestUrlaubsplan::startMitDatenbankAufDerBefehlszeile()
     QCOMPARE(info(0), QStringLiteral("02.Mrz.2026 um 09:30 Uhr"));
     QCOMPARE(info(8), QStringLiteral("100% kompatibel"));
     QCOMPARE(fenster->findChild<QLineEdit*>(QStringLiteral("txt_Bezeichnung"))->text(), QStringLiteral(" Firma Test"));
-    QVERIFY(fenster->findChild<QLineEdit*>(QStringLiteral("txt_AktiveDatenbank"))->text().endsWith(QStringLiteral("firma.upd")));
+    QVERIFY(fenster->findChild<QLineEdit*>(QStringLiteral("txt_AktiveDatenbank"))
+                ->text()
+                .endsWith(QStringLiteral("firma.upd")));
     QCOMPARE(umgebung.einstellungen.EinstellungLesen(QStringLiteral("TopTen"), QStringLiteral("TopTen_0")),
              QDir::cleanPath(pfad(QStringLiteral("firma.upd"))));
     QVERIFY(umgebung.dialoge.meldungen.isEmpty());
@@ -116,8 +125,10 @@ void TestUrlaubsplan::zweiteSpalteUndSortierung()
 {
     Arbeitsumgebung umgebung(ini());
     Startargument::auswerten(pfad(QStringLiteral("firma.upd")), umgebung.einstellungen);
-    umgebung.einstellungen.EinstellungSchreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("sevText_SubSpalte"), QStringLiteral("1"));
-    umgebung.einstellungen.EinstellungSchreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("sevText_SubSpalte_Index"), QStringLiteral("4"));
+    umgebung.einstellungen.EinstellungSchreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("sevText_SubSpalte"),
+                                                QStringLiteral("1"));
+    umgebung.einstellungen.EinstellungSchreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("sevText_SubSpalte_Index"),
+                                                QStringLiteral("4"));
     auto fenster = umgebung.fenster();
     fenster->findChild<QRadioButton*>(QStringLiteral("Option_NamenSortierung(1)"))->setChecked(true);
     fenster->DatenbankAktivieren(0);
@@ -173,7 +184,8 @@ void TestUrlaubsplan::verweigerteDatenbank()
     }
 
     Arbeitsumgebung umgebung(ini());
-    umgebung.einstellungen.EinstellungSchreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("InitDir"), m_ordner->path());
+    umgebung.einstellungen.EinstellungSchreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("InitDir"),
+                                                m_ordner->path());
     umgebung.einstellungen.EinstellungSchreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("UPD_File"),
                                                 QFileInfo(datei).fileName());
     auto fenster = umgebung.fenster();
@@ -298,8 +310,10 @@ void TestUrlaubsplan::ergebnisMelden_data()
                                                 "Fehlerbeschreibung: Datenträger voll";
     QTest::newRow("Fehler ohne Beschreibung") << false << false << ""
                                               << "Daten wurden nicht oder nur teilweise verarbeitet!";
-    QTest::newRow("Erfolg bestätigt") << true << true << "" << "Daten erfolgreich verarbeitet.";
-    QTest::newRow("Erfolg still") << true << false << "" << "";
+    QTest::newRow("Erfolg bestätigt") << true << true << ""
+                                      << "Daten erfolgreich verarbeitet.";
+    QTest::newRow("Erfolg still") << true << false << ""
+                                  << "";
 }
 
 void TestUrlaubsplan::ergebnisMelden()
@@ -403,14 +417,16 @@ void TestUrlaubsplan::exklusivSperreZwischenArbeitsplaetzen()
 
     // A second workstation on the same file is refused while the lock stands.
     QTemporaryDir andererOrdner;
-    Arbeitsumgebung bernd(andererOrdner.filePath(QStringLiteral("b.ini")), QStringLiteral("PC-B"), QStringLiteral("bernd"));
+    Arbeitsumgebung bernd(andererOrdner.filePath(QStringLiteral("b.ini")), QStringLiteral("PC-B"),
+                          QStringLiteral("bernd"));
     Startargument::auswerten(pfad(QStringLiteral("firma.upd")), bernd.einstellungen);
     auto fensterB = bernd.fenster();
     fensterB->DatenbankAktivieren(0);
     QVERIFY(!fensterB->istVerbunden());
     QCOMPARE(bernd.dialoge.meldungen.size(), 1);
     QCOMPARE(bernd.dialoge.meldungen.first().text,
-             QStringLiteral("Zugriff wurde verweigert. Alle Rechte liegen zur Zeit auf dem PC \"PC-A\" beim Benutzer anna."));
+             QStringLiteral(
+                 "Zugriff wurde verweigert. Alle Rechte liegen zur Zeit auf dem PC \"PC-A\" beim Benutzer anna."));
 
     // Releasing asks with No preselected; after Yes the other workstation gets in.
     anna.dialoge.meldungen.clear();
@@ -427,7 +443,8 @@ void TestUrlaubsplan::exklusivBeimLadenUndFreigabeBeimSchliessen()
 {
     Arbeitsumgebung umgebung(ini());
     Startargument::auswerten(pfad(QStringLiteral("firma.upd")), umgebung.einstellungen);
-    umgebung.einstellungen.EinstellungSchreiben(QStringLiteral("Tools"), QStringLiteral("Check_Exklusiv"), QStringLiteral("1"));
+    umgebung.einstellungen.EinstellungSchreiben(QStringLiteral("Tools"), QStringLiteral("Check_Exklusiv"),
+                                                QStringLiteral("1"));
     auto fenster = umgebung.fenster();
     fenster->show();
     fenster->DatenbankAktivieren(0);

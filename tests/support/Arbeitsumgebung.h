@@ -31,4 +31,3 @@ struct Arbeitsumgebung
     TestDialoge dialoge;
     DatenZugriff zugriff;
 };
-

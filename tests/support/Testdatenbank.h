@@ -20,7 +20,8 @@ struct Person
     QString wohnort;
 };
 
-inline bool erstellen(const QString& pfad, const QList<Person>& personen, const QString& bezeichnung = QStringLiteral("Test"))
+inline bool erstellen(const QString& pfad, const QList<Person>& personen,
+                      const QString& bezeichnung = QStringLiteral("Test"))
 {
     const FesteUhr uhr(kodierung::datum(2026, 3, 2, 9, 30));
     KopfDatensatz kopf = NeueDatenbank::kopfErstellen(uhr, bezeichnung, QStringLiteral("TEST"), 0.5);
@@ -42,8 +43,7 @@ inline bool erstellen(const QString& pfad, const QList<Person>& personen, const 
 }
 
 // Changes the header of an existing file in place, as another program version or workstation would.
-template <class Aenderung>
-bool kopfAendern(const QString& pfad, Aenderung aenderung)
+template <class Aenderung> bool kopfAendern(const QString& pfad, Aenderung aenderung)
 {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadWrite))

@@ -138,9 +138,10 @@ int ausfuehren(QApplication& app, const Optionen& optionen)
         seiteZeigen(*haupt, optionen.seite);
         return haupt.get();
     });
-    splash->setFarben(farben::ausWert(einstellungen->zahl(QStringLiteral("Color"), QStringLiteral("Streak0"), 0xFF0000)),
-                      farben::ausWert(einstellungen->zahl(QStringLiteral("Color"), QStringLiteral("Streak1"), 0xFFFFFF)),
-                      farben::ausWert(einstellungen->zahl(QStringLiteral("Color"), QStringLiteral("Streak2"), 0xFFFFFF)));
+    splash->setFarben(
+        farben::ausWert(einstellungen->zahl(QStringLiteral("Color"), QStringLiteral("Streak0"), 0xFF0000)),
+        farben::ausWert(einstellungen->zahl(QStringLiteral("Color"), QStringLiteral("Streak1"), 0xFFFFFF)),
+        farben::ausWert(einstellungen->zahl(QStringLiteral("Color"), QStringLiteral("Streak2"), 0xFFFFFF)));
     splash->show();
     splash->starten();
     return app.exec();

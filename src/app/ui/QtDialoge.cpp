@@ -44,8 +44,8 @@ QString titelOderName(const QString& titel)
 } // namespace
 
 QMessageBox::StandardButton QtDialoge::meldungZeigen(Symbol symbol, const QString& titel, const QString& text,
-                                               QMessageBox::StandardButtons knoepfe,
-                                               QMessageBox::StandardButton standard)
+                                                     QMessageBox::StandardButtons knoepfe,
+                                                     QMessageBox::StandardButton standard)
 {
     QMessageBox box(icon(symbol), titelOderName(titel), text, knoepfe, m_eltern);
     if (standard != QMessageBox::NoButton)
@@ -93,8 +93,8 @@ bool QtDialoge::drucken(QPrinter& drucker)
 }
 
 QMessageBox::StandardButton StilleDialoge::meldungZeigen(Symbol, const QString& titel, const QString& text,
-                                                   QMessageBox::StandardButtons knoepfe,
-                                                   QMessageBox::StandardButton standard)
+                                                         QMessageBox::StandardButtons knoepfe,
+                                                         QMessageBox::StandardButton standard)
 {
     std::fprintf(stderr, "%s: %s\n", qPrintable(titelOderName(titel)), qPrintable(text));
     if (standard != QMessageBox::NoButton)

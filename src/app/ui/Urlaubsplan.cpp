@@ -8,40 +8,40 @@
 #include "NamensListe.h"
 #include "app/Einstellungen.h"
 #include "app/Version.h"
+#include "core/Arbeitsplatz.h"
 #include "core/DatenZugriff.h"
 #include "core/DatenbankInfo.h"
-#include "core/Arbeitsplatz.h"
 #include "core/Exklusivsperre.h"
-#include "core/Personenliste.h"
 #include "core/NeueDatenbank.h"
+#include "core/Personenliste.h"
 #include "core/Uhr.h"
 #include "users/Anmeldung.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QActionGroup>
-#include <QMenu>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QDir>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
@@ -93,8 +93,11 @@ const std::array<Gruppe, Urlaubsplan::AnzahlGruppen>& gruppen()
           {"Zusammenfassung Monatsauswertung", " Monatsübersicht", 6},
           {"Einzel- und Antragsübersicht", " Einzel- und Antragsübersicht", 7}}},
         {"Terminplaner",
-         {{"Termine", " Termine", 9}, {"Terminplan Editor", " Terminplan Editor", 10}, {"verpasste Termine", " verpasste Termine", 11}}},
-        {"Adressen / Extras", {{"Adressbuch", " Adressbuch", 8}, {"Extras und weitere Tools", " Extras und weitere Tools", 18}}},
+         {{"Termine", " Termine", 9},
+          {"Terminplan Editor", " Terminplan Editor", 10},
+          {"verpasste Termine", " verpasste Termine", 11}}},
+        {"Adressen / Extras",
+         {{"Adressbuch", " Adressbuch", 8}, {"Extras und weitere Tools", " Extras und weitere Tools", 18}}},
         {"Einstellungen",
          {{"Einstellungen", " Einstellungen", 19},
           {"Feiertage definieren", " Feiertage", 20},
@@ -104,8 +107,8 @@ const std::array<Gruppe, Urlaubsplan::AnzahlGruppen>& gruppen()
 }
 
 const std::array<const char*, Urlaubsplan::AnzahlLampen> LampenTags = {
-    "Erstaufnahme",  "Änderung", "Urlaubsperren", "Urlaub",  "Freistellungen", "Fortbildungen",
-    "Dienstreise",   "Krankenschein", "Rote Liste", "Termin", "Überstunden"};
+    "Erstaufnahme", "Änderung",      "Urlaubsperren", "Urlaub", "Freistellungen", "Fortbildungen",
+    "Dienstreise",  "Krankenschein", "Rote Liste",    "Termin", "Überstunden"};
 
 // Navigation target of each lamp (group, item); lamp 10 has none.
 const std::array<std::pair<int, int>, Urlaubsplan::AnzahlLampen> LampenZiele = {
@@ -206,7 +209,8 @@ Urlaubsplan::Urlaubsplan(Kontext kontext, QWidget* eltern) : QMainWindow(eltern)
     NavigationSeiteSetzen(zahl(UrlaubPfad, QStringLiteral("Menü"), 0) == 1 ? 1 : 0);
 
     if (zahl(Tools, QStringLiteral("Check_MenueBar"), 0) != 0)
-        AbschnittZeigen(zahl(Tools, QStringLiteral("MenueBar_Group"), 1), zahl(Tools, QStringLiteral("MenueBar_Item"), 1));
+        AbschnittZeigen(zahl(Tools, QStringLiteral("MenueBar_Group"), 1),
+                        zahl(Tools, QStringLiteral("MenueBar_Item"), 1));
 
     topTenFuellen();
     m_verzoegert = zahl(UrlaubPfad, QStringLiteral("Check_AutoGo"), 0) != 0;
@@ -266,7 +270,7 @@ void Urlaubsplan::aufbauen()
     auto* seiten = new QActionGroup(this);
     for (int s = 0; s < 2; ++s) {
         auto* eintrag = navigationMenue->addAction(s == 0 ? QStringLiteral("Navigation links")
-                                                           : QStringLiteral("Navigation rechts"));
+                                                          : QStringLiteral("Navigation rechts"));
         eintrag->setObjectName(QStringLiteral("Menüleiste(%1)").arg(s));
         eintrag->setCheckable(true);
         seiten->addAction(eintrag);
@@ -380,31 +384,42 @@ void Urlaubsplan::aufbauen()
     nameSeite(3, 16, QStringLiteral("Name_Urlaub"), 3500);
     nameSeite(3, 17, QStringLiteral("Name_Freistellung"), 3500);
     nameSeite(4, 4, QStringLiteral("Name_Fortbildung"), 3500,
-              listenAnsicht(QStringLiteral("ListView_Fortbildung"),
-                            {{QStringLiteral("Nr"), 350}, {QStringLiteral("von"), 1000}, {QStringLiteral("bis"), 1000},
-                             {QStringLiteral("Grund"), 1500}, {QStringLiteral("Ort"), 1000},
-                             {QStringLiteral("Kostenträger"), 1000}, {QStringLiteral("Kosten"), 500},
-                             {QStringLiteral("sonstiges"), 500}}));
+              listenAnsicht(QStringLiteral("ListView_Fortbildung"), {{QStringLiteral("Nr"), 350},
+                                                                     {QStringLiteral("von"), 1000},
+                                                                     {QStringLiteral("bis"), 1000},
+                                                                     {QStringLiteral("Grund"), 1500},
+                                                                     {QStringLiteral("Ort"), 1000},
+                                                                     {QStringLiteral("Kostenträger"), 1000},
+                                                                     {QStringLiteral("Kosten"), 500},
+                                                                     {QStringLiteral("sonstiges"), 500}}));
     nameSeite(4, 3, QStringLiteral("Name_Dienstreise"), 3500,
-              listenAnsicht(QStringLiteral("ListView_Dienstreise"),
-                            {{QStringLiteral("Nr"), 350}, {QStringLiteral("von"), 1000}, {QStringLiteral("bis"), 1000},
-                             {QStringLiteral("Grund"), 1800}, {QStringLiteral("Ort"), 800},
-                             {QStringLiteral("Kosten"), 800}, {QStringLiteral("Kostenübernahme"), 600}}));
+              listenAnsicht(QStringLiteral("ListView_Dienstreise"), {{QStringLiteral("Nr"), 350},
+                                                                     {QStringLiteral("von"), 1000},
+                                                                     {QStringLiteral("bis"), 1000},
+                                                                     {QStringLiteral("Grund"), 1800},
+                                                                     {QStringLiteral("Ort"), 800},
+                                                                     {QStringLiteral("Kosten"), 800},
+                                                                     {QStringLiteral("Kostenübernahme"), 600}}));
     nameSeite(4, 2, QStringLiteral("Name_Krankenschein"), 3500,
-              listenAnsicht(QStringLiteral("ListView_Krankenschein"),
-                            {{QStringLiteral("Nr"), 350}, {QStringLiteral("von"), 1000}, {QStringLiteral("bis"), 1000},
-                             {QStringLiteral("Tage"), 800}, {QStringLiteral("Kommentar"), 2400},
-                             {QStringLiteral("Quittiert"), 600}}));
+              listenAnsicht(QStringLiteral("ListView_Krankenschein"), {{QStringLiteral("Nr"), 350},
+                                                                       {QStringLiteral("von"), 1000},
+                                                                       {QStringLiteral("bis"), 1000},
+                                                                       {QStringLiteral("Tage"), 800},
+                                                                       {QStringLiteral("Kommentar"), 2400},
+                                                                       {QStringLiteral("Quittiert"), 600}}));
     {
         auto* art = new QComboBox;
         art->setObjectName(QStringLiteral("txt_RoteListeArt"));
         art->setEditable(true);
         nameSeite(4, 1, QStringLiteral("Name_RoteListe"), 3500, zeile(QStringLiteral("Art:"), art),
-                  listenAnsicht(QStringLiteral("ListView_RoteListe"),
-                                {{QStringLiteral("Nr"), 350}, {QStringLiteral("Eintrag vom"), 1000},
-                                 {QStringLiteral("gültig bis"), 1000}, {QStringLiteral("durch"), 800},
-                                 {QStringLiteral("Art"), 1000}, {QStringLiteral("Begründung"), 1500},
-                                 {QStringLiteral("Autoquitt"), 600}, {QStringLiteral("Editierbar"), 600}}));
+                  listenAnsicht(QStringLiteral("ListView_RoteListe"), {{QStringLiteral("Nr"), 350},
+                                                                       {QStringLiteral("Eintrag vom"), 1000},
+                                                                       {QStringLiteral("gültig bis"), 1000},
+                                                                       {QStringLiteral("durch"), 800},
+                                                                       {QStringLiteral("Art"), 1000},
+                                                                       {QStringLiteral("Begründung"), 1500},
+                                                                       {QStringLiteral("Autoquitt"), 600},
+                                                                       {QStringLiteral("Editierbar"), 600}}));
     }
     // Overview pages.
     {
@@ -447,13 +462,14 @@ void Urlaubsplan::aufbauen()
         seite(6, {}, 9, w);
     }
     nameSeite(6, 10, QStringLiteral("Name_Terminplaner"), 3500,
-              listenAnsicht(QStringLiteral("ListView_TerminEditor"),
-                            {{QStringLiteral("Nr"), 350}, {QStringLiteral("Datum"), 1100}, {QStringLiteral("Zeit"), 700},
-                             {QStringLiteral("Nachricht"), 3530}}));
+              listenAnsicht(QStringLiteral("ListView_TerminEditor"), {{QStringLiteral("Nr"), 350},
+                                                                      {QStringLiteral("Datum"), 1100},
+                                                                      {QStringLiteral("Zeit"), 700},
+                                                                      {QStringLiteral("Nachricht"), 3530}}));
     seite(6, {}, 11,
-          listenAnsicht(QStringLiteral("TermineÜbersichtVerpasst"),
-                        {{QStringLiteral("Person"), 1800}, {QStringLiteral("Zeitpunkt"), 1800},
-                         {QStringLiteral("Nachricht"), 2500}}));
+          listenAnsicht(QStringLiteral("TermineÜbersichtVerpasst"), {{QStringLiteral("Person"), 1800},
+                                                                     {QStringLiteral("Zeitpunkt"), 1800},
+                                                                     {QStringLiteral("Nachricht"), 2500}}));
     seite(7, {}, 8);
     {
         // Launcher: each button opens its window once that window exists.
@@ -477,8 +493,8 @@ void Urlaubsplan::aufbauen()
                         {{QStringLiteral("Tag"), 500}, {QStringLiteral("Monat"), 650}, {QStringLiteral("Jahr"), 700}}));
     seite(8, {}, 21,
           listenAnsicht(QStringLiteral("ListView_Users"), {{QStringLiteral("Benutzername"), 2300},
-                                                          {QStringLiteral("Stufe"), 700},
-                                                          {QStringLiteral("P-Daten Einsicht"), 1000}}));
+                                                           {QStringLiteral("Stufe"), 700},
+                                                           {QStringLiteral("P-Daten Einsicht"), 1000}}));
 
     // Bottom row: lamps, lock picture, exit button.
     auto* unten = new QHBoxLayout;
@@ -540,6 +556,11 @@ QWidget* Urlaubsplan::aufbauenNavigation()
         const Gruppe& gruppe = gruppen()[static_cast<std::size_t>(g)];
         auto* punkte = new QListWidget;
         punkte->setObjectName(QStringLiteral("MenueBar_Gruppe(%1)").arg(g + 1));
+        // Hover and selection follow the system palette until colours are styled.
+        punkte->setMouseTracking(true);
+        punkte->setStyleSheet(QStringLiteral("QListWidget::item:hover { background: palette(midlight); }"
+                                             "QListWidget::item:selected { background: palette(highlight); "
+                                             "color: palette(highlighted-text); }"));
         for (const Punkt& p : gruppe.punkte)
             punkte->addItem(QString::fromUtf8(p.caption));
         connect(punkte, &QListWidget::itemClicked, this,
@@ -588,8 +609,8 @@ QWidget* Urlaubsplan::aufbauenDatenbankSeite()
     m_bezeichnung->setReadOnly(true);
     form->addRow(QStringLiteral("Bezeichnung:"), m_bezeichnung);
     const std::array<const char*, 9> beschriftungen = {
-        "erstellt am:", "Dateigröße:", "Benutzer:", "Stufe:", "Version:", "geändert am:",
-        "Datensätze:", "zuletzt von:", "Kompatibilität:"};
+        "erstellt am:", "Dateigröße:", "Benutzer:",    "Stufe:",         "Version:",
+        "geändert am:", "Datensätze:", "zuletzt von:", "Kompatibilität:"};
     const std::array<const char*, 9> hilfe = {"Erstellungsdatum der Datenbank",
                                               "Dateigröße in KByte",
                                               "Angemeldeter Benutzer",
@@ -619,7 +640,8 @@ QWidget* Urlaubsplan::aufbauenDatenbankSeite()
         feld->setObjectName(QStringLiteral("txt_DatenbankInfo(%1)").arg(i));
         feld->setReadOnly(true);
         feld->setToolTip(QString::fromUtf8(hilfe[static_cast<std::size_t>(i)]));
-        raster->addWidget(new QLabel(QString::fromUtf8(beschriftungen[static_cast<std::size_t>(i)])), zeileNr, paar * 2);
+        raster->addWidget(new QLabel(QString::fromUtf8(beschriftungen[static_cast<std::size_t>(i)])), zeileNr,
+                          paar * 2);
         const bool breit = i == 0 || i == 5 || i == 8;
         raster->addWidget(feld, zeileNr, paar * 2 + 1, 1, breit ? 3 : 1);
         m_info[static_cast<std::size_t>(i)] = feld;
@@ -643,7 +665,8 @@ QWidget* Urlaubsplan::aufbauenDatenbankSeite()
     befehle->addWidget(knopf(QStringLiteral("cmd_NeueDatenbank"), QStringLiteral("neue Datenbank erstellen"),
                              [this] { DatenbankErstellen(); }),
                        1, 0);
-    befehle->addWidget(knopf(QStringLiteral("cmd_Logout"), QStringLiteral("Trennen (F3)"), [this] { Abmelden(); }), 1, 1);
+    befehle->addWidget(knopf(QStringLiteral("cmd_Logout"), QStringLiteral("Trennen (F3)"), [this] { Abmelden(); }), 1,
+                       1);
     l->addLayout(befehle);
 
     auto* topTenZeile = new QHBoxLayout;
@@ -691,13 +714,13 @@ QWidget* Urlaubsplan::aufbauenEinstellungsSeite()
         });
         r->addWidget(ziel);
     };
-    schalter(m_kontrollLampen, QStringLiteral("Check_KontrollLampen"), QStringLiteral("Schreib.-  && Lesestatus zeigen"),
-             UrlaubPfad);
+    schalter(m_kontrollLampen, QStringLiteral("Check_KontrollLampen"),
+             QStringLiteral("Schreib.-  && Lesestatus zeigen"), UrlaubPfad);
     connect(m_kontrollLampen, &QCheckBox::toggled, this, &Urlaubsplan::lampenZeigen);
     schalter(m_bestaetigung, QStringLiteral("Check_Bestätigung"),
              QStringLiteral("Erfolgreiche Datenverarbeitung immer Bestätigen"), Tools);
-    schalter(m_menueBarMerken, QStringLiteral("Check_MenueBar"), QStringLiteral("zuletzt geöffneten Bereich beim Start zeigen"),
-             Tools);
+    schalter(m_menueBarMerken, QStringLiteral("Check_MenueBar"),
+             QStringLiteral("zuletzt geöffneten Bereich beim Start zeigen"), Tools);
     m_menueBarMerken->setToolTip(QStringLiteral("öffnet bei Neustart das Fenster, was zu letzt geöffnet war"));
 
     auto* spalte = new QGroupBox(QStringLiteral("Erweiterung der Namensliste mit"));
@@ -901,8 +924,8 @@ bool Urlaubsplan::DatenbankOeffnen()
     m_cmdExklusiv->setEnabled(login.stufe >= 2);
     const QString pfad = m_k.zugriff.DatenbankPfad();
     const QFileInfo info(pfad);
-    const DatenbankInfo anzeige = DatenbankInfo::berechnen(kopf, m_k.zugriff.Dateilaenge(), info.lastModified(),
-                                                           login, version::Major, version::Minor);
+    const DatenbankInfo anzeige = DatenbankInfo::berechnen(kopf, m_k.zugriff.Dateilaenge(), info.lastModified(), login,
+                                                           version::Major, version::Minor);
     m_bezeichnung->setText(anzeige.bezeichnung);
     m_aktiveDatenbank->setText(QStringLiteral(" ") + pfad);
     if (kopf.Exklusiv)
@@ -1091,12 +1114,13 @@ void Urlaubsplan::DatenbankErstellen()
         datei += QStringLiteral(".upd");
     const std::optional<QString> bezeichnung = m_k.dialoge.eingabe(
         QStringLiteral("Bezeichnung"),
-        QStringLiteral("Geben Sie hier eine Bezeichnung oder einen Kommentar zur Datenbank ein.\n(max 50 Zeichen)"), {});
+        QStringLiteral("Geben Sie hier eine Bezeichnung oder einen Kommentar zur Datenbank ein.\n(max 50 Zeichen)"),
+        {});
 
     // The new file replaces an old one only once it is complete.
-    const KopfDatensatz kopf = NeueDatenbank::kopfErstellen(m_k.uhr, bezeichnung.value_or(QString()),
-                                                            m_info[2]->text().trimmed(),
-                                                            QRandomGenerator::global()->generateDouble());
+    const KopfDatensatz kopf =
+        NeueDatenbank::kopfErstellen(m_k.uhr, bezeichnung.value_or(QString()), m_info[2]->text().trimmed(),
+                                     QRandomGenerator::global()->generateDouble());
     QString fehler;
     if (!NeueDatenbank::dateiSchreiben(datei, kopf, &fehler)) {
         m_k.dialoge.meldung(Dialoge::Symbol::Fehler, QStringLiteral("Fehler"),
@@ -1146,9 +1170,10 @@ void Urlaubsplan::DatenbankWechseln()
     m_info[8]->setPalette(p);
     if (!DatenbankWaehlen())
         return;
-    versionPruefen(QStringLiteral("Die gewählte Datenbank wurde für eine höhere Version optimiert und könnte hier zu "
-                                  "Problemen führen! Verwenden Sie möglichst die TAVINOR Programmversion %1 oder höher.")
-                       .arg(m_info[4]->text()));
+    versionPruefen(
+        QStringLiteral("Die gewählte Datenbank wurde für eine höhere Version optimiert und könnte hier zu "
+                       "Problemen führen! Verwenden Sie möglichst die TAVINOR Programmversion %1 oder höher.")
+            .arg(m_info[4]->text()));
 }
 
 void Urlaubsplan::TopTenLoeschen()
@@ -1182,7 +1207,8 @@ void Urlaubsplan::TopTenAktualisieren()
             return; // already listed: the order stays
     }
     for (int i = 9; i >= 1; --i)
-        schreiben(QStringLiteral("TopTen"), QStringLiteral("TopTen_%1").arg(i), eintraege[static_cast<std::size_t>(i - 1)]);
+        schreiben(QStringLiteral("TopTen"), QStringLiteral("TopTen_%1").arg(i),
+                  eintraege[static_cast<std::size_t>(i - 1)]);
     schreiben(QStringLiteral("TopTen"), QStringLiteral("TopTen_0"), pfad);
     topTenFuellen();
 }
@@ -1190,7 +1216,8 @@ void Urlaubsplan::TopTenAktualisieren()
 void Urlaubsplan::titelbildZeigen(const QPixmap& bild)
 {
     auto* titelbild = findChild<QLabel*>(QStringLiteral("Titelbild"));
-    titelbild->setPixmap(bild.scaled(QSize(560, 300).boundedTo(bild.size()), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    titelbild->setPixmap(
+        bild.scaled(QSize(560, 300).boundedTo(bild.size()), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void Urlaubsplan::TitelbildWaehlen()
