@@ -1,7 +1,6 @@
 // Reading a database through the core, measured beside the plain read of the same file.
 // Every core figure is printed as a ratio to the raw read of the same size.
 
-#include "app/Einstellungen.h"
 #include "core/Arbeitsplatz.h"
 #include "core/Crypto.h"
 #include "core/DatenZugriff.h"
@@ -87,7 +86,6 @@ struct Datenbank
 {
     QString pfad;
     QByteArray inhalt;
-    std::unique_ptr<Einstellungen> einstellungen;
 };
 
 // The generated files, made once per process before the first measurement and removed before the
@@ -121,10 +119,6 @@ private:
             if (!datei.open(QIODevice::WriteOnly) || datei.write(db.inhalt) != db.inhalt.size())
                 qFatal("Kann %s nicht schreiben", qPrintable(db.pfad));
             datei.close();
-            db.einstellungen = std::make_unique<Einstellungen>(m_ordner.filePath(QStringLiteral("bench%1.ini").arg(n)));
-            db.einstellungen->EinstellungSchreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("InitDir"),
-                                                   m_ordner.path());
-            db.einstellungen->EinstellungSchreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("UPD_File"), name);
             m_dateien.emplace(n, std::move(db));
         }
     }
@@ -169,7 +163,7 @@ void Kernpfad(benchmark::State& state)
     Datenbank& db = Dateien::instanz().fuer(personen);
     FesterArbeitsplatz arbeitsplatz(QStringLiteral("BENCH-PC"), QStringLiteral("bench"));
     for (auto _ : state) {
-        DatenZugriff zugriff(*db.einstellungen, arbeitsplatz);
+        DatenZugriff zugriff(db.pfad, arbeitsplatz);
         if (!zugriff.DatenbankOeffnen().ok()) {
             state.SkipWithError("DatenbankOeffnen gescheitert");
             break;

@@ -2,7 +2,6 @@
 // field is touched and checked against its bytes, and now and then the same bytes are opened and
 // read as a file through the access layer.
 
-#include "app/Einstellungen.h"
 #include "core/Arbeitsplatz.h"
 #include "core/Crypto.h"
 #include "core/DatenZugriff.h"
@@ -104,7 +103,6 @@ Satz pruefen(const std::vector<Feld<Satz>>& felder, const QByteArray& eingabe, S
 struct Umgebung
 {
     QTemporaryDir ordner;
-    std::unique_ptr<Einstellungen> einstellungen;
     FesterArbeitsplatz arbeitsplatz{QStringLiteral("FUZZ-PC"), QStringLiteral("fuzz")};
     QString pfad;
 
@@ -112,10 +110,6 @@ struct Umgebung
     {
         PRUEFEN(ordner.isValid());
         pfad = ordner.filePath(QStringLiteral("fuzz.upd"));
-        einstellungen = std::make_unique<Einstellungen>(ordner.filePath(QStringLiteral("fuzz.ini")));
-        einstellungen->EinstellungSchreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("InitDir"), ordner.path());
-        einstellungen->EinstellungSchreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("UPD_File"),
-                                            QStringLiteral("fuzz.upd"));
     }
 };
 
@@ -129,7 +123,7 @@ void alsDateiPruefen(const QByteArray& bytes, const KopfDatensatz& kopf)
         PRUEFEN(datei.write(bytes) == bytes.size());
     }
 
-    DatenZugriff zugriff(*umgebung.einstellungen, umgebung.arbeitsplatz);
+    DatenZugriff zugriff(umgebung.pfad, umgebung.arbeitsplatz);
     const DatenZugriff::OeffnenErgebnis ergebnis = zugriff.DatenbankOeffnen();
     if (bytes.isEmpty()) {
         PRUEFEN(ergebnis.status == DatenZugriff::Oeffnen::NichtGefunden);

@@ -2,7 +2,6 @@
 
 #include "JsonAusgabe.h"
 
-#include "app/Einstellungen.h"
 #include "core/Arbeitsplatz.h"
 #include "core/DatenZugriff.h"
 #include "core/DemoDatenbank.h"
@@ -14,7 +13,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -37,8 +35,8 @@ Ergebnis erfolg(const QJsonDocument& json)
     return e;
 }
 
-// The access layer takes the database path from the settings store; a throw-away store in a
-// temporary folder points it at the given file without touching the user's own settings.
+// Reads the given file through the access layer, with the program's checks; the user's settings
+// are not involved.
 class Leser
 {
 public:
@@ -47,16 +45,8 @@ public:
     // Opens the file with the program's checks; on failure the result carries the message.
     Ergebnis oeffnen()
     {
-        if (!m_ordner.isValid())
-            return fehler(Dateifehler,
-                          QStringLiteral("Kein temporärer Ordner verfügbar: %1").arg(m_ordner.errorString()));
-        m_einstellungen = std::make_unique<Einstellungen>(m_ordner.filePath(QStringLiteral("tavinor-cli.ini")));
         const QFileInfo info(m_pfad);
-        m_einstellungen->EinstellungSchreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("InitDir"),
-                                              info.absolutePath());
-        m_einstellungen->EinstellungSchreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("UPD_File"),
-                                              info.fileName());
-        m_zugriff = std::make_unique<DatenZugriff>(*m_einstellungen, m_arbeitsplatz);
+        m_zugriff = std::make_unique<DatenZugriff>(m_pfad, m_arbeitsplatz);
 
         const DatenZugriff::OeffnenErgebnis ergebnis = m_zugriff->DatenbankOeffnen();
         switch (ergebnis.status) {
@@ -101,8 +91,6 @@ private:
     }
 
     QString m_pfad;
-    QTemporaryDir m_ordner;
-    std::unique_ptr<Einstellungen> m_einstellungen;
     SystemArbeitsplatz m_arbeitsplatz;
     std::unique_ptr<DatenZugriff> m_zugriff;
 };

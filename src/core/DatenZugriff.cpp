@@ -10,7 +10,12 @@
 #include <QFileInfo>
 
 DatenZugriff::DatenZugriff(Einstellungen& einstellungen, Arbeitsplatz& arbeitsplatz)
-    : m_einstellungen(einstellungen), m_arbeitsplatz(arbeitsplatz)
+    : m_einstellungen(&einstellungen), m_arbeitsplatz(arbeitsplatz)
+{
+}
+
+DatenZugriff::DatenZugriff(const QString& datei, Arbeitsplatz& arbeitsplatz)
+    : m_festerPfad(datei), m_arbeitsplatz(arbeitsplatz)
 {
 }
 
@@ -21,10 +26,12 @@ DatenZugriff::~DatenZugriff()
 
 QString DatenZugriff::DatenbankPfad() const
 {
+    if (!m_einstellungen)
+        return m_festerPfad;
     const QString ordner =
-        m_einstellungen.EinstellungLesen(QStringLiteral("UrlaubPfad"), QStringLiteral("InitDir"), QDir::currentPath());
-    const QString datei = m_einstellungen.EinstellungLesen(QStringLiteral("UrlaubPfad"), QStringLiteral("UPD_File"),
-                                                           QStringLiteral("urlaub.upd"));
+        m_einstellungen->EinstellungLesen(QStringLiteral("UrlaubPfad"), QStringLiteral("InitDir"), QDir::currentPath());
+    const QString datei = m_einstellungen->EinstellungLesen(QStringLiteral("UrlaubPfad"), QStringLiteral("UPD_File"),
+                                                            QStringLiteral("urlaub.upd"));
     if (ordner.endsWith(u'/') || ordner.endsWith(u'\\'))
         return ordner + datei;
     return ordner + u'/' + datei;
@@ -52,8 +59,7 @@ DatenZugriff::OeffnenErgebnis DatenZugriff::DatenbankOeffnen()
     };
 
     // A missing file is not created: there is nothing to clean up afterwards.
-    const QFileInfo info(pfad);
-    if (!info.exists() || (info.isFile() && info.size() == 0))
+    if (!QFileInfo::exists(pfad))
         return nichtGefunden();
 
     m_datei.setFileName(pfad);
@@ -98,13 +104,10 @@ bool DatenZugriff::lesen(qint64 offset, int laenge, QByteArray& ziel)
     }
     ziel.resize(laenge);
     // A read beyond the end returns fewer bytes; no size query per record.
-    qint64 gelesen = 0;
-    if (m_datei.seek(offset)) {
-        gelesen = m_datei.read(ziel.data(), laenge);
-        if (gelesen < 0) {
-            FehlerMerken(m_datei.errorString());
-            return false;
-        }
+    const qint64 gelesen = m_datei.seek(offset) ? m_datei.read(ziel.data(), laenge) : -1;
+    if (gelesen < 0) {
+        FehlerMerken(m_datei.errorString());
+        return false;
     }
     ziel.truncate(gelesen);
     // Bytes beyond the end of the file read as zero.

@@ -39,12 +39,15 @@ public:
         bool ok() const { return status == Oeffnen::Ok; }
     };
 
+    // The current database as the settings name it.
     DatenZugriff(Einstellungen& einstellungen, Arbeitsplatz& arbeitsplatz);
+    // Always the given file (tools that work on one file, not on the user's current database).
+    DatenZugriff(const QString& datei, Arbeitsplatz& arbeitsplatz);
     ~DatenZugriff();
     DatenZugriff(const DatenZugriff&) = delete;
     DatenZugriff& operator=(const DatenZugriff&) = delete;
 
-    // "InitDir" and "UPD_File" of section "UrlaubPfad", joined.
+    // "InitDir" and "UPD_File" of section "UrlaubPfad", joined; or the file given at construction.
     QString DatenbankPfad() const;
 
     // Opens the current database with its checks (length, exclusive lock). On success the file
@@ -85,14 +88,14 @@ public:
     void StufeSetzen(int stufe) { m_login.stufe = stufe; }
 
     Arbeitsplatz& arbeitsplatz() { return m_arbeitsplatz; }
-    Einstellungen& einstellungen() { return m_einstellungen; }
 
 private:
     bool lesen(qint64 offset, int laenge, QByteArray& ziel);
     bool personBytes(int satz, QByteArray& daten);
     bool schreiben(qint64 offset, const QByteArray& daten);
 
-    Einstellungen& m_einstellungen;
+    Einstellungen* m_einstellungen = nullptr;
+    QString m_festerPfad;
     Arbeitsplatz& m_arbeitsplatz;
     QFile m_datei;
     KopfDatensatz m_kopf;

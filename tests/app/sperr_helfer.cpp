@@ -1,13 +1,10 @@
 // A second workstation in its own process: opens, locks or releases a database under the given names.
 // Prints the refusal message on stdout; exit code 0 = done, 3 = refused, 1 = wrong use or write error.
-#include "app/Einstellungen.h"
 #include "core/Arbeitsplatz.h"
 #include "core/DatenZugriff.h"
 #include "core/Exklusivsperre.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -17,13 +14,8 @@ int main(int argc, char* argv[])
     const QStringList a = app.arguments();
     if (a.size() != 5)
         return 1;
-    QTemporaryDir ordner;
-    Einstellungen einstellungen(ordner.filePath(QStringLiteral("e.ini")));
-    const QFileInfo datei(a[1]);
-    einstellungen.EinstellungSchreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("InitDir"), datei.absolutePath());
-    einstellungen.EinstellungSchreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("UPD_File"), datei.fileName());
     FesterArbeitsplatz platz(a[3], a[4]);
-    DatenZugriff zugriff(einstellungen, platz);
+    DatenZugriff zugriff(a[1], platz);
     const auto offen = zugriff.DatenbankOeffnen();
     if (!offen.ok()) {
         std::printf("%s", offen.meldung.toUtf8().constData());

@@ -50,6 +50,7 @@
 #include <QToolBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -181,7 +182,6 @@ Urlaubsplan::Urlaubsplan(Kontext kontext, QWidget* eltern) : QMainWindow(eltern)
     aufbauen();
 
     // Every step of the construction goes on when one fails.
-    auto* titelbild = findChild<QLabel*>(QStringLiteral("Titelbild"));
     auto* titelbildPfad = findChild<QLineEdit*>(QStringLiteral("txt_Titelbild"));
     const QString eigenesBild = lesen(Tools, QStringLiteral("UserPicture"));
     QPixmap bild;
@@ -191,7 +191,6 @@ Urlaubsplan::Urlaubsplan(Kontext kontext, QWidget* eltern) : QMainWindow(eltern)
     } else {
         titelbildZeigen(eingebautesTitelbild());
     }
-    Q_UNUSED(titelbild);
 
     m_k.zugriff.login() = LoginZustand{};
     zustandZeigen();
@@ -212,7 +211,7 @@ Urlaubsplan::Urlaubsplan(Kontext kontext, QWidget* eltern) : QMainWindow(eltern)
         AbschnittZeigen(zahl(Tools, QStringLiteral("MenueBar_Group"), 1),
                         zahl(Tools, QStringLiteral("MenueBar_Item"), 1));
 
-    topTenFuellen();
+    topTenFuellen(topTenEintraege());
     m_verzoegert = zahl(UrlaubPfad, QStringLiteral("Check_AutoGo"), 0) != 0;
 }
 
@@ -328,11 +327,11 @@ void Urlaubsplan::aufbauen()
         logo->setAlignment(Qt::AlignCenter);
         l->addWidget(logo);
     }
-    seite(1, {}, -1, willkommen);
-    seite(1, {}, 0, aufbauenDatenbankSeite());
+    seite(1, -1, willkommen);
+    seite(1, 0, aufbauenDatenbankSeite());
     m_notizen = new QPlainTextEdit;
     m_notizen->setObjectName(QStringLiteral("txt_Notizen"));
-    seite(1, {}, 22, m_notizen);
+    seite(1, 22, m_notizen);
 
     auto nameSeite = [this](int gruppe, int streifen, const QString& liste, int breite, QWidget* extra = nullptr,
                             QWidget* extra2 = nullptr) {
@@ -347,7 +346,7 @@ void Urlaubsplan::aufbauen()
         if (extra2)
             l->addWidget(extra2);
         l->addStretch(1);
-        seite(gruppe, {}, streifen, w);
+        seite(gruppe, streifen, w);
         return l;
     };
 
@@ -359,7 +358,7 @@ void Urlaubsplan::aufbauen()
         m_neuId->setObjectName(QStringLiteral("Neu_ID"));
         l->addWidget(zeile(QStringLiteral("Personal ID:"), m_neuId));
         l->addStretch(1);
-        seite(2, {}, 15, w);
+        seite(2, 15, w);
     }
     // Aender_NameOld lists the name only.
     nameSeite(2, 14, QStringLiteral("Aender_NameOld"), 3500);
@@ -378,7 +377,7 @@ void Urlaubsplan::aufbauen()
         l->addWidget(zeile(QStringLiteral("Rücksetzen:"), ruecksetzen));
         l->addWidget(zeile(QStringLiteral("Jahrgang:"), reset));
         l->addStretch(1);
-        seite(2, {}, 13, w);
+        seite(2, 13, w);
     }
     nameSeite(2, 12, QStringLiteral("Name_Urlaubsperren"), 3500);
     nameSeite(3, 16, QStringLiteral("Name_Urlaub"), 3500);
@@ -432,7 +431,7 @@ void Urlaubsplan::aufbauen()
         l->addWidget(zeile(QStringLiteral("Jahr:"), jahr));
         l->addWidget(zeile(QStringLiteral("Monat:"), monat));
         l->addStretch(1);
-        seite(5, {}, 5, w);
+        seite(5, 5, w);
     }
     {
         auto* w = new QWidget;
@@ -441,7 +440,7 @@ void Urlaubsplan::aufbauen()
         art->setObjectName(QStringLiteral("Combo_chartType"));
         l->addWidget(zeile(QStringLiteral("Darstellung:"), art));
         l->addStretch(1);
-        seite(5, {}, 6, w);
+        seite(5, 6, w);
     }
     {
         auto* art = new QComboBox;
@@ -459,18 +458,18 @@ void Urlaubsplan::aufbauen()
                                                                         {QStringLiteral("Datum"), 1000},
                                                                         {QStringLiteral("Person"), 1800},
                                                                         {QStringLiteral("Nachricht"), 3000}}));
-        seite(6, {}, 9, w);
+        seite(6, 9, w);
     }
     nameSeite(6, 10, QStringLiteral("Name_Terminplaner"), 3500,
               listenAnsicht(QStringLiteral("ListView_TerminEditor"), {{QStringLiteral("Nr"), 350},
                                                                       {QStringLiteral("Datum"), 1100},
                                                                       {QStringLiteral("Zeit"), 700},
                                                                       {QStringLiteral("Nachricht"), 3530}}));
-    seite(6, {}, 11,
+    seite(6, 11,
           listenAnsicht(QStringLiteral("TermineÜbersichtVerpasst"), {{QStringLiteral("Person"), 1800},
                                                                      {QStringLiteral("Zeitpunkt"), 1800},
                                                                      {QStringLiteral("Nachricht"), 2500}}));
-    seite(7, {}, 8);
+    seite(7, 8);
     {
         // Launcher: each button opens its window once that window exists.
         auto* w = new QWidget;
@@ -485,13 +484,13 @@ void Urlaubsplan::aufbauen()
             l->addWidget(knopf);
         }
         l->addStretch(1);
-        seite(7, {}, 18, w);
+        seite(7, 18, w);
     }
-    seite(8, {}, 19, aufbauenEinstellungsSeite());
-    seite(8, {}, 20,
+    seite(8, 19, aufbauenEinstellungsSeite());
+    seite(8, 20,
           listenAnsicht(QStringLiteral("ListView_FeierTagListe"),
                         {{QStringLiteral("Tag"), 500}, {QStringLiteral("Monat"), 650}, {QStringLiteral("Jahr"), 700}}));
-    seite(8, {}, 21,
+    seite(8, 21,
           listenAnsicht(QStringLiteral("ListView_Users"), {{QStringLiteral("Benutzername"), 2300},
                                                            {QStringLiteral("Stufe"), 700},
                                                            {QStringLiteral("P-Daten Einsicht"), 1000}}));
@@ -571,7 +570,7 @@ QWidget* Urlaubsplan::aufbauenNavigation()
     return m_menueBar;
 }
 
-QWidget* Urlaubsplan::seite(int gruppe, const QString&, int streifen, QWidget* inhalt)
+QWidget* Urlaubsplan::seite(int gruppe, int streifen, QWidget* inhalt)
 {
     QTabWidget* tabs = m_tabs[static_cast<std::size_t>(gruppe - 1)];
     const Gruppe& g = gruppen()[static_cast<std::size_t>(gruppe - 1)];
@@ -914,8 +913,7 @@ bool Urlaubsplan::DatenbankOeffnen()
         return false;
     }
     const KopfDatensatz& kopf = m_k.zugriff.kopf();
-    m_cmdExklusiv->setChecked(kopf.Exklusiv);
-    m_imageExklusiv->setVisible(kopf.Exklusiv);
+    exklusivZeigen(kopf.Exklusiv);
 
     const LoginZustand& login = m_k.zugriff.login();
     if (login.stufe < 1)
@@ -927,15 +925,11 @@ bool Urlaubsplan::DatenbankOeffnen()
     const DatenbankInfo anzeige = DatenbankInfo::berechnen(kopf, m_k.zugriff.Dateilaenge(), info.lastModified(), login,
                                                            version::Major, version::Minor);
     m_bezeichnung->setText(anzeige.bezeichnung);
-    m_aktiveDatenbank->setText(QStringLiteral(" ") + pfad);
-    if (kopf.Exklusiv)
-        m_aktiveDatenbank->setText(QStringLiteral("🔒") + m_aktiveDatenbank->text());
+    m_aktiveDatenbank->setText(aktiveDatenbankText(kopf.Exklusiv));
     m_frameDatenbank->setTitle(anzeige.rahmenTitel);
     for (std::size_t i = 0; i < anzeige.felder.size(); ++i)
         m_info[i]->setText(anzeige.felder[i]);
-    QPalette p = m_info[8]->palette();
-    p.setColor(QPalette::Text, anzeige.feld8Rot ? Qt::red : Qt::black);
-    m_info[8]->setPalette(p);
+    kompatibilitaetFaerben(anzeige.feld8Rot);
     if (anzeige.konvertierung != DatenbankInfo::Konvertierung::Unveraendert)
         m_cmdKomplett->setVisible(anzeige.konvertierung == DatenbankInfo::Konvertierung::Angeboten);
     m_neuId->setText(anzeige.neueId);
@@ -993,10 +987,9 @@ void Urlaubsplan::ExklusivSetzen(bool sperren)
         return;
     m_k.zugriff.FehlerbeschreibungLeeren();
     const bool ok = Exklusivsperre::setzen(m_k.zugriff, sperren);
-    m_cmdExklusiv->setChecked(ok ? sperren : m_k.zugriff.kopf().Exklusiv);
-    m_imageExklusiv->setVisible(m_cmdExklusiv->isChecked());
-    const QString pfad = m_aktiveDatenbank->text().remove(QStringLiteral("🔒"));
-    m_aktiveDatenbank->setText(m_cmdExklusiv->isChecked() ? QStringLiteral("🔒") + pfad : pfad);
+    const bool gesperrt = ok ? sperren : m_k.zugriff.kopf().Exklusiv;
+    exklusivZeigen(gesperrt);
+    m_aktiveDatenbank->setText(aktiveDatenbankText(gesperrt));
     if (!ok)
         ErgebnisMelden(false);
 }
@@ -1033,9 +1026,8 @@ void Urlaubsplan::Abmelden()
     m_k.zugriff.DatenbankSchliessen();
     FensterZuruecksetzen();
     m_k.zugriff.login() = LoginZustand{};
-    m_cmdExklusiv->setChecked(false);
+    exklusivZeigen(false);
     m_cmdExklusiv->setEnabled(false);
-    m_imageExklusiv->hide();
     zustandZeigen();
 }
 
@@ -1055,7 +1047,6 @@ bool Urlaubsplan::verbinden()
         return false;
     }
     AnsichtLaden();
-    m_k.zugriff.DatenbankSchliessen();
     return istVerbunden();
 }
 
@@ -1063,7 +1054,7 @@ void Urlaubsplan::versionPruefen(const QString& hoehereVersionText)
 {
     if (m_info[8]->text().startsWith(u'?')) {
         m_k.dialoge.meldung(Dialoge::Symbol::Fehler, {}, hoehereVersionText);
-    } else if (m_info[8]->palette().color(QPalette::Text) == Qt::red) {
+    } else if (m_kompatibilitaetRot) {
         m_k.dialoge.meldung(Dialoge::Symbol::Fehler, {},
                             QStringLiteral("Die gewählte Datenbank ist möglicherweise inkompatibel zur dieser Version "
                                            "und könnte zu Fehlfunktionen führer!"));
@@ -1086,9 +1077,7 @@ void Urlaubsplan::DatenbankAktivieren(int index)
         return; // a database is already shown
     }
 
-    QPalette p = m_info[8]->palette();
-    p.setColor(QPalette::Text, Qt::black);
-    m_info[8]->setPalette(p);
+    kompatibilitaetFaerben(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool geladen = verbinden();
     if (geladen)
@@ -1165,9 +1154,7 @@ bool Urlaubsplan::DatenbankWaehlen()
 
 void Urlaubsplan::DatenbankWechseln()
 {
-    QPalette p = m_info[8]->palette();
-    p.setColor(QPalette::Text, Qt::black);
-    m_info[8]->setPalette(p);
+    kompatibilitaetFaerben(false);
     if (!DatenbankWaehlen())
         return;
     versionPruefen(
@@ -1187,11 +1174,18 @@ void Urlaubsplan::TopTenLoeschen()
     m_topTen->clear();
 }
 
-void Urlaubsplan::topTenFuellen()
+std::array<QString, 10> Urlaubsplan::topTenEintraege() const
+{
+    std::array<QString, 10> eintraege;
+    for (std::size_t i = 0; i < eintraege.size(); ++i)
+        eintraege[i] = lesen(QStringLiteral("TopTen"), QStringLiteral("TopTen_%1").arg(i));
+    return eintraege;
+}
+
+void Urlaubsplan::topTenFuellen(const std::array<QString, 10>& eintraege)
 {
     m_topTen->clear();
-    for (int i = 0; i < 10; ++i) {
-        const QString eintrag = lesen(QStringLiteral("TopTen"), QStringLiteral("TopTen_%1").arg(i));
+    for (const QString& eintrag : eintraege) {
         if (!eintrag.isEmpty())
             m_topTen->addItem(eintrag);
     }
@@ -1199,18 +1193,35 @@ void Urlaubsplan::topTenFuellen()
 
 void Urlaubsplan::TopTenAktualisieren()
 {
-    const QString pfad = m_aktiveDatenbank->text().remove(QStringLiteral("🔒")).trimmed();
-    std::array<QString, 10> eintraege;
-    for (int i = 0; i < 10; ++i) {
-        eintraege[static_cast<std::size_t>(i)] = lesen(QStringLiteral("TopTen"), QStringLiteral("TopTen_%1").arg(i));
-        if (eintraege[static_cast<std::size_t>(i)] == pfad)
-            return; // already listed: the order stays
-    }
-    for (int i = 9; i >= 1; --i)
-        schreiben(QStringLiteral("TopTen"), QStringLiteral("TopTen_%1").arg(i),
-                  eintraege[static_cast<std::size_t>(i - 1)]);
-    schreiben(QStringLiteral("TopTen"), QStringLiteral("TopTen_0"), pfad);
-    topTenFuellen();
+    const QString pfad = m_k.zugriff.DatenbankPfad();
+    std::array<QString, 10> eintraege = topTenEintraege();
+    if (std::find(eintraege.begin(), eintraege.end(), pfad) != eintraege.end())
+        return; // already listed: the order stays
+    std::move_backward(eintraege.begin(), eintraege.end() - 1, eintraege.end());
+    eintraege[0] = pfad;
+    for (std::size_t i = 0; i < eintraege.size(); ++i)
+        schreiben(QStringLiteral("TopTen"), QStringLiteral("TopTen_%1").arg(i), eintraege[i]);
+    topTenFuellen(eintraege);
+}
+
+QString Urlaubsplan::aktiveDatenbankText(bool gesperrt) const
+{
+    // The lock picture stands in front of the path while the lock is set.
+    return (gesperrt ? QStringLiteral("🔒 ") : QStringLiteral(" ")) + m_k.zugriff.DatenbankPfad();
+}
+
+void Urlaubsplan::exklusivZeigen(bool gesperrt)
+{
+    m_cmdExklusiv->setChecked(gesperrt);
+    m_imageExklusiv->setVisible(gesperrt);
+}
+
+void Urlaubsplan::kompatibilitaetFaerben(bool rot)
+{
+    m_kompatibilitaetRot = rot;
+    QPalette p = m_info[8]->palette();
+    p.setColor(QPalette::Text, rot ? Qt::red : Qt::black);
+    m_info[8]->setPalette(p);
 }
 
 void Urlaubsplan::titelbildZeigen(const QPixmap& bild)

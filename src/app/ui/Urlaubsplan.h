@@ -104,13 +104,18 @@ private:
     // Window reset, state refresh, connection refresh and loading; false when nothing was loaded.
     bool verbinden();
     void versionPruefen(const QString& hoehereVersionText);
-    void topTenFuellen();
+    std::array<QString, 10> topTenEintraege() const;
+    void topTenFuellen(const std::array<QString, 10>& eintraege);
+    QString aktiveDatenbankText(bool gesperrt) const;
+    // Menu tick and lock picture follow the lock of the file.
+    void exklusivZeigen(bool gesperrt);
+    void kompatibilitaetFaerben(bool rot);
     void titelbildZeigen(const QPixmap& bild);
     void sortierungAnwenden();
     void ueberZeigen();
     void aufbauen();
     QWidget* aufbauenNavigation();
-    QWidget* seite(int gruppe, const QString& titel, int streifen, QWidget* inhalt = nullptr);
+    QWidget* seite(int gruppe, int streifen, QWidget* inhalt = nullptr);
     QWidget* aufbauenDatenbankSeite();
     QWidget* aufbauenEinstellungsSeite();
     void einstellungenWiederherstellen();
@@ -128,6 +133,7 @@ private:
     Kontext m_k;
     bool m_verzoegert = false;
     bool m_hinweisGeprueft = false;
+    bool m_kompatibilitaetRot = false;
     QTimer* m_timerUhr = nullptr;
     QTimer* m_uhr = nullptr;
 
