@@ -1,6 +1,6 @@
 #include "Startargument.h"
 
-#include "Einstellungen.h"
+#include "core/Einstellungen.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,9 +2,9 @@
 
 #include "Arbeitsplatz.h"
 #include "Crypto.h"
+#include "Einstellungen.h"
 #include "Kodierung.h"
 #include "Satzfelder.h"
-#include "app/Einstellungen.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "KopfDatensatz.h"
+#include "LoginZustand.h"
 #include "PersonDatensatz.h"
 #include "Satzfelder.h"
-#include "users/LoginZustand.h"
 
 #include <QFile>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "Crypto.h"
 #include "DatenZugriff.h"
 #include "KopfDatensatz.h"
-#include "users/LoginZustand.h"
+#include "LoginZustand.h"
 
 #include <cmath>
 

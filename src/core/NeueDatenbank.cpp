@@ -4,7 +4,7 @@
 #include "Kodierung.h"
 #include "Satzfelder.h"
 #include "Uhr.h"
-#include "app/Version.h"
+#include "Version.h"
 
 #include <QSaveFile>
 

@@ -2,13 +2,15 @@
 #include "Testdatenbank.h"
 
 #include "app/Startargument.h"
-#include "app/Version.h"
 #include "core/Crypto.h"
 #include "core/Satzfelder.h"
+#include "core/Version.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -143,7 +145,8 @@ void TestDatenbanken::topTenBehaeltReihenfolge()
 {
     Arbeitsumgebung u(ini());
     auto fenster = u.fenster();
-    fenster->DatenbankAktivieren(1);
+    auto* waehlen = fenster->findChild<QPushButton*>(QStringLiteral("cmd_OpenDatenbank(1)"));
+    waehlen->click();
     QCOMPARE(u.dialoge.meldungen.size(), 1);
     QCOMPARE(u.dialoge.meldungen.first().text, QStringLiteral("Wählen Sie eine Datenbank auf der TopTen Liste."));
 
@@ -157,7 +160,7 @@ void TestDatenbanken::topTenBehaeltReihenfolge()
 
     // Activating the older entry from the list opens it and leaves the order as it was.
     topTen->setCurrentIndex(1);
-    fenster->DatenbankAktivieren(1);
+    waehlen->click();
     QCOMPARE(fenster->findChild<QComboBox*>(QStringLiteral("Name_Urlaub"))->count(), 2);
     QVERIFY(lesen(u, QStringLiteral("TopTen"), QStringLiteral("TopTen_0")).endsWith(QStringLiteral("filiale.upd")));
     QVERIFY(lesen(u, QStringLiteral("TopTen"), QStringLiteral("TopTen_1")).endsWith(QStringLiteral("firma.upd")));
@@ -178,7 +181,7 @@ void TestDatenbanken::topTenLoeschen()
                                          pfad(QStringLiteral("firma.upd")));
     auto fenster = u.fenster();
     u.dialoge.antworten.enqueue(QMessageBox::StandardButton(antwort));
-    fenster->TopTenLoeschen();
+    fenster->findChild<QPushButton*>(QStringLiteral("cmd_TopTen_Del"))->click();
     QCOMPARE(u.dialoge.meldungen.first().titel, QStringLiteral("TopTen Liste löschen"));
     QCOMPARE(u.dialoge.meldungen.first().text, QStringLiteral("Wollen Sie die TopTen Liste jetzt löschen?"));
     const bool geloescht = antwort == QMessageBox::Yes;
@@ -192,16 +195,24 @@ void TestDatenbanken::versionsPruefung_data()
     QTest::addColumn<int>("minor");
     QTest::addColumn<QString>("feld8");
     QTest::addColumn<QString>("meldungAnfang"); // empty: no message
+    QTest::addColumn<int>("symbol");
 
+    const int fehler = int(Dialoge::Symbol::Fehler);
     QTest::newRow("gleich") << version::Major << version::Minor << "100% kompatibel"
-                            << "";
+                            << "" << fehler;
+    // An older file is not opened without a word; the menu offers no conversion that does nothing.
+    QTest::newRow("ältere Hauptversion") << version::Major - 1 << version::Minor << "75% kompatibel"
+                                         << "Ihre Datenbank ist nicht mehr 100% kompatibel."
+                                         << int(Dialoge::Symbol::Warnung);
     QTest::newRow("neuere Nebenversion")
         << version::Major << version::Minor + 1 << "? 101% kompatibel"
         << "Die gewählte Datenbank wurde für eine höhere Version optimiert und könnte hier zu Problemen führen! "
-           "Verwenden Sie möglichst die Version V ";
+           "Verwenden Sie möglichst die Version V "
+        << fehler;
     QTest::newRow("neuere Hauptversion") << version::Major + 1 << 0 << "problematisch"
                                          << "Die gewählte Datenbank ist möglicherweise inkompatibel zur dieser Version "
-                                            "und könnte zu Fehlfunktionen führer!";
+                                            "und könnte zu Fehlfunktionen führer!"
+                                         << fehler;
 }
 
 void TestDatenbanken::versionsPruefung()
@@ -210,6 +221,7 @@ void TestDatenbanken::versionsPruefung()
     QFETCH(int, minor);
     QFETCH(QString, feld8);
     QFETCH(QString, meldungAnfang);
+    QFETCH(int, symbol);
 
     QVERIFY(testdatenbank::kopfAendern(pfad(QStringLiteral("firma.upd")), [&](KopfDatensatz& kopf) {
         kopf.VersionMajor = static_cast<qint16>(major);
@@ -225,10 +237,11 @@ void TestDatenbanken::versionsPruefung()
         QVERIFY(u.dialoge.meldungen.isEmpty());
     } else {
         QCOMPARE(u.dialoge.meldungen.size(), 1);
-        QCOMPARE(int(u.dialoge.meldungen.first().symbol), int(Dialoge::Symbol::Fehler));
+        QCOMPARE(int(u.dialoge.meldungen.first().symbol), symbol);
         QVERIFY2(u.dialoge.meldungen.first().text.startsWith(meldungAnfang),
                  qPrintable(u.dialoge.meldungen.first().text));
     }
+    QVERIFY(!fenster->findChild<QAction*>(QStringLiteral("cmd_Komplett")));
 }
 
 void TestDatenbanken::sperreZwischenProzessen()

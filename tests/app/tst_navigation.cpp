@@ -1,7 +1,9 @@
 #include "Arbeitsumgebung.h"
 
 #include "app/ui/Bildschirm.h"
-#include "app/ui/KontrollLampe.h"
+#include "app/ui/EinstellungsSeite.h"
+#include "app/ui/ExtrasSeite.h"
+#include "core/ui/KontrollLampe.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -260,10 +262,12 @@ void TestNavigation::bildschirmPruefung()
     TestBildschirm bildschirm;
     bildschirm.m_groesse = groesse;
     bildschirm.gelingt = gelingt;
-    fenster->setBildschirm(&bildschirm);
+    auto* extras = fenster->findChild<ExtrasSeite*>();
+    QVERIFY(extras);
+    extras->setBildschirm(&bildschirm);
     for (int a : antworten)
         u.dialoge.antworten.enqueue(QMessageBox::StandardButton(a));
-    QCOMPARE(fenster->BildschirmPruefen(), ergebnis);
+    QCOMPARE(extras->BildschirmPruefen(), ergebnis);
     QCOMPARE(u.dialoge.meldungen.size(), fragen);
     if (fragen > 0) {
         const auto& m = u.dialoge.meldungen.first();
@@ -292,7 +296,7 @@ void TestNavigation::titelbild()
         Arbeitsumgebung u(ini());
         auto fenster = u.fenster();
         u.dialoge.dateien.enqueue(bild);
-        fenster->TitelbildWaehlen();
+        fenster->findChild<QPushButton*>(QStringLiteral("cmd_Titelbild"))->click();
         QCOMPARE(fenster->findChild<QLineEdit*>(QStringLiteral("txt_Titelbild"))->text(), bild);
         QCOMPARE(u.einstellungen.EinstellungLesen(QStringLiteral("Tools"), QStringLiteral("UserPicture")), bild);
         QCOMPARE(fenster->findChild<QLabel*>(QStringLiteral("Titelbild"))->pixmap().size(), QSize(40, 20));
@@ -303,7 +307,7 @@ void TestNavigation::titelbild()
         auto fenster = u.fenster();
         QCOMPARE(fenster->findChild<QLineEdit*>(QStringLiteral("txt_Titelbild"))->text(), bild);
         u.dialoge.dateien.enqueue(kaputt);
-        fenster->TitelbildWaehlen();
+        fenster->findChild<QPushButton*>(QStringLiteral("cmd_Titelbild"))->click();
         QCOMPARE(u.dialoge.meldungen.size(), 1);
         QVERIFY(u.dialoge.meldungen.first().text.startsWith(QStringLiteral("Bild kann nicht geöffnet werden.\n(")));
         QVERIFY(fenster->findChild<QLineEdit*>(QStringLiteral("txt_Titelbild"))->text().isEmpty());

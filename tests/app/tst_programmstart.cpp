@@ -1,7 +1,7 @@
 #include "Testdatenbank.h"
 
-#include "app/Einstellungen.h"
 #include "app/ui/Programmstart.h"
+#include "core/Einstellungen.h"
 
 #include <QImage>
 #include <QProcess>

@@ -1,5 +1,5 @@
-#include "app/Einstellungen.h"
 #include "app/Startargument.h"
+#include "core/Einstellungen.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,14 +1,14 @@
 #include "Arbeitsumgebung.h"
 #include "Testdatenbank.h"
 
-#include "app/Einstellungen.h"
 #include "app/Startargument.h"
-#include "app/ui/KontrollLampe.h"
-#include "app/ui/NamensListe.h"
 #include "app/ui/Urlaubsplan.h"
 #include "core/Arbeitsplatz.h"
 #include "core/DatenZugriff.h"
+#include "core/Einstellungen.h"
 #include "core/Satzfelder.h"
+#include "core/ui/KontrollLampe.h"
+#include "core/ui/NamensListe.h"
 
 #include <QAction>
 #include <QComboBox>

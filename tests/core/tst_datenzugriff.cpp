@@ -1,13 +1,13 @@
-#include "app/Einstellungen.h"
-#include "app/Version.h"
 #include "core/Arbeitsplatz.h"
 #include "core/Crypto.h"
 #include "core/DatenZugriff.h"
 #include "core/DatenbankInfo.h"
+#include "core/Einstellungen.h"
 #include "core/Kodierung.h"
 #include "core/NeueDatenbank.h"
 #include "core/Satzfelder.h"
 #include "core/Uhr.h"
+#include "core/Version.h"
 #include "users/Anmeldung.h"
 
 #include <QDir>

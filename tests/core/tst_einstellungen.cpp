@@ -1,4 +1,4 @@
-#include "app/Einstellungen.h"
+#include "core/Einstellungen.h"
 
 #include <QTemporaryDir>
 #include <QTest>

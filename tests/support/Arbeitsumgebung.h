@@ -2,10 +2,10 @@
 
 #include "TestDialoge.h"
 
-#include "app/Einstellungen.h"
 #include "app/ui/Urlaubsplan.h"
 #include "core/Arbeitsplatz.h"
 #include "core/DatenZugriff.h"
+#include "core/Einstellungen.h"
 #include "core/Kodierung.h"
 #include "core/Uhr.h"
 

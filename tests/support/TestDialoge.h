@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/Dialoge.h"
+#include "core/ui/Dialoge.h"
 
 #include <QList>
 #include <QQueue>
@@ -22,13 +22,16 @@ public:
     QQueue<QMessageBox::StandardButton> antworten;
     QQueue<std::optional<QString>> eingaben;
     QQueue<QString> dateien;
+    // The extension the last save dialog was told to add to a bare name.
+    QString letzteEndung;
 
     std::optional<QString> eingabe(const QString&, const QString&, const QString&) override
     {
         return eingaben.isEmpty() ? std::nullopt : eingaben.dequeue();
     }
-    QString dateiSpeichern(const QString&, const QString&, const QString&) override
+    QString dateiSpeichern(const QString&, const QString&, const QString&, const QString& endung) override
     {
+        letzteEndung = endung;
         return dateien.isEmpty() ? QString() : dateien.dequeue();
     }
     QString dateiOeffnen(const QString&, const QString&, const QString&) override

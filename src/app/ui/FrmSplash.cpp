@@ -1,8 +1,8 @@
 #include "FrmSplash.h"
 
-#include "Farben.h"
 #include "Urlaubsplan.h"
-#include "app/Version.h"
+#include "core/Version.h"
+#include "core/ui/Farben.h"
 
 #include <QFrame>
 #include <QLabel>

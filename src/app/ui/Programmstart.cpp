@@ -1,14 +1,14 @@
 #include "Programmstart.h"
 
-#include "Farben.h"
 #include "FrmSplash.h"
-#include "QtDialoge.h"
 #include "Urlaubsplan.h"
-#include "app/Einstellungen.h"
 #include "app/Startargument.h"
 #include "core/Arbeitsplatz.h"
 #include "core/DatenZugriff.h"
+#include "core/Einstellungen.h"
 #include "core/Uhr.h"
+#include "core/ui/Farben.h"
+#include "core/ui/QtDialoge.h"
 
 #include <QApplication>
 #include <QDir>

@@ -33,8 +33,10 @@ public:
     }
     // nullopt on cancel.
     virtual std::optional<QString> eingabe(const QString& titel, const QString& text, const QString& vorgabe) = 0;
-    // Empty on cancel.
-    virtual QString dateiSpeichern(const QString& titel, const QString& ordner, const QString& filter) = 0;
+    // Empty on cancel. A name typed without an extension gets `endung` (without the dot) before the
+    // dialog asks whether to replace an existing file.
+    virtual QString dateiSpeichern(const QString& titel, const QString& ordner, const QString& filter,
+                                   const QString& endung = {}) = 0;
     virtual QString dateiOeffnen(const QString& titel, const QString& ordner, const QString& filter) = 0;
     virtual std::optional<QColor> farbe(const QColor& vorgabe) = 0;
     virtual bool drucken(QPrinter& drucker) = 0;

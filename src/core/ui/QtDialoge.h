@@ -7,7 +7,8 @@ class QtDialoge : public Dialoge
 {
 public:
     std::optional<QString> eingabe(const QString& titel, const QString& text, const QString& vorgabe) override;
-    QString dateiSpeichern(const QString& titel, const QString& ordner, const QString& filter) override;
+    QString dateiSpeichern(const QString& titel, const QString& ordner, const QString& filter,
+                           const QString& endung) override;
     QString dateiOeffnen(const QString& titel, const QString& ordner, const QString& filter) override;
     std::optional<QColor> farbe(const QColor& vorgabe) override;
     bool drucken(QPrinter& drucker) override;
@@ -24,7 +25,7 @@ class StilleDialoge : public Dialoge
 {
 public:
     std::optional<QString> eingabe(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    QString dateiSpeichern(const QString&, const QString&, const QString&) override { return {}; }
+    QString dateiSpeichern(const QString&, const QString&, const QString&, const QString&) override { return {}; }
     QString dateiOeffnen(const QString&, const QString&, const QString&) override { return {}; }
     std::optional<QColor> farbe(const QColor&) override { return std::nullopt; }
     bool drucken(QPrinter&) override { return false; }

@@ -1,8 +1,11 @@
 #include "NamensListe.h"
 
+#include <QCollator>
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTreeView>
+
+#include <algorithm>
 
 NamensListe::NamensListe(int namensBreiteTwips, QWidget* eltern)
     : QComboBox(eltern), m_modell(new QStandardItemModel(0, 1, this)), m_namensBreite(namensBreiteTwips / 15)
@@ -16,6 +19,7 @@ NamensListe::NamensListe(int namensBreiteTwips, QWidget* eltern)
     setModelColumn(0);
     setMinimumContentsLength(20);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setCurrentIndex(-1);
 }
 
 void NamensListe::leeren()
@@ -46,12 +50,38 @@ void NamensListe::hinzufuegen(const QString& name, const QString& zweite)
     if (m_zweiSpalten)
         zeile << new QStandardItem(zweite);
     m_modell->appendRow(zeile);
+    // A combo box selects its first row by itself; nothing was read for that person.
+    if (count() == 1)
+        setCurrentIndex(-1);
 }
 
 void NamensListe::sortieren(int spalte)
 {
-    if (spalte < m_modell->columnCount())
-        m_modell->sort(spalte);
+    if (spalte < 0 || spalte >= m_modell->columnCount())
+        return;
+    QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    const QStandardItem* gewaehlt = currentIndex() >= 0 ? m_modell->item(currentIndex(), 0) : nullptr;
+    QList<QList<QStandardItem*>> zeilen;
+    while (m_modell->rowCount() > 0)
+        zeilen.append(m_modell->takeRow(0));
+    auto text = [](const QList<QStandardItem*>& zeile, int s) {
+        const QStandardItem* item = zeile.value(s);
+        return item ? item->text() : QString();
+    };
+    std::stable_sort(zeilen.begin(), zeilen.end(), [&](const auto& a, const auto& b) {
+        const int c = collator.compare(text(a, spalte), text(b, spalte));
+        // Equal keys keep a fixed order by name.
+        return c != 0 ? c < 0 : collator.compare(text(a, 0), text(b, 0)) < 0;
+    });
+    int neu = -1;
+    for (int i = 0; i < zeilen.size(); ++i) {
+        if (zeilen[i].value(0) == gewaehlt)
+            neu = i;
+        m_modell->appendRow(zeilen[i]);
+    }
+    setCurrentIndex(neu);
 }
 
 QString NamensListe::zweiteSpalte(int zeile) const

@@ -68,9 +68,17 @@ std::optional<QString> QtDialoge::eingabe(const QString& titel, const QString& t
     return wert;
 }
 
-QString QtDialoge::dateiSpeichern(const QString& titel, const QString& ordner, const QString& filter)
+QString QtDialoge::dateiSpeichern(const QString& titel, const QString& ordner, const QString& filter,
+                                  const QString& endung)
 {
-    return QFileDialog::getSaveFileName(m_eltern, titel, ordner, qtFilter(filter));
+    // The dialog itself adds the extension, so its question about replacing a file sees the real name.
+    QFileDialog dialog(m_eltern, titel, ordner, qtFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(endung);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 QString QtDialoge::dateiOeffnen(const QString& titel, const QString& ordner, const QString& filter)

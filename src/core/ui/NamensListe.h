@@ -4,18 +4,22 @@
 
 class QStandardItemModel;
 
-// A drop-down list of person names with an optional second column.
+// A drop-down list of person names with an optional second column. It shows no person until the
+// user picks one: the pages read a person's record on that pick.
 class NamensListe : public QComboBox
 {
     Q_OBJECT
 public:
-    explicit NamensListe(int namensBreiteTwips, QWidget* eltern = nullptr);
+    explicit NamensListe(int namensBreiteTwips = 3500, QWidget* eltern = nullptr);
 
     void leeren();
     // With two columns the header is "Name" / "Abteilung".
     void setZweiSpalten(bool zweiSpalten);
     bool zweiSpalten() const { return m_zweiSpalten; }
+    void setNamensBreite(int twips) { m_namensBreite = twips / 15; }
     void hinzufuegen(const QString& name, const QString& zweite = {});
+    // Sorts as a German reader expects (case-insensitive, umlauts beside their letters); the
+    // chosen person stays chosen.
     void sortieren(int spalte);
     QString zweiteSpalte(int zeile) const;
 

@@ -1,0 +1,35 @@
+#include "ExtrasSeite.h"
+
+#include "ui_ExtrasSeite.h"
+
+#include "Bildschirm.h"
+#include "core/ui/Dialoge.h"
+#include "core/ui/Formular.h"
+#include "core/ui/Seitenbau.h"
+
+ExtrasSeite::ExtrasSeite(const SeitenKontext& kontext, QWidget* eltern)
+    : Seite(kontext, eltern), m_ui(new Ui::ExtrasSeite), m_systemBildschirm(std::make_unique<SystemBildschirm>()),
+      m_bildschirm(m_systemBildschirm.get())
+{
+    m_ui->setupUi(this);
+    formular::namenAnpassen(this);
+}
+
+ExtrasSeite::~ExtrasSeite() = default;
+
+bool ExtrasSeite::BildschirmPruefen()
+{
+    for (;;) {
+        const QSize groesse = m_bildschirm->groesse();
+        if (groesse.height() * seitenbau::Twips >= 11000 && groesse.width() * seitenbau::Twips >= 8000)
+            return true;
+        const auto antwort = m_k.dialoge.meldung(
+            Dialoge::Symbol::Fehler, {},
+            QStringLiteral("Ihre Bildschirmauflösung ist zu gering Eingestellt.\nStellen Sie eine Auflösung von "
+                           "1024x768 Pixel oder höher ein.\nSoll TAVINOR versuchen Sie Auflösung herzustellen?"),
+            QMessageBox::Yes | QMessageBox::No);
+        if (antwort != QMessageBox::Yes)
+            return false;
+        m_bildschirm->aufloesungSetzen(1024, 768);
+    }
+}

@@ -1,0 +1,82 @@
+#include "Navigationsleiste.h"
+
+#include <QListWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int MindestBreite = 1860 / 15;
+// Beyond this the captions wrap instead of taking room from the pages.
+constexpr int HoechstBreite = 2400 / 15;
+
+} // namespace
+
+Navigationsleiste::Navigationsleiste(const std::vector<Gruppe>& gruppen, QWidget* eltern)
+    : QToolBox(eltern), m_letzterPunkt(gruppen.size(), 0)
+{
+    setObjectName(QStringLiteral("MenueBar"));
+    QFont klein = font();
+    klein.setPointSizeF(klein.pointSizeF() * 0.85);
+    setFont(klein);
+
+    int breite = MindestBreite;
+    for (std::size_t g = 0; g < gruppen.size(); ++g) {
+        auto* punkte = new QListWidget;
+        punkte->setObjectName(QStringLiteral("MenueBar_Gruppe(%1)").arg(g + 1));
+        // Every caption is shown whole: never a horizontal scroll bar, long captions wrap.
+        punkte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        punkte->setWordWrap(true);
+        punkte->setTextElideMode(Qt::ElideNone);
+        punkte->setResizeMode(QListView::Adjust);
+        punkte->setMouseTracking(true);
+        punkte->setStyleSheet(QStringLiteral("QListWidget::item:hover { background: palette(midlight); }"
+                                             "QListWidget::item:selected { background: palette(highlight); "
+                                             "color: palette(highlighted-text); }"));
+        punkte->addItems(gruppen[g].punkte);
+        const int gruppe = static_cast<int>(g) + 1;
+        connect(punkte, &QListWidget::itemClicked, this,
+                [this, gruppe, punkte](QListWidgetItem* item) { emit punktGewaehlt(gruppe, punkte->row(item) + 1); });
+        addItem(punkte, gruppen[g].caption);
+
+        const QFontMetrics metrik(punkte->font());
+        const int rand = 2 * punkte->frameWidth() + 2 * punkte->spacing() + 12;
+        for (const QString& p : gruppen[g].punkte)
+            breite = std::max(breite, metrik.horizontalAdvance(p) + rand);
+        breite = std::max(breite, QFontMetrics(font()).horizontalAdvance(gruppen[g].caption) + 24);
+    }
+    setFixedWidth(std::min(breite, HoechstBreite));
+    connect(this, &QToolBox::currentChanged, this, &Navigationsleiste::gruppeGewaehlt);
+}
+
+int Navigationsleiste::anzahlPunkte(int gruppe) const
+{
+    const auto* liste = qobject_cast<const QListWidget*>(widget(gruppe - 1));
+    return liste ? liste->count() : 0;
+}
+
+int Navigationsleiste::letzterPunkt(int gruppe) const
+{
+    if (gruppe < 1 || gruppe > anzahlGruppen())
+        return 0;
+    return m_letzterPunkt[static_cast<std::size_t>(gruppe - 1)];
+}
+
+void Navigationsleiste::markieren(int gruppe, int punkt)
+{
+    if (gruppe < 1 || gruppe > anzahlGruppen())
+        return;
+    const QSignalBlocker sperre(this);
+    setCurrentIndex(gruppe - 1);
+    if (auto* liste = qobject_cast<QListWidget*>(widget(gruppe - 1)))
+        liste->setCurrentRow(punkt - 1);
+    m_letzterPunkt[static_cast<std::size_t>(gruppe - 1)] = punkt;
+}
+
+void Navigationsleiste::gruppeGewaehlt(int index)
+{
+    // A group not shown since the start only opens; the page stays.
+    const int punkt = letzterPunkt(index + 1);
+    if (punkt > 0)
+        emit punktGewaehlt(index + 1, punkt);
+}

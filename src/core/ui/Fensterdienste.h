@@ -1,0 +1,33 @@
+#pragma once
+
+#include "KontrollLampe.h"
+
+class NamensListe;
+class QString;
+
+// What a page may ask of the main window, and nothing more.
+class Fensterdienste
+{
+public:
+    virtual ~Fensterdienste() = default;
+
+    virtual void setLampe(int index, KontrollLampe::Zustand zustand) = 0;
+    virtual KontrollLampe::Zustand lampe(int index) const = 0;
+    // True when none of the lamps from..to is yellow.
+    virtual bool LampenGesichert(int von, int bis) const = 0;
+
+    // The shared result message of a save; empties Fehlerbeschreibung.
+    virtual void ErgebnisMelden(bool erfolg) = 0;
+    // Closes the file and says that the record was not found.
+    virtual void MeldeNichtGefunden() = 0;
+
+    virtual void AbschnittZeigen(int gruppe, int punkt) = 0;
+
+    // A person name list that loading a database fills.
+    virtual void namensListeAnmelden(NamensListe* liste) = 0;
+    // Sort column of every name list: 0 the name, 1 the second column.
+    virtual void NamenSortieren(int spalte) = 0;
+
+    // A page changed a setting that other parts of the window show.
+    virtual void einstellungGeaendert(const QString& abschnitt, const QString& schluessel) = 0;
+};

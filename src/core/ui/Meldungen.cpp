@@ -1,0 +1,40 @@
+#include "Meldungen.h"
+
+#include "core/DatenZugriff.h"
+#include "core/Einstellungen.h"
+#include "core/Meldung.h"
+
+namespace meldungen {
+
+QMessageBox::StandardButton zeigen(Dialoge& dialoge, const Meldung& meldung)
+{
+    Dialoge::Symbol symbol = Dialoge::Symbol::Information;
+    if (meldung.art == Meldung::Art::Warnung)
+        symbol = Dialoge::Symbol::Warnung;
+    else if (meldung.art == Meldung::Art::Fehler)
+        symbol = Dialoge::Symbol::Fehler;
+    return dialoge.meldung(symbol, meldung.titel, meldung.text);
+}
+
+void ErgebnisMelden(Dialoge& dialoge, DatenZugriff& zugriff, const Einstellungen& einstellungen, bool erfolg)
+{
+    const QString fehler = zugriff.Fehlerbeschreibung();
+    if (!erfolg) {
+        QString text = QStringLiteral("Daten wurden nicht oder nur teilweise verarbeitet!");
+        if (!fehler.isEmpty())
+            text += QStringLiteral("\nFehlerbeschreibung: ") + fehler;
+        dialoge.meldung(Dialoge::Symbol::Fehler, {}, text);
+    } else if (einstellungen.schalter(QStringLiteral("Tools"), QStringLiteral("Check_Bestätigung"), true)) {
+        dialoge.meldung(Dialoge::Symbol::Information, {}, QStringLiteral("Daten erfolgreich verarbeitet."));
+    }
+    zugriff.FehlerbeschreibungLeeren();
+}
+
+void MeldeNichtGefunden(Dialoge& dialoge, DatenZugriff& zugriff)
+{
+    zugriff.DatenbankSchliessen();
+    dialoge.meldung(Dialoge::Symbol::Warnung, {},
+                    QStringLiteral("Datensatz nicht gefunden! Daten können nicht verarbeitet werden."));
+}
+
+} // namespace meldungen

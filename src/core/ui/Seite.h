@@ -1,0 +1,34 @@
+#pragma once
+
+#include "SeitenKontext.h"
+
+#include <QWidget>
+
+class NamensListe;
+struct Verbindungsstand;
+
+// One page of the main window. The window creates it, places it under its title strip and tells it
+// what happens to the connection; a page knows nothing of where it stands in the navigation.
+class Seite : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Seite(const SeitenKontext& kontext, QWidget* eltern = nullptr);
+
+    // After every connection refresh; an empty state (not connected) when the refresh was refused.
+    virtual void verbindungZeigen(const Verbindungsstand& stand);
+    // The opened database's data were loaded into the window.
+    virtual void datenbankGeladen();
+    // The window reset: empty what shows the previous database.
+    virtual void zuruecksetzen();
+    // A setting changed elsewhere in the window.
+    virtual void einstellungGeaendert(const QString& abschnitt, const QString& schluessel);
+    // The program ends: keep what the page stores in the settings.
+    virtual void beenden();
+
+protected:
+    // A person name list that loading a database fills, registered with the window.
+    NamensListe* namensListe(const QString& name, int namensBreiteTwips = 3500);
+
+    SeitenKontext m_k;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+class QTreeWidget;
+class QWidget;
+
+// Small builders the pages share.
+namespace seitenbau {
+
+inline constexpr int Twips = 15; // per pixel at 96 dpi
+
+// A report-style list with its columns (caption, width in twips).
+QTreeWidget* listenAnsicht(const QString& name, const std::vector<std::pair<QString, int>>& spalten);
+
+// A caption on the left of a field that takes the rest of the row.
+QWidget* zeile(const QString& beschriftung, QWidget* feld);
+
+} // namespace seitenbau
