@@ -70,6 +70,12 @@ QString trimmen(const QString& text)
     return text.mid(anfang, ende - anfang);
 }
 
+QString textWieGespeichert(const QString& text, int breite)
+{
+    const QByteArray bytes = textKodieren(text, breite);
+    return trimmen(textDekodieren(bytes.constData(), breite));
+}
+
 QDateTime datum(const QDate& tag, const QTime& zeit)
 {
     return QDateTime(tag, zeit, Qt::UTC);

@@ -16,6 +16,8 @@ QString textDekodieren(const char* daten, int laenge);
 QByteArray textKodieren(const QString& text, int breite);
 // Removes leading and trailing blanks and NUL characters (a field never written holds zeros).
 QString trimmen(const QString& text);
+// The text as a field of `breite` bytes gives it back: encoded, cut, decoded and trimmed.
+QString textWieGespeichert(const QString& text, int breite);
 
 QDateTime leeresDatum();
 // An absent date: null, or any date of the year 1800.
