@@ -93,7 +93,12 @@ QDateTime leeresDatum()
 
 bool istLeer(const QDateTime& d)
 {
-    return !d.isValid() || d.date().year() == 1800;
+    return !d.isValid() || istLeer(d.date());
+}
+
+bool istLeer(const QDate& tag)
+{
+    return !tag.isValid() || tag.year() == 1800;
 }
 
 QDateTime datumAusOle(double wert)

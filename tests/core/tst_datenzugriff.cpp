@@ -135,6 +135,8 @@ private slots:
     void kompatibilitaet_data();
     void kompatibilitaet();
     void datenbankInfoFelder();
+    void datenbankInfoLeeresDatum_data();
+    void datenbankInfoLeeresDatum();
     void groesseUndAnzahl_data();
     void groesseUndAnzahl();
     void anmeldungZustand_data();
@@ -731,6 +733,34 @@ void TestDatenZugriff::datenbankInfoFelder()
     QCOMPARE(info.bezeichnung, u" Beispieldatenbank Nord"_s);
     QCOMPARE(info.rahmenTitel, u"Datenbank (ID: 4711)"_s);
     QCOMPARE(info.neueId, u"4711-3"_s);
+}
+
+void TestDatenZugriff::datenbankInfoLeeresDatum_data()
+{
+    QTest::addColumn<QDateTime>("zeitpunkt");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("leeres datum") << kodierung::leeresDatum() << QString();
+    QTest::newRow("anderer tag 1800") << datum(1800, 6, 15, 12) << QString();
+    QTest::newRow("31.12.1799") << datum(1799, 12, 31) << u"31.Dez.1799 um 00:00 Uhr"_s;
+    QTest::newRow("1.1.1801") << datum(1801, 1, 1) << u"01.Jan.1801 um 00:00 Uhr"_s;
+    QTest::newRow("gewoehnlich") << datum(2026, 12, 13, 14, 5, 37) << u"13.Dez.2026 um 14:05 Uhr"_s;
+}
+
+void TestDatenZugriff::datenbankInfoLeeresDatum()
+{
+    QFETCH(QDateTime, zeitpunkt);
+    QFETCH(QString, text);
+
+    // The creation moment as a new database stores it: the day, and the time on day 0; read back from the bytes.
+    KopfDatensatz kopf = neuerKopf();
+    kopf.ErstelltDatum = datum(zeitpunkt.date());
+    kopf.ErstelltZeit = datum(QDate(1899, 12, 30), zeitpunkt.time());
+    kopf = satzfelder::kopfLesen(satzfelder::kopfSchreiben(kopf));
+
+    const DatenbankInfo info = DatenbankInfo::berechnen(kopf, KopfDatensatz::Groesse, zeitpunkt, LoginZustand{}, 1, 0);
+    QCOMPARE(info.felder[0], text);
+    QCOMPARE(info.felder[5], text);
 }
 
 void TestDatenZugriff::groesseUndAnzahl_data()
