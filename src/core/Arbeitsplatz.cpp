@@ -3,8 +3,14 @@
 #include <QSysInfo>
 #include <QtGlobal>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <lmcons.h>
+#else
 #include <pwd.h>
 #include <unistd.h>
+#endif
 
 QString Arbeitsplatz::kuerzen(const QString& name)
 {
@@ -14,6 +20,31 @@ QString Arbeitsplatz::kuerzen(const QString& name)
         ergebnis.truncate(nul);
     return ergebnis.left(30);
 }
+
+#ifdef Q_OS_WIN
+
+QString SystemArbeitsplatz::rohComputername() const
+{
+    // The NetBIOS name the other workstations see; the host name only if the call fails.
+    wchar_t name[MAX_COMPUTERNAME_LENGTH + 1];
+    DWORD laenge = MAX_COMPUTERNAME_LENGTH + 1;
+    if (GetComputerNameW(name, &laenge))
+        return QString::fromWCharArray(name, static_cast<qsizetype>(laenge));
+    return QSysInfo::machineHostName();
+}
+
+QString SystemArbeitsplatz::rohBenutzername() const
+{
+    // The account the process runs under; the environment only as a fallback.
+    wchar_t name[UNLEN + 1];
+    DWORD laenge = UNLEN + 1;
+    // On success the length counts the terminating NUL.
+    if (GetUserNameW(name, &laenge) && laenge > 0)
+        return QString::fromWCharArray(name, static_cast<qsizetype>(laenge - 1));
+    return qEnvironmentVariable("USERNAME");
+}
+
+#else
 
 QString SystemArbeitsplatz::rohComputername() const
 {
@@ -28,3 +59,5 @@ QString SystemArbeitsplatz::rohBenutzername() const
     const QString user = qEnvironmentVariable("USER");
     return user.isEmpty() ? qEnvironmentVariable("USERNAME") : user;
 }
+
+#endif

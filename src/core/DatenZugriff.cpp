@@ -83,10 +83,16 @@ DatenZugriff::OeffnenErgebnis DatenZugriff::DatenbankOeffnen()
             QStringLiteral("Wechseln Sie die Datenbank oder erstellen Sie eine neue.\n(%1)").arg(m_fehler));
     }
 
+    // The lock stores this workstation's names through the field, where a character outside Windows-1252
+    // becomes '?'; they are compared in that form, or the holder would lock itself out.
+    auto wieImKopf = [](const char* feld, const QString& name) {
+        return kodierung::textWieGespeichert(name, satzfelder::kopfFeld(feld).elementGroesse);
+    };
     const QString sperrBenutzer = kodierung::trimmen(m_kopf.ExklusivBenutzer);
     const QString sperrComputer = kodierung::trimmen(m_kopf.ExklusivComputer);
     if (m_kopf.Exklusiv && !sperrBenutzer.isEmpty() &&
-        (m_arbeitsplatz.Computername() != sperrComputer || m_arbeitsplatz.Windowsbenutzer() != sperrBenutzer)) {
+        (wieImKopf("ExklusivComputer", m_arbeitsplatz.Computername()) != sperrComputer ||
+         wieImKopf("ExklusivBenutzer", m_arbeitsplatz.Windowsbenutzer()) != sperrBenutzer)) {
         return scheitern(Oeffnen::Gesperrt,
                          QStringLiteral("Zugriff wurde verweigert. Alle Rechte liegen zur Zeit auf dem PC \"%1\" "
                                         "beim Benutzer %2.")

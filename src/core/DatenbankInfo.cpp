@@ -2,6 +2,7 @@
 
 #include "Crypto.h"
 #include "DatenZugriff.h"
+#include "Kodierung.h"
 #include "KopfDatensatz.h"
 #include "LoginZustand.h"
 
@@ -16,7 +17,7 @@ const std::array<const char*, 12> Monate = {"Jan", "Feb", "Mrz", "Apr", "Mai", "
 
 QString DatenbankInfo::zeitpunkt(const QDate& tag, const QTime& zeit)
 {
-    if (!tag.isValid())
+    if (kodierung::istLeer(tag))
         return {};
     return QStringLiteral("%1.%2.%3 um %4 Uhr")
         .arg(tag.day(), 2, 10, QLatin1Char('0'))

@@ -34,7 +34,7 @@ struct DatenbankInfo
 
     // Program version M.m against the header's DM.Dm.
     static Kompatibilitaet kompatibilitaet(int dm, int dmMinor, int m, int mMinor);
-    // "13.Dez.2026 um 14:05 Uhr"
+    // "13.Dez.2026 um 14:05 Uhr"; empty for the empty date (any day of 1800)
     static QString zeitpunkt(const QDate& tag, const QTime& zeit);
 
     static DatenbankInfo berechnen(const KopfDatensatz& kopf, qint64 dateilaenge, const QDateTime& geaendert,

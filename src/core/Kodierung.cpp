@@ -70,6 +70,12 @@ QString trimmen(const QString& text)
     return text.mid(anfang, ende - anfang);
 }
 
+QString textWieGespeichert(const QString& text, int breite)
+{
+    const QByteArray bytes = textKodieren(text, breite);
+    return trimmen(textDekodieren(bytes.constData(), breite));
+}
+
 QDateTime datum(const QDate& tag, const QTime& zeit)
 {
     return QDateTime(tag, zeit, Qt::UTC);
@@ -87,7 +93,12 @@ QDateTime leeresDatum()
 
 bool istLeer(const QDateTime& d)
 {
-    return !d.isValid() || d.date().year() == 1800;
+    return !d.isValid() || istLeer(d.date());
+}
+
+bool istLeer(const QDate& tag)
+{
+    return !tag.isValid() || tag.year() == 1800;
 }
 
 QDateTime datumAusOle(double wert)

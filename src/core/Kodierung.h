@@ -16,10 +16,13 @@ QString textDekodieren(const char* daten, int laenge);
 QByteArray textKodieren(const QString& text, int breite);
 // Removes leading and trailing blanks and NUL characters (a field never written holds zeros).
 QString trimmen(const QString& text);
+// The text as a field of `breite` bytes gives it back: encoded, cut, decoded and trimmed.
+QString textWieGespeichert(const QString& text, int breite);
 
 QDateTime leeresDatum();
-// An absent date: null, or any date of the year 1800.
+// An absent date: null, or any date of the year 1800. Shown to a person as an empty text.
 bool istLeer(const QDateTime& datum);
+bool istLeer(const QDate& tag);
 // Days since 30.12.1899; negative days count back while the fraction counts forward.
 // A value that is not finite or outside the years 100..9999 reads as the empty date.
 QDateTime datumAusOle(double wert);

@@ -267,6 +267,15 @@ const std::vector<Feld<PersonDatensatz>>& personFelder()
     return felder;
 }
 
+const Feld<KopfDatensatz>& kopfFeld(QByteArrayView name)
+{
+    for (const auto& f : kopfFelder()) {
+        if (name == f.name)
+            return f;
+    }
+    qFatal("unknown header field %.*s", static_cast<int>(name.size()), name.data());
+}
+
 KopfDatensatz kopfLesen(const QByteArray& daten)
 {
     return lesen(kopfFelder(), daten);

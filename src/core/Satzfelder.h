@@ -4,6 +4,7 @@
 #include "PersonDatensatz.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 
@@ -131,6 +132,8 @@ constexpr Feld<decltype(klasseVon(Member))> reserve(const char* name, int offset
 
 const std::vector<Feld<KopfDatensatz>>& kopfFelder();
 const std::vector<Feld<PersonDatensatz>>& personFelder();
+// The header field of that name, for code that needs its width; an unknown name is a programming error.
+const Feld<KopfDatensatz>& kopfFeld(QByteArrayView name);
 
 // Decode a record from its field bytes; `daten` may be shorter than the record (missing bytes read as zero).
 KopfDatensatz kopfLesen(const QByteArray& daten);

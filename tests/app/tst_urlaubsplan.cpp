@@ -62,6 +62,7 @@ private slots:
     void meldeNichtGefunden();
     void erststartHinweis_data();
     void erststartHinweis();
+    void exklusivSperreZwischenArbeitsplaetzen_data();
     void exklusivSperreZwischenArbeitsplaetzen();
     void exklusivBeimLadenUndFreigabeBeimSchliessen();
 
@@ -392,9 +393,22 @@ void TestUrlaubsplan::erststartHinweis()
     }
 }
 
+void TestUrlaubsplan::exklusivSperreZwischenArbeitsplaetzen_data()
+{
+    QTest::addColumn<QString>("benutzer");
+    // The name as the header keeps it: characters outside Windows-1252 become '?'.
+    QTest::addColumn<QString>("gespeichert");
+
+    QTest::newRow("anna") << QStringLiteral("anna") << QStringLiteral("anna");
+    QTest::newRow("name ausserhalb windows-1252") << QStringLiteral("Łukasz") << QStringLiteral("?ukasz");
+}
+
 void TestUrlaubsplan::exklusivSperreZwischenArbeitsplaetzen()
 {
-    Arbeitsumgebung anna(ini());
+    QFETCH(QString, benutzer);
+    QFETCH(QString, gespeichert);
+
+    Arbeitsumgebung anna(ini(), QStringLiteral("PC-A"), benutzer);
     Startargument::auswerten(pfad(QStringLiteral("firma.upd")), anna.einstellungen);
     auto fensterA = anna.fenster();
     fensterA->DatenbankAktivieren(0);
@@ -406,12 +420,13 @@ void TestUrlaubsplan::exklusivSperreZwischenArbeitsplaetzen()
     QCOMPARE(anna.dialoge.meldungen.first().text,
              QStringLiteral("Exklusiven Zugriff setzen.\nSie erhalten einen Exklusiven Zugriff auf die Datenbank, "
                             "anderen Benutzern im Netz wird dies verweigert!\n\nZugriff Exklusiv für den PC \"PC-A\" "
-                            "mit den Benutzername \"anna\" generieren?"));
+                            "mit den Benutzername \"%1\" generieren?")
+                 .arg(benutzer));
     QVERIFY(fensterA->haeltExklusivSperre());
     {
         const KopfDatensatz kopf = testdatenbank::kopfLesen(pfad(QStringLiteral("firma.upd")));
         QVERIFY(kopf.Exklusiv);
-        QCOMPARE(kodierung::trimmen(kopf.ExklusivBenutzer), QStringLiteral("anna"));
+        QCOMPARE(kodierung::trimmen(kopf.ExklusivBenutzer), gespeichert);
         QCOMPARE(kodierung::trimmen(kopf.ExklusivComputer), QStringLiteral("PC-A"));
     }
 
@@ -424,16 +439,20 @@ void TestUrlaubsplan::exklusivSperreZwischenArbeitsplaetzen()
     fensterB->DatenbankAktivieren(0);
     QVERIFY(!fensterB->istVerbunden());
     QCOMPARE(bernd.dialoge.meldungen.size(), 1);
-    QCOMPARE(bernd.dialoge.meldungen.first().text,
-             QStringLiteral(
-                 "Zugriff wurde verweigert. Alle Rechte liegen zur Zeit auf dem PC \"PC-A\" beim Benutzer anna."));
+    QCOMPARE(
+        bernd.dialoge.meldungen.first().text,
+        QStringLiteral("Zugriff wurde verweigert. Alle Rechte liegen zur Zeit auf dem PC \"PC-A\" beim Benutzer %1.")
+            .arg(gespeichert));
 
-    // Releasing asks with No preselected; after Yes the other workstation gets in.
+    // Releasing asks with No preselected; after Yes the holder gets in without a refusal and the other
+    // workstation follows.
     anna.dialoge.meldungen.clear();
     anna.dialoge.antworten.enqueue(QMessageBox::Yes);
     fensterA->ExklusivUmschalten();
+    QCOMPARE(anna.dialoge.meldungen.size(), 1);
     QCOMPARE(anna.dialoge.meldungen.first().standard, QMessageBox::No);
     QVERIFY(!fensterA->haeltExklusivSperre());
+    QVERIFY(!testdatenbank::kopfLesen(pfad(QStringLiteral("firma.upd"))).Exklusiv);
     fensterB->DatenbankAktivieren(0);
     QVERIFY(fensterB->istVerbunden());
     QCOMPARE(fensterB->findChild<QComboBox*>(QStringLiteral("Name_Urlaub"))->count(), 3);

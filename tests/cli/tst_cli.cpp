@@ -330,6 +330,37 @@ private slots:
         QCOMPARE(starten({QStringLiteral("persons"), datei}).liste().size(), personen);
     }
 
+    // Scripts read a date of the year 1800 as absent: null, never a date.
+    void jahr1800IstNull_data()
+    {
+        QTest::addColumn<QDateTime>("zeitpunkt");
+        QTest::addColumn<QString>("json"); // empty: null
+
+        QTest::newRow("leeres Datum") << kodierung::leeresDatum() << QString();
+        QTest::newRow("anderer Tag 1800") << kodierung::datum(1800, 6, 15, 12) << QString();
+        QTest::newRow("31.12.1799") << kodierung::datum(1799, 12, 31) << QStringLiteral("1799-12-31T00:00:00");
+        QTest::newRow("1.1.1801") << kodierung::datum(1801, 1, 1) << QStringLiteral("1801-01-01T00:00:00");
+        QTest::newRow("gewöhnlich") << kodierung::datum(2026, 12, 13, 14, 5, 37)
+                                    << QStringLiteral("2026-12-13T14:05:37");
+    }
+    void jahr1800IstNull()
+    {
+        QFETCH(QDateTime, zeitpunkt);
+        QFETCH(QString, json);
+        KopfDatensatz kopf = DemoDatenbank::erzeugen(0, 1, 2026).kopf;
+        kopf.Feiertage[0] = zeitpunkt;
+        const QString datei = pfad(QStringLiteral("jahr1800.upd"));
+        QVERIFY(schreiben(datei, satzfelder::kopfSchreiben(kopf)));
+
+        const Lauf info = starten({QStringLiteral("info"), datei});
+        QCOMPARE(info.code, 0);
+        const QJsonValue wert = info.objekt().value(QStringLiteral("Feiertage")).toArray().at(0);
+        if (json.isEmpty())
+            QVERIFY2(wert.isNull(), qPrintable(wert.toString()));
+        else
+            QCOMPARE(wert.toString(), json);
+    }
+
     void fehlerfaelle_data()
     {
         QTest::addColumn<QStringList>("argumente");

@@ -3,6 +3,7 @@
 #include "core/DatenZugriff.h"
 #include "core/DatenbankInfo.h"
 #include "core/Einstellungen.h"
+#include "core/Exklusivsperre.h"
 #include "core/Kodierung.h"
 #include "core/NeueDatenbank.h"
 #include "core/Satzfelder.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -113,6 +115,8 @@ private slots:
     void mindestlaengeOeffnet();
     void exklusivSperre_data();
     void exklusivSperre();
+    void eigeneSperreMitFremdenZeichen_data();
+    void eigeneSperreMitFremdenZeichen();
     void satzAnzahl_data();
     void satzAnzahl();
     void schreibenHinterDasEndeFuelltMitNullen();
@@ -131,6 +135,8 @@ private slots:
     void kompatibilitaet_data();
     void kompatibilitaet();
     void datenbankInfoFelder();
+    void datenbankInfoLeeresDatum_data();
+    void datenbankInfoLeeresDatum();
     void groesseUndAnzahl_data();
     void groesseUndAnzahl();
     void anmeldungZustand_data();
@@ -309,6 +315,67 @@ void TestDatenZugriff::exklusivSperre()
         QCOMPARE(zugang.AktuelleStufe(), -1);
         QCOMPARE(zugang.PersonSuchen(u"Meier, Anna"_s), 2);
     }
+}
+
+void TestDatenZugriff::eigeneSperreMitFremdenZeichen_data()
+{
+    QTest::addColumn<QString>("computer");
+    QTest::addColumn<QString>("benutzer");
+    // The names as the header keeps them and the refusal message shows them.
+    QTest::addColumn<QString>("gespeicherterComputer");
+    QTest::addColumn<QString>("gespeicherterBenutzer");
+
+    QTest::newRow("polnisches L") << u"PC-A"_s << u"Łukasz"_s << u"PC-A"_s << u"?ukasz"_s;
+    QTest::newRow("chinesisch") << u"PC-A"_s << u"王芳"_s << u"PC-A"_s << u"??"_s;
+    QTest::newRow("ausserhalb der basisebene") << u"PC-A"_s << u"𝔄nna"_s << u"PC-A"_s << u"?nna"_s;
+    QTest::newRow("rechnername") << u"BÜRO-ŁÓDŹ"_s << u"anna"_s << u"BÜRO-?ÓD?"_s << u"anna"_s;
+    QTest::newRow("windows-1252 bleibt") << u"PC-Süd"_s << u"Jürgen €"_s << u"PC-Süd"_s << u"Jürgen €"_s;
+    // Cut to 30 characters first: the half of a pair that remains becomes '?' as well.
+    QTest::newRow("gekuerzt") << u"PC-A"_s << QString(29, u'x') + u"𝔄z"_s << u"PC-A"_s << QString(29, u'x') + u'?';
+    QTest::newRow("langer name mit Ł") << u"PC-A"_s << u"Ł"_s + QString(40, u'y') << u"PC-A"_s
+                                       << u"?"_s + QString(29, u'y');
+}
+
+void TestDatenZugriff::eigeneSperreMitFremdenZeichen()
+{
+    QFETCH(QString, computer);
+    QFETCH(QString, benutzer);
+    QFETCH(QString, gespeicherterComputer);
+    QFETCH(QString, gespeicherterBenutzer);
+
+    QVERIFY(schreibenAlles(pfad(), dateiBauen(neuerKopf(), {person(u"Meier, Anna"_s, 1)})));
+    FesterArbeitsplatz halter(computer, benutzer);
+    DatenZugriff zugang(*m_einstellungen, halter);
+    QVERIFY(zugang.DatenbankOeffnen().ok());
+    QVERIFY(Exklusivsperre::setzen(zugang, true));
+    const KopfDatensatz kopf = satzfelder::kopfLesen(lesenAlles(pfad()));
+    QVERIFY(kopf.Exklusiv);
+    QCOMPARE(kodierung::trimmen(kopf.ExklusivComputer), gespeicherterComputer);
+    QCOMPARE(kodierung::trimmen(kopf.ExklusivBenutzer), gespeicherterBenutzer);
+
+    // The holder gets in again.
+    const auto eigenes = zugang.DatenbankOeffnen();
+    QVERIFY2(eigenes.ok(), qPrintable(eigenes.meldung));
+    QCOMPARE(zugang.PersonSuchen(u"Meier, Anna"_s), 2);
+
+    // Everybody else is refused: another computer, and another user on the holder's computer.
+    const QString meldung = u"Zugriff wurde verweigert. Alle Rechte liegen zur Zeit auf dem PC \"%1\" "
+                            u"beim Benutzer %2."_s.arg(gespeicherterComputer, gespeicherterBenutzer);
+    for (const auto& [pc, name] : {std::pair(u"PC-B"_s, u"bernd"_s), std::pair(computer, u"bernd"_s)}) {
+        FesterArbeitsplatz anderer(pc, name);
+        DatenZugriff fremd(*m_einstellungen, anderer);
+        const auto ergebnis = fremd.DatenbankOeffnen();
+        QCOMPARE(ergebnis.status, DatenZugriff::Oeffnen::Gesperrt);
+        QCOMPARE(ergebnis.meldung, meldung);
+    }
+
+    // The holder releases its lock, and the others get in.
+    QVERIFY(zugang.DatenbankOeffnen().ok());
+    QVERIFY(Exklusivsperre::setzen(zugang, false));
+    QVERIFY(!satzfelder::kopfLesen(lesenAlles(pfad())).Exklusiv);
+    FesterArbeitsplatz anderer(u"PC-B"_s, u"bernd"_s);
+    DatenZugriff fremd(*m_einstellungen, anderer);
+    QVERIFY(fremd.DatenbankOeffnen().ok());
 }
 
 void TestDatenZugriff::satzAnzahl_data()
@@ -666,6 +733,34 @@ void TestDatenZugriff::datenbankInfoFelder()
     QCOMPARE(info.bezeichnung, u" Beispieldatenbank Nord"_s);
     QCOMPARE(info.rahmenTitel, u"Datenbank (ID: 4711)"_s);
     QCOMPARE(info.neueId, u"4711-3"_s);
+}
+
+void TestDatenZugriff::datenbankInfoLeeresDatum_data()
+{
+    QTest::addColumn<QDateTime>("zeitpunkt");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("leeres datum") << kodierung::leeresDatum() << QString();
+    QTest::newRow("anderer tag 1800") << datum(1800, 6, 15, 12) << QString();
+    QTest::newRow("31.12.1799") << datum(1799, 12, 31) << u"31.Dez.1799 um 00:00 Uhr"_s;
+    QTest::newRow("1.1.1801") << datum(1801, 1, 1) << u"01.Jan.1801 um 00:00 Uhr"_s;
+    QTest::newRow("gewoehnlich") << datum(2026, 12, 13, 14, 5, 37) << u"13.Dez.2026 um 14:05 Uhr"_s;
+}
+
+void TestDatenZugriff::datenbankInfoLeeresDatum()
+{
+    QFETCH(QDateTime, zeitpunkt);
+    QFETCH(QString, text);
+
+    // The creation moment as a new database stores it: the day, and the time on day 0; read back from the bytes.
+    KopfDatensatz kopf = neuerKopf();
+    kopf.ErstelltDatum = datum(zeitpunkt.date());
+    kopf.ErstelltZeit = datum(QDate(1899, 12, 30), zeitpunkt.time());
+    kopf = satzfelder::kopfLesen(satzfelder::kopfSchreiben(kopf));
+
+    const DatenbankInfo info = DatenbankInfo::berechnen(kopf, KopfDatensatz::Groesse, zeitpunkt, LoginZustand{}, 1, 0);
+    QCOMPARE(info.felder[0], text);
+    QCOMPARE(info.felder[5], text);
 }
 
 void TestDatenZugriff::groesseUndAnzahl_data()
