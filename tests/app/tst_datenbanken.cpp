@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -24,6 +25,10 @@ private slots:
     void erstellenOhneOeffnen_data();
     void erstellenOhneOeffnen();
     void erstellenScheitertMitMeldung();
+    void erstellenFragtVorDemErsetzen_data();
+    void erstellenFragtVorDemErsetzen();
+    void wechselRaeumtDasFensterAuf_data();
+    void wechselRaeumtDasFensterAuf();
     void wechselnLaedtGewaehlteDatei();
     void topTenBehaeltReihenfolge();
     void topTenLoeschen_data();
@@ -121,6 +126,93 @@ void TestDatenbanken::erstellenScheitertMitMeldung()
     QVERIFY(u.dialoge.meldungen.first().text.startsWith(
         QStringLiteral("Datenbank konnte nicht korrekt erstellt werden!\n(")));
     QVERIFY(u.dialoge.meldungen.first().text.endsWith(u')'));
+}
+
+void TestDatenbanken::erstellenFragtVorDemErsetzen_data()
+{
+    QTest::addColumn<int>("antwort");
+    QTest::newRow("Nein behält die Datenbank") << int(QMessageBox::No);
+    QTest::newRow("Ja ersetzt sie") << int(QMessageBox::Yes);
+}
+
+void TestDatenbanken::erstellenFragtVorDemErsetzen()
+{
+    QFETCH(int, antwort);
+    const QString firma = pfad(QStringLiteral("firma.upd"));
+    QFile alt(firma);
+    QVERIFY(alt.open(QIODevice::ReadOnly));
+    const QByteArray vorher = alt.readAll();
+    alt.close();
+
+    Arbeitsumgebung u(ini());
+    auto fenster = u.fenster();
+    // The user typed the name without its extension.
+    u.dialoge.dateien.enqueue(pfad(QStringLiteral("firma")));
+    u.dialoge.antworten.enqueue(QMessageBox::StandardButton(antwort));
+    u.dialoge.eingaben.enqueue(QStringLiteral("leer"));
+    u.dialoge.antworten.enqueue(QMessageBox::No); // do not open it
+    fenster->DatenbankErstellen();
+
+    QCOMPARE(u.dialoge.letzteEndung, QStringLiteral("upd"));
+    const auto& frage = u.dialoge.meldungen.first();
+    QCOMPARE(int(frage.symbol), int(Dialoge::Symbol::Frage));
+    QCOMPARE(frage.text, QStringLiteral("Die Datei \"firma.upd\" ist bereits vorhanden.\nSoll sie ersetzt werden?"));
+    QCOMPARE(frage.standard, QMessageBox::No);
+    QVERIFY(!QFile::exists(pfad(QStringLiteral("firma"))));
+    QVERIFY(alt.open(QIODevice::ReadOnly));
+    const QByteArray nachher = alt.readAll();
+    if (antwort == QMessageBox::No) {
+        QCOMPARE(u.dialoge.meldungen.size(), 1);
+        QCOMPARE(u.dialoge.eingaben.size(), 1); // not even the description was asked
+        QCOMPARE(nachher, vorher);
+    } else {
+        QCOMPARE(nachher.size(), qint64(KopfDatensatz::Groesse));
+        QCOMPARE(Crypto::Klartext(testdatenbank::kopfLesen(firma).Bezeichnung), QStringLiteral("leer"));
+    }
+}
+
+void TestDatenbanken::wechselRaeumtDasFensterAuf_data()
+{
+    QTest::addColumn<QString>("ziel");
+    QTest::newRow("andere Datenbank") << "filiale.upd";
+    QTest::newRow("verweigerte Datei") << "kaputt.upd";
+}
+
+void TestDatenbanken::wechselRaeumtDasFensterAuf()
+{
+    QFETCH(QString, ziel);
+    QFile kaputt(pfad(QStringLiteral("kaputt.upd")));
+    QVERIFY(kaputt.open(QIODevice::WriteOnly));
+    QVERIFY(kaputt.write(QByteArray(5000, 'x')) == 5000);
+    kaputt.close();
+    // An older database that the program would convert, opened with the exclusive lock.
+    QVERIFY(testdatenbank::kopfAendern(pfad(QStringLiteral("firma.upd")),
+                                       [](KopfDatensatz& kopf) { kopf.VersionMajor = qint16(version::Major - 1); }));
+
+    Arbeitsumgebung u(ini());
+    u.einstellungen.schreiben(QStringLiteral("Tools"), QStringLiteral("Check_Exklusiv"), 1);
+    Startargument::auswerten(pfad(QStringLiteral("firma.upd")), u.einstellungen);
+    auto fenster = u.fenster();
+    fenster->DatenbankAktivieren(0);
+    auto* bild = fenster->findChild<QLabel*>(QStringLiteral("Image_Exklusiv"));
+    auto* menue = fenster->findChild<QAction*>(QStringLiteral("cmd_Exklusiv"));
+    QVERIFY(!bild->isHidden());
+    QVERIFY(menue->isChecked());
+    QVERIFY(fenster->verbindung().stand().konvertierungAngeboten);
+
+    u.dialoge.meldungen.clear();
+    u.einstellungen.schreiben(QStringLiteral("Tools"), QStringLiteral("Check_Exklusiv"), 0);
+    u.dialoge.dateien.enqueue(pfad(ziel));
+    fenster->DatenbankWechseln();
+    // Nothing of the previous database stays: neither its lock nor its conversion.
+    QVERIFY(bild->isHidden());
+    QVERIFY(!menue->isChecked());
+    QVERIFY(!fenster->verbindung().stand().konvertierungAngeboten);
+    const bool geladen = ziel == QStringLiteral("filiale.upd");
+    QCOMPARE(fenster->istVerbunden(), geladen);
+    QCOMPARE(menue->isEnabled(), geladen);
+    QCOMPARE(fenster->findChild<QComboBox*>(QStringLiteral("Name_Urlaub"))->count(), geladen ? 1 : 0);
+    QCOMPARE(u.dialoge.meldungen.size(), geladen ? 0 : 1);
 }
 
 void TestDatenbanken::wechselnLaedtGewaehlteDatei()

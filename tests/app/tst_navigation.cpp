@@ -3,15 +3,19 @@
 #include "app/ui/Bildschirm.h"
 #include "app/ui/EinstellungsSeite.h"
 #include "app/ui/ExtrasSeite.h"
+#include "app/ui/Seitentabelle.h"
 #include "core/ui/KontrollLampe.h"
+#include "core/ui/Seite.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -48,6 +52,9 @@ private slots:
     void init();
     void jedeSeiteMitTitel_data();
     void jedeSeiteMitTitel();
+    void seitentabelleUndSeiten();
+    void navigationZeigtJedenPunktGanz_data();
+    void navigationZeigtJedenPunktGanz();
     void gruppenkopfZeigtLetztenPunkt();
     void letzterBereichNachNeustart();
     void seiteWechseln_data();
@@ -143,6 +150,80 @@ void TestNavigation::jedeSeiteMitTitel()
         QVERIFY(strip);
         QCOMPARE(strip->text(), titel);
         QVERIFY(strip->isVisible());
+    }
+}
+
+void TestNavigation::seitentabelleUndSeiten()
+{
+    Arbeitsumgebung u(ini());
+    auto fenster = u.fenster();
+    const auto& tabelle = Seitentabelle::seiten();
+    QCOMPARE(fenster->seiten().size(), tabelle.size());
+    std::vector<int> punkte(Seitentabelle::AnzahlGruppen, 0);
+    for (std::size_t i = 0; i < tabelle.size(); ++i) {
+        const Seitentabelle::Eintrag& e = tabelle[i];
+        const int punkt = ++punkte[static_cast<std::size_t>(e.gruppe - 1)];
+        fenster->AbschnittZeigen(e.gruppe, punkt);
+        auto* tabs = fenster->findChild<QTabWidget*>(QStringLiteral("InputTap(%1)").arg(e.gruppe - 1));
+        QWidget* rahmen = tabs->currentWidget();
+        Seite* seite = fenster->seiten()[i];
+        QVERIFY2(rahmen->isAncestorOf(seite), qPrintable(e.caption));
+        if (e.streifen >= 0) {
+            auto* streifen = rahmen->findChild<QLabel*>(QStringLiteral("roLabel(%1)").arg(e.streifen));
+            QVERIFY2(streifen && !seite->isAncestorOf(streifen), qPrintable(e.caption));
+            QCOMPARE(streifen->text(), e.titel);
+        }
+        // Every page but the still empty address book brings named controls of its own.
+        QStringList namen;
+        for (const QWidget* w : seite->findChildren<QWidget*>()) {
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_")))
+                namen << w->objectName();
+        }
+        if (e.caption != QStringLiteral("Adressbuch"))
+            QVERIFY2(!namen.isEmpty(), qPrintable(e.caption));
+    }
+    // The control names of the pages are unique in the window, so each is found as the program names it.
+    QStringList alle;
+    for (const Seite* seite : fenster->seiten())
+        for (const QWidget* w : seite->findChildren<QWidget*>())
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_")) &&
+                !w->objectName().startsWith(QStringLiteral("lbl_")))
+                alle << w->objectName();
+    QCOMPARE(alle.removeDuplicates(), 0);
+}
+
+void TestNavigation::navigationZeigtJedenPunktGanz_data()
+{
+    QTest::addColumn<QSize>("groesse");
+    QTest::newRow("kleinstes Fenster") << QSize(8445 / Urlaubsplan::Twips, 7110 / Urlaubsplan::Twips);
+    QTest::newRow("großes Fenster") << QSize(1600, 1000);
+}
+
+void TestNavigation::navigationZeigtJedenPunktGanz()
+{
+    QFETCH(QSize, groesse);
+    Arbeitsumgebung u(ini());
+    auto fenster = u.fenster();
+    fenster->resize(groesse);
+    fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    auto* leiste = fenster->findChild<QToolBox*>(QStringLiteral("MenueBar"));
+    for (int g = 0; g < leiste->count(); ++g) {
+        leiste->setCurrentIndex(g);
+        QCoreApplication::processEvents();
+        auto* liste = qobject_cast<QListWidget*>(leiste->widget(g));
+        QVERIFY(liste);
+        QVERIFY(!liste->horizontalScrollBar()->isVisible());
+        const int breite = liste->viewport()->width();
+        for (int i = 0; i < liste->count(); ++i) {
+            const QRect feld = liste->visualItemRect(liste->item(i));
+            const QString text = liste->item(i)->text();
+            QVERIFY2(feld.right() <= breite, qPrintable(text));
+            // The caption, wrapped where needed, fits its row.
+            const QRect bedarf =
+                liste->fontMetrics().boundingRect(QRect(0, 0, feld.width(), 1000), Qt::TextWordWrap, text);
+            QVERIFY2(bedarf.width() <= feld.width() && bedarf.height() <= feld.height(), qPrintable(text));
+        }
     }
 }
 

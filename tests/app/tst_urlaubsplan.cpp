@@ -51,6 +51,8 @@ private slots:
     void init();
     void startMitDatenbankAufDerBefehlszeile();
     void zweiteSpalteUndSortierung();
+    void namenDeutschSortiertOhneVorauswahl_data();
+    void namenDeutschSortiertOhneVorauswahl();
     void verweigerteDatenbank_data();
     void verweigerteDatenbank();
     void datenbankMitBenutzernLaedtNichts();
@@ -143,6 +145,54 @@ void TestUrlaubsplan::zweiteSpalteUndSortierung()
     auto* aendern = fenster->findChild<NamensListe*>(QStringLiteral("Aender_NameOld"));
     QVERIFY(!aendern->zweiSpalten());
     QCOMPARE(aendern->itemText(0), QStringLiteral("Bäcker, Jürgen"));
+}
+
+void TestUrlaubsplan::namenDeutschSortiertOhneVorauswahl_data()
+{
+    QTest::addColumn<bool>("zweiteSpalte");
+    QTest::newRow("nur Namen") << false;
+    QTest::newRow("mit Wohnort, nach Name sortiert") << true;
+}
+
+void TestUrlaubsplan::namenDeutschSortiertOhneVorauswahl()
+{
+    QFETCH(bool, zweiteSpalte);
+    QVERIFY(testdatenbank::erstellen(pfad(QStringLiteral("namen.upd")),
+                                     {{QStringLiteral("Zander, Ida"), {}, QStringLiteral("Bonn")},
+                                      {QStringLiteral("Schuster, Max"), {}, QStringLiteral("Aue")},
+                                      {QStringLiteral("de Vries, Jan"), {}, QStringLiteral("Kiel")},
+                                      {QStringLiteral("Schäfer, Eva"), {}, QStringLiteral("Ulm")},
+                                      {QStringLiteral("Özdemir, Ali"), {}, QStringLiteral("Hof")},
+                                      {QStringLiteral("abel, kai"), {}, QStringLiteral("Gera")}}));
+    Arbeitsumgebung umgebung(ini());
+    Startargument::auswerten(pfad(QStringLiteral("namen.upd")), umgebung.einstellungen);
+    umgebung.einstellungen.schreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("sevText_SubSpalte"), zweiteSpalte);
+    umgebung.einstellungen.schreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("sevText_SubSpalte_Index"), 4);
+    auto fenster = umgebung.fenster();
+    fenster->DatenbankAktivieren(0);
+
+    // Case does not decide the order, umlauts stand beside their letters.
+    const QStringList erwartet = {QStringLiteral("abel, kai"),     QStringLiteral("de Vries, Jan"),
+                                  QStringLiteral("Özdemir, Ali"),  QStringLiteral("Schäfer, Eva"),
+                                  QStringLiteral("Schuster, Max"), QStringLiteral("Zander, Ida")};
+    for (const QString& name : ListenNamen) {
+        auto* liste = fenster->findChild<NamensListe*>(name);
+        QVERIFY2(liste, qPrintable(name));
+        QStringList namen;
+        for (int i = 0; i < liste->count(); ++i)
+            namen << liste->itemText(i);
+        QCOMPARE(namen, erwartet);
+        // Nothing was read for any person yet, so none is shown as chosen.
+        QCOMPARE(liste->currentIndex(), -1);
+        QVERIFY(liste->currentText().isEmpty());
+    }
+
+    // Sorting by the second column keeps the user's pick.
+    auto* urlaub = fenster->findChild<NamensListe*>(QStringLiteral("Name_Urlaub"));
+    urlaub->setCurrentIndex(urlaub->findText(QStringLiteral("Schäfer, Eva")));
+    fenster->findChild<QRadioButton*>(QStringLiteral("Option_NamenSortierung(1)"))->setChecked(zweiteSpalte);
+    QCOMPARE(urlaub->currentText(), QStringLiteral("Schäfer, Eva"));
+    QCOMPARE(urlaub->itemText(0), zweiteSpalte ? QStringLiteral("Schuster, Max") : QStringLiteral("abel, kai"));
 }
 
 void TestUrlaubsplan::verweigerteDatenbank_data()

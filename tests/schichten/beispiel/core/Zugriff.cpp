@@ -1,0 +1,1 @@
+#include "persons/Person.h"

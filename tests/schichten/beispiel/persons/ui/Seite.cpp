@@ -1,0 +1,2 @@
+#include "core/ui/Seite.h"
+#include "absences/ui/Datumsform.h"
