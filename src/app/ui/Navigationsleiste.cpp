@@ -6,9 +6,9 @@
 
 namespace {
 
+// Captions wider than the bar wrap at their blanks, so the pages keep their room; the bar only grows
+// for a single word that would not fit.
 constexpr int MindestBreite = 1860 / 15;
-// Beyond this the captions wrap instead of taking room from the pages.
-constexpr int HoechstBreite = 2400 / 15;
 
 } // namespace
 
@@ -41,11 +41,16 @@ Navigationsleiste::Navigationsleiste(const std::vector<Gruppe>& gruppen, QWidget
 
         const QFontMetrics metrik(punkte->font());
         const int rand = 2 * punkte->frameWidth() + 2 * punkte->spacing() + 12;
-        for (const QString& p : gruppen[g].punkte)
-            breite = std::max(breite, metrik.horizontalAdvance(p) + rand);
-        breite = std::max(breite, QFontMetrics(font()).horizontalAdvance(gruppen[g].caption) + 24);
+        for (const QString& p : gruppen[g].punkte) {
+            for (const QString& wort : p.split(u' '))
+                breite = std::max(breite, metrik.horizontalAdvance(wort) + rand);
+        }
     }
-    setFixedWidth(std::min(breite, HoechstBreite));
+    // The group headers are never cut either; the style draws a slanted edge beside their text.
+    const QFontMetrics kopfMetrik(font());
+    for (const Gruppe& gruppe : gruppen)
+        breite = std::max(breite, kopfMetrik.horizontalAdvance(gruppe.caption) + 48);
+    setFixedWidth(breite);
     connect(this, &QToolBox::currentChanged, this, &Navigationsleiste::gruppeGewaehlt);
 }
 
