@@ -38,7 +38,7 @@ public:
 
     // The connection refresh with everything the window shows of it; false when the database was refused
     // (the refusal has been shown).
-    bool VerbindungAuffrischen();
+    bool VerbindungAuffrischen() override;
     // Loads the opened database's data into the window: name lists, the lock, the pages.
     void AnsichtLaden();
     void ExklusivSetzen(bool sperren);

@@ -11,6 +11,10 @@ class Fensterdienste
 public:
     virtual ~Fensterdienste() = default;
 
+    // The connection refresh every operation on the data starts with: opens the current file with its
+    // checks and shows what it found. False when the file was refused; the refusal has been shown.
+    virtual bool VerbindungAuffrischen() = 0;
+
     virtual void setLampe(int index, KontrollLampe::Zustand zustand) = 0;
     virtual KontrollLampe::Zustand lampe(int index) const = 0;
     // True when none of the lamps from..to is yellow.
