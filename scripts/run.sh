@@ -18,11 +18,11 @@ fi
 
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 
-# Start on the vacation page, whose name list shows the staff.
+# Start on the database page, which shows what the demo database holds.
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-    exec ./build/release/src/app/tavinor --page 3/1 "$DEMO"
+    exec ./build/release/src/app/tavinor --page 1/2 "$DEMO"
 fi
 
 BILD="$PWD/build/tavinor.png"
-QT_QPA_PLATFORM=offscreen ./build/release/src/app/tavinor --screenshot "$BILD" --page 3/1 "$DEMO" >/dev/null
+QT_QPA_PLATFORM=offscreen ./build/release/src/app/tavinor --screenshot "$BILD" --page 1/2 "$DEMO" >/dev/null
 echo "Kein Bildschirm gefunden: das Hauptfenster wurde unsichtbar dargestellt und gespeichert in $BILD"
