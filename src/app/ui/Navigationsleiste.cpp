@@ -54,6 +54,12 @@ Navigationsleiste::Navigationsleiste(const std::vector<Gruppe>& gruppen, QWidget
     connect(this, &QToolBox::currentChanged, this, &Navigationsleiste::gruppeGewaehlt);
 }
 
+Navigationsleiste::~Navigationsleiste()
+{
+    // The box changes its current group while its lists are destroyed; nobody is to hear of it.
+    blockSignals(true);
+}
+
 int Navigationsleiste::anzahlPunkte(int gruppe) const
 {
     const auto* liste = qobject_cast<const QListWidget*>(widget(gruppe - 1));

@@ -17,6 +17,7 @@ public:
     };
 
     explicit Navigationsleiste(const std::vector<Gruppe>& gruppen, QWidget* eltern = nullptr);
+    ~Navigationsleiste() override;
 
     int anzahlGruppen() const { return static_cast<int>(m_letzterPunkt.size()); }
     int anzahlPunkte(int gruppe) const;

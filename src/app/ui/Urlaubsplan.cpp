@@ -147,6 +147,8 @@ Urlaubsplan::Urlaubsplan(Kontext kontext, QWidget* eltern)
 
 Urlaubsplan::~Urlaubsplan()
 {
+    // Pages removed while the children are destroyed must not navigate a half-destroyed window.
+    m_navigation->blockSignals(true);
     m_k.dialoge.setEltern(nullptr);
 }
 
