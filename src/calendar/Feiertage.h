@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class DatenZugriff;
+struct KopfDatensatz;
+
+// The public holidays of a database: at most 40 dates in the header.
+namespace Feiertage {
+
+inline constexpr int Anzahl = 40;
+// Administrator setting "Feiertage deaktivieren".
+inline constexpr int AdminDeaktiviert = 3;
+
+// Easter Sunday by Gauss's rule with the century constants 24 and 5 (right for 1900 to 2099).
+QDate Ostersonntag(int jahr);
+// The eleven nationwide holidays of Germany in their fixed order: New Year, Easter Sunday, Good Friday,
+// Easter Monday, Ascension, Whit Sunday, Whit Monday, 1 May, 3 October, 25 and 26 December.
+std::array<QDate, 11> Bundesfeiertage(int jahr);
+
+bool deaktiviert(const KopfDatensatz& kopf);
+// The slots in use, in slot order.
+QList<QDate> ausKopf(const KopfDatensatz& kopf);
+// On a header already read: false for every date while the holidays are switched off.
+bool IstFeiertag(const KopfDatensatz& kopf, const QDate& tag);
+
+// Operations on the file opened by the connection refresh; each closes it.
+// The dates in use; nullopt when the header cannot be read.
+std::optional<QList<QDate>> FeiertageLaden(DatenZugriff& zugriff);
+// Writes `tage` into slots 0, 1, … in this order and frees the rest (more than 40 are not written).
+bool FeiertageSpeichern(DatenZugriff& zugriff, const QList<QDate>& tage, const QString& benutzer);
+// Frees every slot holding `tag`; false (and nothing written) when none does.
+bool FeiertagEntfernen(DatenZugriff& zugriff, const QDate& tag, const QString& benutzer);
+// Opens nothing: reads the header of the open file; false when it cannot be read.
+bool IstFeiertag(DatenZugriff& zugriff, const QDate& tag);
+
+} // namespace Feiertage

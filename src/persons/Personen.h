@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Meldung.h"
+
+#include <QString>
+
+#include <optional>
+
+class DatenZugriff;
+class Uhr;
+struct Personendaten;
+
+// The operations on person records. Each expects the file opened by the connection refresh (header
+// read) and closes it; a failure keeps its description in Fehlerbeschreibung. Names are compared
+// unscrambled and trimmed, exactly (case counts).
+namespace Personen {
+
+struct Ergebnis
+{
+    bool ok = false;
+    // A message the user must see before the shared result message ("Doppelname", not found).
+    std::optional<Meldung> meldung;
+    int satz = 0; // the record written
+};
+
+// Appends a new person built from `daten` (PersonNr from PersonenZaehler + 1, Aufnahme today, every
+// entry list empty) and counts it in the header. A name in use is refused with "Doppelname".
+Ergebnis PersonAnlegen(DatenZugriff& zugriff, const Personendaten& daten, const Uhr& uhr, const QString& benutzer);
+
+// The person of that name; nullopt when no record carries it (the caller reports MeldeNichtGefunden).
+std::optional<Personendaten> PersonLaden(DatenZugriff& zugriff, const QString& name);
+
+// Writes the editable fields back to the person `alterName`, possibly under a new name; an empty date
+// keeps the stored one; the entry lists stay as read.
+Ergebnis PersonAendern(DatenZugriff& zugriff, const QString& alterName, const Personendaten& daten, const Uhr& uhr,
+                       const QString& benutzer);
+
+// Removes the person `name` (an empty name: every record whose name was never written) by writing the
+// file anew without it and replacing the database atomically. Other workstations are kept out while
+// the file is rewritten; on any failure the database stands as before and the result says so.
+Ergebnis PersonEntfernen(DatenZugriff& zugriff, const QString& name, const QString& benutzer);
+
+} // namespace Personen
