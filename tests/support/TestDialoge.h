@@ -22,6 +22,9 @@ public:
     QQueue<QMessageBox::StandardButton> antworten;
     QQueue<std::optional<QString>> eingaben;
     QQueue<QString> dateien;
+    // Answers of the date choice (nullopt: cancelled, a null date: emptied) and the days it started on.
+    QQueue<std::optional<QDate>> daten;
+    QList<QDate> datumStarts;
     // The extension the last save dialog was told to add to a bare name.
     QString letzteEndung;
 
@@ -39,6 +42,11 @@ public:
         return dateien.isEmpty() ? QString() : dateien.dequeue();
     }
     std::optional<QColor> farbe(const QColor&) override { return std::nullopt; }
+    std::optional<QDate> datum(const QString&, const QDate& start) override
+    {
+        datumStarts.append(start);
+        return daten.isEmpty() ? std::nullopt : daten.dequeue();
+    }
     bool drucken(QPrinter&) override { return false; }
 
 protected:

@@ -219,13 +219,14 @@ void Urlaubsplan::aufbauenSeiten()
         auto* rahmen = new QWidget;
         auto* l = new QVBoxLayout(rahmen);
         l->setContentsMargins(0, 0, 0, 0);
+        Seite* seite = e.fabrik(kontext, *this);
         if (e.streifen >= 0) {
             auto* streifen = new Farbstreifen(e.titel);
             streifen->setObjectName(QStringLiteral("roLabel(%1)").arg(e.streifen));
             m_streifen.push_back(streifen);
             l->addWidget(streifen);
+            connect(seite, &Seite::titelAendern, streifen, &QLabel::setText);
         }
-        Seite* seite = e.fabrik(kontext, *this);
         l->addWidget(seite, 1);
         m_seiten.push_back(seite);
         m_tabs[static_cast<std::size_t>(e.gruppe - 1)]->addTab(rahmen, e.caption);

@@ -40,7 +40,7 @@ public:
     // (the refusal has been shown).
     bool VerbindungAuffrischen() override;
     // Loads the opened database's data into the window: name lists, the lock, the pages.
-    void AnsichtLaden();
+    void AnsichtLaden() override;
     void ExklusivSetzen(bool sperren);
     // The menu item or the lock picture: asks, then sets or releases.
     void ExklusivUmschalten();

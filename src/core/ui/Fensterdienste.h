@@ -27,6 +27,10 @@ public:
 
     virtual void AbschnittZeigen(int gruppe, int punkt) = 0;
 
+    // Loads the opened database's data into the window again (after a person was created, renamed or
+    // removed).
+    virtual void AnsichtLaden() = 0;
+
     // A person name list that loading a database fills.
     virtual void namensListeAnmelden(NamensListe* liste) = 0;
     // Sort column of every name list: 0 the name, 1 the second column.

@@ -1,5 +1,6 @@
 #include "Meldungen.h"
 
+#include "Fensterdienste.h"
 #include "core/DatenZugriff.h"
 #include "core/Einstellungen.h"
 #include "core/Meldung.h"
@@ -35,6 +36,16 @@ void MeldeNichtGefunden(Dialoge& dialoge, DatenZugriff& zugriff)
     zugriff.DatenbankSchliessen();
     dialoge.meldung(Dialoge::Symbol::Warnung, {},
                     QStringLiteral("Datensatz nicht gefunden! Daten können nicht verarbeitet werden."));
+}
+
+bool ungesichertFortfahren(Dialoge& dialoge, const Fensterdienste& fenster, int von, int bis)
+{
+    if (fenster.LampenGesichert(von, bis))
+        return true;
+    return dialoge.meldung(Dialoge::Symbol::Frage, {},
+                           QStringLiteral("Es sind noch nicht alle Anträge bzw. Aufgaben gespeichert. Wenn Sie "
+                                          "fortfahren, gehen diese Daten verloren.\nWollen Sie fortfahren?"),
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 } // namespace meldungen

@@ -3,6 +3,7 @@
 #include "Dialoge.h"
 
 class DatenZugriff;
+class Fensterdienste;
 class Einstellungen;
 struct Meldung;
 
@@ -17,5 +18,9 @@ void ErgebnisMelden(Dialoge& dialoge, DatenZugriff& zugriff, const Einstellungen
 
 // Closes the file and warns that the record was not found.
 void MeldeNichtGefunden(Dialoge& dialoge, DatenZugriff& zugriff);
+
+// The guard before a command: true when none of the lamps von..bis is yellow, or when the user chooses
+// to go on and lose that input.
+bool ungesichertFortfahren(Dialoge& dialoge, const Fensterdienste& fenster, int von, int bis);
 
 } // namespace meldungen

@@ -1,11 +1,16 @@
 #include "QtDialoge.h"
 
 #include <QAbstractButton>
+#include <QCalendarWidget>
 #include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <cstdio>
 
@@ -84,6 +89,33 @@ QString QtDialoge::dateiSpeichern(const QString& titel, const QString& ordner, c
 QString QtDialoge::dateiOeffnen(const QString& titel, const QString& ordner, const QString& filter)
 {
     return QFileDialog::getOpenFileName(m_eltern, titel, ordner, qtFilter(filter));
+}
+
+std::optional<QDate> QtDialoge::datum(const QString& titel, const QDate& start)
+{
+    // A plain month calendar; the full date picker with its range display takes this place later.
+    QDialog dialog(m_eltern);
+    dialog.setWindowTitle(titelOderName(titel));
+    auto* l = new QVBoxLayout(&dialog);
+    auto* kalender = new QCalendarWidget;
+    kalender->setObjectName(QStringLiteral("Kalender"));
+    kalender->setFirstDayOfWeek(Qt::Monday);
+    kalender->setSelectedDate(start.isValid() ? start : QDate::currentDate());
+    l->addWidget(kalender);
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    auto* leeren = knoepfe->addButton(QStringLiteral("Leeren"), QDialogButtonBox::ResetRole);
+    l->addWidget(knoepfe);
+    bool geleert = false;
+    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(kalender, &QCalendarWidget::activated, &dialog, &QDialog::accept);
+    QObject::connect(leeren, &QPushButton::clicked, &dialog, [&] {
+        geleert = true;
+        dialog.accept();
+    });
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return geleert ? QDate() : kalender->selectedDate();
 }
 
 std::optional<QColor> QtDialoge::farbe(const QColor& vorgabe)

@@ -11,6 +11,7 @@ public:
                            const QString& endung) override;
     QString dateiOeffnen(const QString& titel, const QString& ordner, const QString& filter) override;
     std::optional<QColor> farbe(const QColor& vorgabe) override;
+    std::optional<QDate> datum(const QString& titel, const QDate& start) override;
     bool drucken(QPrinter& drucker) override;
 
 protected:
@@ -28,6 +29,7 @@ public:
     QString dateiSpeichern(const QString&, const QString&, const QString&, const QString&) override { return {}; }
     QString dateiOeffnen(const QString&, const QString&, const QString&) override { return {}; }
     std::optional<QColor> farbe(const QColor&) override { return std::nullopt; }
+    std::optional<QDate> datum(const QString&, const QDate&) override { return std::nullopt; }
     bool drucken(QPrinter&) override { return false; }
 
 protected:

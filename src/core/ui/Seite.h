@@ -26,6 +26,10 @@ public:
     // The program ends: keep what the page stores in the settings.
     virtual void beenden();
 
+signals:
+    // The page asks for another text on its title strip.
+    void titelAendern(const QString& titel);
+
 protected:
     // A person name list that loading a database fills, registered with the window.
     NamensListe* namensListe(const QString& name, int namensBreiteTwips = 3500);
