@@ -47,10 +47,7 @@ Grundlage Grundlage::aus(const QSet<QDate>& feiertage, const PersonDatensatz* pe
 std::optional<Grundlage> Grundlage::lesen(DatenZugriff& zugriff, const QString& name)
 {
     const bool fehlerVorher = !zugriff.Fehlerbeschreibung().isEmpty();
-    if (!zugriff.KopfLesen()) {
-        zugriff.DatenbankSchliessen();
-        return std::nullopt;
-    }
+    // The connection refresh read the header a moment ago: one count reads it once.
     const QSet<QDate> feiertage = Feiertage::geltende(zugriff.kopf());
     const int satz = zugriff.PersonSuchen(name);
     zugriff.DatenbankSchliessen();
