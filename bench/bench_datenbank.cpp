@@ -1,6 +1,8 @@
 // Reading a database through the core, measured beside the plain read of the same file.
 // Every core figure is printed as a ratio to the raw read of the same size.
 
+#include "absences/Tageszaehlung.h"
+#include "calendar/Feiertage.h"
 #include "core/Arbeitsplatz.h"
 #include "core/Crypto.h"
 #include "core/DatenZugriff.h"
@@ -34,16 +36,20 @@ const char* const Nachnamen[] = {"Müller", "Schmidt", "Schneider", "Fischer",  
                                  "Wagner", "Becker",  "Schulz",    "Hoffmann", "Schäfer", "Koch"};
 const char* const Vornamen[] = {"Anna", "Jörg", "Lena", "Peter", "Sabine", "Uwe", "Jürgen", "Maria", "Tim"};
 
+QString personName(int nr)
+{
+    return QStringLiteral("%1, %2 %3")
+        .arg(QString::fromUtf8(Nachnamen[nr % std::size(Nachnamen)]),
+             QString::fromUtf8(Vornamen[nr % std::size(Vornamen)]))
+        .arg(nr);
+}
+
 PersonDatensatz personErzeugen(int nr, qint16 datenbankId)
 {
     PersonDatensatz p;
     p.DatenbankID = datenbankId;
     p.PersonNr = nr;
-    const QString name = QStringLiteral("%1, %2 %3")
-                             .arg(QString::fromUtf8(Nachnamen[nr % std::size(Nachnamen)]),
-                                  QString::fromUtf8(Vornamen[nr % std::size(Vornamen)]))
-                             .arg(nr);
-    p.Name = Crypto::Verschluesseln(name);
+    p.Name = Crypto::Verschluesseln(personName(nr));
     p.Stammdaten[0] = Crypto::Verschluesseln(QStringLiteral("KST %1").arg(100 + nr % 17));
     p.Stammdaten[1] = Crypto::Verschluesseln(QString::number(40000 + nr));
     p.Stammdaten[4] = Crypto::Verschluesseln(QStringLiteral("Köln"));
@@ -70,6 +76,9 @@ QByteArray dateiInhalt(int personen)
     const FesteUhr uhr(kodierung::datum(2024, 3, 1, 8, 0, 0));
     KopfDatensatz kopf = NeueDatenbank::kopfErstellen(uhr, QStringLiteral("Benchmark"), QStringLiteral("Admin"), 0.5);
     kopf.PersonenZaehler = personen;
+    const auto feiertage = Feiertage::Bundesfeiertage(2024);
+    for (std::size_t i = 0; i < feiertage.size(); ++i)
+        kopf.Feiertage[i] = kodierung::datum(feiertage[i]);
 
     QByteArray inhalt(static_cast<qsizetype>(personen) * DatenZugriff::SatzLaenge + PersonDatensatz::Groesse, '\0');
     const QByteArray kopfBytes = satzfelder::kopfSchreiben(kopf);
@@ -181,6 +190,38 @@ void Kernpfad(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * personen);
 }
 
+// One day count over the whole year 2024 for the last person of the file, as a page or the tool
+// counts: open, find the person by name, count.
+void Tageszahl(benchmark::State& state)
+{
+    const int personen = static_cast<int>(state.range(0));
+    Datenbank& db = Dateien::instanz().fuer(personen);
+    FesterArbeitsplatz arbeitsplatz(QStringLiteral("BENCH-PC"), QStringLiteral("bench"));
+    const QString name = personName(personen);
+    const QDate von(2024, 1, 1);
+    const QDate bis(2024, 12, 31);
+    for (auto _ : state) {
+        DatenZugriff zugriff(db.pfad, arbeitsplatz);
+        if (!zugriff.DatenbankOeffnen().ok()) {
+            state.SkipWithError("DatenbankOeffnen gescheitert");
+            break;
+        }
+        const std::optional<Tageszaehlung::Grundlage> g = Tageszaehlung::Grundlage::lesen(zugriff, name);
+        if (!g || !g->personGefunden) {
+            state.SkipWithError("Person nicht gefunden");
+            break;
+        }
+        // Monday to Friday in 2024, less the nine federal holidays that fall on a weekday.
+        const double tage = Tageszaehlung::BenoetigteTage(von, bis, *g, true);
+        if (tage != 253.0) {
+            state.SkipWithError("falsche Tageszahl");
+            break;
+        }
+        benchmark::DoNotOptimize(tage);
+    }
+    state.SetItemsProcessed(state.iterations() * personen);
+}
+
 // The record decoder alone, from memory: separates decoding from file access.
 void Dekodieren(benchmark::State& state)
 {
@@ -232,14 +273,15 @@ public:
         ConsoleReporter::ReportRuns(ergaenzt);
     }
 
-    // One line per size and core figure: time, raw time, ratio, and whether it keeps the 3x target.
+    // One line per size and core figure: time, raw time, ratio, and whether it keeps its target.
     void zusammenfassen() const
     {
         const auto rohIt = m_zeiten.find("Rohlesen");
         if (rohIt == m_zeiten.end())
             return;
-        std::printf("\nVerhältnis zum Rohlesen derselben Datei (Ziel: Kernpfad höchstens 3x)\n");
-        std::printf("%-12s %-14s %12s %12s %10s\n", "Messung", "Personen", "ms", "roh ms", "Faktor");
+        std::printf("\nVerhältnis zum Rohlesen derselben Datei (Ziel: Kernpfad höchstens 3x, Tageszahl bei 5000 "
+                    "Personen höchstens 0.5x)\n");
+        std::printf("%-14s %-14s %12s %12s %10s\n", "Messung", "Personen", "ms", "roh ms", "Faktor");
         for (const auto& [messung, zeiten] : m_zeiten) {
             if (messung == "Rohlesen")
                 continue;
@@ -248,10 +290,12 @@ public:
                 if (roh == rohIt->second.end() || roh->second <= 0)
                     continue;
                 const double faktor = sekunden / roh->second;
-                const bool ziel = messung != "Kernpfad" || faktor <= 3.0;
+                const auto zielIt = Ziele.find(messung);
+                const bool ziel = zielIt == Ziele.end() || schluessel.first < zielIt->second.abPersonen ||
+                                  faktor <= zielIt->second.faktor;
                 const std::string groesse =
                     std::to_string(schluessel.first) + (schluessel.second.empty() ? "" : " " + schluessel.second);
-                std::printf("%-12s %-14s %12.3f %12.3f %9.1fx%s\n", messung.c_str(), groesse.c_str(), sekunden * 1e3,
+                std::printf("%-14s %-14s %12.3f %12.3f %9.2fx%s\n", messung.c_str(), groesse.c_str(), sekunden * 1e3,
                             roh->second * 1e3, faktor, ziel ? "" : "  (über Ziel)");
             }
         }
@@ -259,6 +303,14 @@ public:
     }
 
 private:
+    // The most a figure may take, as a multiple of the raw read, from a file size on: the single count
+    // is measured against the large file, where the scan dominates its fixed costs.
+    struct Ziel
+    {
+        double faktor;
+        long long abPersonen;
+    };
+    static inline const std::map<std::string, Ziel> Ziele = {{"Kernpfad", {3.0, 0}}, {"Tageszahl", {0.5, 5000}}};
     // Persons and aggregate ("" for a single run).
     using Schluessel = std::pair<long long, std::string>;
     std::map<std::string, std::map<Schluessel, double>> m_zeiten;
@@ -269,6 +321,7 @@ private:
 BENCHMARK(Rohlesen)->Apply(groessen);
 BENCHMARK(Kernpfad)->Apply(groessen);
 BENCHMARK(Dekodieren)->Apply(groessen);
+BENCHMARK(Tageszahl)->Apply(groessen);
 
 int main(int argc, char** argv)
 {

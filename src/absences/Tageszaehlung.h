@@ -25,8 +25,8 @@ struct Grundlage
     std::array<quint8, 2> halbtag{};
 
     static Grundlage aus(const QSet<QDate>& feiertage, const PersonDatensatz* person);
-    // Reads the header and finds the person in the file opened by the connection refresh; closes it.
-    // nullopt when the file cannot be read.
+    // Takes the header the connection refresh has just read and finds the person in the open file
+    // (scanning names only); closes it. nullopt when the file cannot be read.
     static std::optional<Grundlage> lesen(DatenZugriff& zugriff, const QString& name);
 };
 

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -16,6 +17,9 @@ namespace Feiertage {
 inline constexpr int Anzahl = 40;
 // Administrator setting "Feiertage deaktivieren".
 inline constexpr int AdminDeaktiviert = 3;
+// The years for which Gauss's rule with these constants gives the right Easter Sunday.
+inline constexpr int MinJahr = 1900;
+inline constexpr int MaxJahr = 2099;
 
 // Easter Sunday by Gauss's rule with the century constants 24 and 5 (right for 1900 to 2099).
 QDate Ostersonntag(int jahr);
@@ -23,11 +27,22 @@ QDate Ostersonntag(int jahr);
 // Easter Monday, Ascension, Whit Sunday, Whit Monday, 1 May, 3 October, 25 and 26 December.
 std::array<QDate, 11> Bundesfeiertage(int jahr);
 
+// "Feiertage (BRD) suchen" on the displayed list: appends the federal holidays of `jahr` that the list
+// lacks, in their fixed order; stops as soon as the list holds 40 dates (`voll`).
+struct Suchergebnis
+{
+    QList<QDate> liste;
+    bool voll = false;
+};
+Suchergebnis BundesfeiertageSuchen(QList<QDate> liste, int jahr);
+
 bool deaktiviert(const KopfDatensatz& kopf);
 // The slots in use, in slot order.
 QList<QDate> ausKopf(const KopfDatensatz& kopf);
 // On a header already read: false for every date while the holidays are switched off.
 bool IstFeiertag(const KopfDatensatz& kopf, const QDate& tag);
+// Every date IstFeiertag answers true for (a slot with a time part matches no day); empty while switched off.
+QSet<QDate> geltende(const KopfDatensatz& kopf);
 
 // Operations on the file opened by the connection refresh; each closes it.
 // The dates in use; nullopt when the header cannot be read.

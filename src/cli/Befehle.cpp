@@ -2,6 +2,8 @@
 
 #include "JsonAusgabe.h"
 
+#include "absences/Tageszaehlung.h"
+#include "calendar/Feiertage.h"
 #include "core/Arbeitsplatz.h"
 #include "core/DatenZugriff.h"
 #include "core/DemoDatenbank.h"
@@ -33,6 +35,18 @@ Ergebnis erfolg(const QJsonDocument& json)
     Ergebnis e;
     e.json = json;
     return e;
+}
+
+Ergebnis erfolg(const QString& text)
+{
+    Ergebnis e;
+    e.text = text;
+    return e;
+}
+
+Ergebnis nichtVorhanden(const QString& pfad, const QString& name)
+{
+    return fehler(NichtGefunden, QStringLiteral("Die Person \"%1\" ist in \"%2\" nicht vorhanden.").arg(name, pfad));
 }
 
 // Reads the given file through the access layer, with the program's checks; the user's settings
@@ -143,8 +157,7 @@ Ergebnis person(const QString& pfad, const QString& name)
     if (!z.Fehlerbeschreibung().isEmpty())
         return leser.lesefehler();
     if (satz == 0)
-        return fehler(NichtGefunden,
-                      QStringLiteral("Die Person \"%1\" ist in \"%2\" nicht vorhanden.").arg(name, pfad));
+        return nichtVorhanden(pfad, name);
     QJsonObject o = JsonAusgabe::person(z.person());
     o.insert(QStringLiteral("Record"), satz);
     return erfolg(QJsonDocument(o));
@@ -172,6 +185,30 @@ Ergebnis demo(const QString& pfad, int anzahl, quint32 seed, int jahr)
                                             {QStringLiteral("Personen"), anzahl},
                                             {QStringLiteral("Jahr"), jahr},
                                             {QStringLiteral("Seed"), static_cast<qint64>(seed)}}));
+}
+
+Ergebnis zaehlen(const QString& pfad, const QString& name, const QDate& von, const QDate& bis, bool krank,
+                 bool nichtArbeitstageBeachten)
+{
+    Leser leser(pfad);
+    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
+        return e;
+    const std::optional<Tageszaehlung::Grundlage> g = Tageszaehlung::Grundlage::lesen(leser.zugriff(), name);
+    if (!g)
+        return leser.lesefehler();
+    if (!g->personGefunden)
+        return nichtVorhanden(pfad, name);
+    const double tage = krank ? Tageszaehlung::AusgefalleneArbeitstage(von, bis, *g, nichtArbeitstageBeachten)
+                              : Tageszaehlung::BenoetigteTage(von, bis, *g, nichtArbeitstageBeachten);
+    return erfolg(Tageszaehlung::alsText(tage) + u'\n');
+}
+
+Ergebnis feiertage(int jahr)
+{
+    QString text;
+    for (const QDate& tag : Feiertage::BundesfeiertageSuchen({}, jahr).liste)
+        text += tag.toString(QStringLiteral("dd.MM.yyyy")) + u'\n';
+    return erfolg(text);
 }
 
 } // namespace Befehle

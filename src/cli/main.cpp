@@ -1,8 +1,11 @@
-// tavinor-cli: looks into database files and creates new and demo databases, printing JSON.
+// tavinor-cli: looks into database files, counts days, lists holidays and creates new and demo
+// databases, printing JSON or plain text.
 
 #include "Befehle.h"
 
+#include "calendar/Feiertage.h"
 #include "core/DemoDatenbank.h"
+#include "core/Einstellungen.h"
 #include "core/Uhr.h"
 
 #include <QCoreApplication>
@@ -11,13 +14,14 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
 QString hilfetext()
 {
     return QStringLiteral(
-               "Aufruf: tavinor-cli BEFEHL DATEI [ANGABEN] [OPTIONEN]\n"
+               "Aufruf: tavinor-cli BEFEHL [DATEI] [ANGABEN] [OPTIONEN]\n"
                "\n"
                "Befehle:\n"
                "  info DATEI          Kopfdaten der Datenbank mit Anzahl der Personen und Dateigröße\n"
@@ -33,36 +37,62 @@ QString hilfetext()
                "                      Einträgen im Jahr J (Vorgabe: laufendes Jahr, %2 bis %3); S ist der\n"
                "                      Startwert des Zufalls (Vorgabe 1, 0 bis 4294967295). Gleiche Werte\n"
                "                      ergeben eine byte-gleiche Datei.\n"
+               "  count DATEI --person NAME --from TT.MM.JJJJ --to TT.MM.JJJJ [--sick] [--no-working on|off]\n"
+               "                      die benötigten Tage eines Urlaubs oder einer Freistellung vom ersten bis\n"
+               "                      zum letzten Tag, mit --sick die ausgefallenen Arbeitstage einer\n"
+               "                      Krankmeldung, wie das Programm sie aus der Datei zählt (Arbeitstage der\n"
+               "                      Person, Feiertage der Datenbank). --no-working schaltet \"nicht Arbeitstage\n"
+               "                      beachten\" ein oder aus; ohne die Option gilt die Einstellung\n"
+               "                      \"Check_NoWorking\" (Abschnitt \"Tools\", Vorgabe 1) des Benutzers, oder\n"
+               "                      der INI-Datei in TAVINOR_EINSTELLUNGEN, wenn gesetzt.\n"
+               "  holidays JAHR       die Bundesfeiertage, die \"Feiertage (BRD) suchen\" für JAHR (%4 bis %5)\n"
+               "                      einträgt, in ihrer festen Reihenfolge\n"
                "  help                diese Hilfe\n"
                "\n"
-               "create und demo ersetzen eine vorhandene Datei. Die Ausgabe ist JSON (UTF-8); Kennwörter und\n"
-               "reservierte Felder werden nie ausgegeben, ein leeres Datum erscheint als null.\n"
+               "create und demo ersetzen eine vorhandene Datei. info, persons, person, create und demo geben JSON\n"
+               "aus (UTF-8); Kennwörter und reservierte Felder werden nie ausgegeben, ein leeres Datum erscheint\n"
+               "als null. count gibt die Tage als Zahl mit Dezimalkomma aus (\"5,5\"), holidays ein Datum\n"
+               "TT.MM.JJJJ je Zeile.\n"
                "\n"
                "Rückgabewerte:\n"
                "  0  Erfolg\n"
                "  1  falscher Aufruf: unbekannter Befehl, fehlende Angaben, ungültige Optionen oder Werte\n"
                "  2  Datei fehlt, ist kürzer als 10104 Bytes, nicht lesbar, exklusiv gesperrt oder nicht schreibbar\n"
-               "  3  person: keine Person mit diesem Namen\n")
+               "  3  person, count: keine Person mit diesem Namen\n")
         .arg(DemoDatenbank::MaxPersonen)
         .arg(DemoDatenbank::MinJahr)
-        .arg(DemoDatenbank::MaxJahr);
+        .arg(DemoDatenbank::MaxJahr)
+        .arg(Feiertage::MinJahr)
+        .arg(Feiertage::MaxJahr);
 }
 
 struct Befehl
 {
     QString name;
-    int positionen; // the file and, for "person", the name
-    QStringList optionen;
+    // What the positional arguments are, as the message about a missing one names them; a file comes first.
+    QStringList positionen;
+    QStringList optionen; // with a value
+    QStringList schalter; // without a value
 };
+
+const QString Datei = QStringLiteral("die Datei");
 
 const QList<Befehl>& befehle()
 {
     static const QList<Befehl> liste = {
-        {QStringLiteral("info"), 1, {}},
-        {QStringLiteral("persons"), 1, {}},
-        {QStringLiteral("person"), 2, {}},
-        {QStringLiteral("create"), 1, {QStringLiteral("--description")}},
-        {QStringLiteral("demo"), 1, {QStringLiteral("--persons"), QStringLiteral("--seed"), QStringLiteral("--year")}},
+        {QStringLiteral("info"), {Datei}, {}, {}},
+        {QStringLiteral("persons"), {Datei}, {}, {}},
+        {QStringLiteral("person"), {Datei, QStringLiteral("der Name")}, {}, {}},
+        {QStringLiteral("create"), {Datei}, {QStringLiteral("--description")}, {}},
+        {QStringLiteral("demo"),
+         {Datei},
+         {QStringLiteral("--persons"), QStringLiteral("--seed"), QStringLiteral("--year")},
+         {}},
+        {QStringLiteral("count"),
+         {Datei},
+         {QStringLiteral("--person"), QStringLiteral("--from"), QStringLiteral("--to"), QStringLiteral("--no-working")},
+         {QStringLiteral("--sick")}},
+        {QStringLiteral("holidays"), {QStringLiteral("das Jahr")}, {}, {}},
     };
     return liste;
 }
@@ -109,6 +139,12 @@ Aufruf zerlegen(const QStringList& argumente)
         }
         const qsizetype gleich = arg.indexOf(u'=');
         const QString option = gleich < 0 ? arg : arg.left(gleich);
+        if (aufruf.befehl->schalter.contains(option)) {
+            if (gleich >= 0)
+                throw Bedienfehler(QStringLiteral("Die Option %1 hat keinen Wert.").arg(option));
+            aufruf.optionen.insert(option, QString());
+            continue;
+        }
         if (!aufruf.befehl->optionen.contains(option))
             throw Bedienfehler(QStringLiteral("Unbekannte Option \"%1\" für den Befehl %2.").arg(option, name));
         if (gleich >= 0) {
@@ -120,16 +156,15 @@ Aufruf zerlegen(const QStringList& argumente)
         }
     }
 
-    const int erwartet = aufruf.befehl->positionen;
-    if (aufruf.positionen.size() < erwartet) {
-        throw Bedienfehler(aufruf.positionen.isEmpty() ? QStringLiteral("Dem Befehl %1 fehlt die Datei.").arg(name)
-                                                       : QStringLiteral("Dem Befehl %1 fehlt der Name.").arg(name));
+    const QStringList& erwartet = aufruf.befehl->positionen;
+    if (aufruf.positionen.size() < erwartet.size()) {
+        throw Bedienfehler(QStringLiteral("Dem Befehl %1 fehlt %2.").arg(name, erwartet.at(aufruf.positionen.size())));
     }
-    if (aufruf.positionen.size() > erwartet) {
-        throw Bedienfehler(
-            QStringLiteral("Zu viele Angaben für den Befehl %1: \"%2\".").arg(name, aufruf.positionen.at(erwartet)));
+    if (aufruf.positionen.size() > erwartet.size()) {
+        throw Bedienfehler(QStringLiteral("Zu viele Angaben für den Befehl %1: \"%2\".")
+                               .arg(name, aufruf.positionen.at(erwartet.size())));
     }
-    if (aufruf.positionen.first().isEmpty())
+    if (erwartet.first() == Datei && aufruf.positionen.first().isEmpty())
         throw Bedienfehler(QStringLiteral("Der Dateiname ist leer."));
     return aufruf;
 }
@@ -150,6 +185,72 @@ qint64 ganzeZahl(const Aufruf& aufruf, const QString& option, qint64 vorgabe, qi
     return wert;
 }
 
+QString pflichtOption(const Aufruf& aufruf, const QString& option)
+{
+    if (!aufruf.optionen.contains(option))
+        throw Bedienfehler(QStringLiteral("Dem Befehl %1 fehlt die Option %2.").arg(aufruf.befehl->name, option));
+    return aufruf.optionen.value(option);
+}
+
+QDate datum(const Aufruf& aufruf, const QString& option)
+{
+    const QString text = pflichtOption(aufruf, option);
+    const QDate tag = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+    if (!tag.isValid()) {
+        throw Bedienfehler(
+            QStringLiteral("Ungültiges Datum \"%1\" für %2: erwartet ist TT.MM.JJJJ.").arg(text, option));
+    }
+    return tag;
+}
+
+// The program uses the INI file named by TAVINOR_EINSTELLUNGEN when set, the user's store otherwise.
+std::unique_ptr<Einstellungen> einstellungenOeffnen()
+{
+    const QString pfad = qEnvironmentVariable("TAVINOR_EINSTELLUNGEN");
+    if (!pfad.isEmpty())
+        return std::make_unique<Einstellungen>(pfad);
+    return std::make_unique<Einstellungen>();
+}
+
+bool nichtArbeitstageBeachten(const Aufruf& aufruf)
+{
+    const QString option = QStringLiteral("--no-working");
+    if (!aufruf.optionen.contains(option))
+        return einstellungenOeffnen()->schalter(QStringLiteral("Tools"), QStringLiteral("Check_NoWorking"), true);
+    const QString wert = aufruf.optionen.value(option);
+    if (wert == QStringLiteral("on"))
+        return true;
+    if (wert == QStringLiteral("off"))
+        return false;
+    throw Bedienfehler(QStringLiteral("Ungültiger Wert \"%1\" für %2: erlaubt ist on oder off.").arg(wert, option));
+}
+
+Befehle::Ergebnis zaehlen(const Aufruf& a)
+{
+    const QString name = pflichtOption(a, QStringLiteral("--person"));
+    if (name.isEmpty())
+        throw Bedienfehler(QStringLiteral("Der Name ist leer."));
+    const QDate von = datum(a, QStringLiteral("--from"));
+    const QDate bis = datum(a, QStringLiteral("--to"));
+    const bool beachten = nichtArbeitstageBeachten(a);
+    return Befehle::zaehlen(a.positionen.first(), name, von, bis, a.optionen.contains(QStringLiteral("--sick")),
+                            beachten);
+}
+
+Befehle::Ergebnis feiertage(const Aufruf& a)
+{
+    const QString text = a.positionen.first();
+    bool ok = false;
+    const int jahr = text.toInt(&ok);
+    if (!ok || jahr < Feiertage::MinJahr || jahr > Feiertage::MaxJahr || text.trimmed() != text) {
+        throw Bedienfehler(QStringLiteral("Ungültiges Jahr \"%1\": erlaubt ist ein Jahr von %2 bis %3.")
+                               .arg(text)
+                               .arg(Feiertage::MinJahr)
+                               .arg(Feiertage::MaxJahr));
+    }
+    return Befehle::feiertage(jahr);
+}
+
 Befehle::Ergebnis ausfuehren(const Aufruf& a)
 {
     const QString& befehl = a.befehl->name;
@@ -162,6 +263,10 @@ Befehle::Ergebnis ausfuehren(const Aufruf& a)
         return Befehle::person(datei, a.positionen.at(1));
     if (befehl == QStringLiteral("create"))
         return Befehle::erstellen(datei, a.optionen.value(QStringLiteral("--description")));
+    if (befehl == QStringLiteral("count"))
+        return zaehlen(a);
+    if (befehl == QStringLiteral("holidays"))
+        return feiertage(a);
 
     const auto anzahl = ganzeZahl(a, QStringLiteral("--persons"), 25, 0, DemoDatenbank::MaxPersonen);
     const auto seed = ganzeZahl(a, QStringLiteral("--seed"), 1, 0, 4294967295LL);
@@ -200,8 +305,9 @@ int main(int argc, char* argv[])
         fehlerausgabe << "tavinor-cli: " << ergebnis.fehler << '\n';
         return ergebnis.code;
     }
-    const QByteArray json = ergebnis.json.toJson(QJsonDocument::Indented);
-    std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+    const QByteArray ausgabe =
+        ergebnis.json.isNull() ? ergebnis.text.toUtf8() : ergebnis.json.toJson(QJsonDocument::Indented);
+    std::fwrite(ausgabe.constData(), 1, static_cast<std::size_t>(ausgabe.size()), stdout);
     std::fflush(stdout);
     return Befehle::Erfolg;
 }

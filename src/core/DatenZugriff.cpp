@@ -228,12 +228,20 @@ qint64 DatenZugriff::Dateilaenge() const
 
 int DatenZugriff::PersonSuchen(const QString& name)
 {
+    static const Feld<PersonDatensatz>* const namensFeld = [] {
+        for (const Feld<PersonDatensatz>& f : satzfelder::personFelder()) {
+            if (QByteArrayView(f.name) == "Name")
+                return &f;
+        }
+        return static_cast<const Feld<PersonDatensatz>*>(nullptr);
+    }();
     const int anzahl = AnzahlSaetze();
     for (int satz = 2; satz <= anzahl; ++satz) {
-        // The scan decodes names only; the match is then read whole.
-        if (!PersonListenfelderLesen(satz))
+        // The scan reads and decodes the name field only; the match is then read whole.
+        if (!lesen(static_cast<qint64>(satz - 1) * SatzLaenge + namensFeld->offset, namensFeld->groesse(), m_satzBytes))
             return 0;
-        if (Crypto::Klartext(m_listenPerson.Name) == name)
+        m_letzterSatz = satz;
+        if (Crypto::Klartext(kodierung::textDekodieren(m_satzBytes.constData(), namensFeld->groesse())) == name)
             return PersonLesen(satz) ? satz : 0;
     }
     return 0;

@@ -1,5 +1,7 @@
 #include "core/Arbeitsplatz.h"
+#include "core/Crypto.h"
 #include "core/DemoDatenbank.h"
+#include "core/Einstellungen.h"
 #include "core/Kodierung.h"
 #include "core/NeueDatenbank.h"
 #include "core/Satzfelder.h"
@@ -14,6 +16,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 // Runs the built tavinor-cli as a user would and reads what it prints.
 class TstCli : public QObject
@@ -71,11 +75,132 @@ class TstCli : public QObject
         return datei;
     }
 
+    QString einstellungen() const { return pfad(QStringLiteral("einstellungen.ini")); }
+
+    // Header with the federal holidays of 2024; persons Mo-Fr, Mo-Sa with half Saturday.
+    QString zaehlDatenbank()
+    {
+        KopfDatensatz kopf = DemoDatenbank::erzeugen(0, 1, 2024).kopf;
+        QByteArray daten = satzfelder::kopfSchreiben(kopf);
+        const QList<std::pair<QString, QList<int>>> personen = {
+            {QStringLiteral("Meier, Anna"), {0, 1, 1, 1, 1, 1, 0, 0, 0}},
+            {QStringLiteral("Schulz, Uwe"), {0, 1, 1, 1, 1, 1, 1, 1, 0}}};
+        for (const auto& [name, muster] : personen) {
+            PersonDatensatz p;
+            p.Name = Crypto::Verschluesseln(name);
+            for (std::size_t i = 0; i < 7; ++i)
+                p.Arbeitstage[i] = static_cast<quint8>(muster.at(static_cast<qsizetype>(i)));
+            p.Halbtag = {static_cast<quint8>(muster.at(7)), static_cast<quint8>(muster.at(8))};
+            daten.append(QByteArray(19780 - daten.size() % 19780, '\0'));
+            daten.append(satzfelder::personSchreiben(p));
+        }
+        const QString datei = pfad(QStringLiteral("zaehlen.upd"));
+        if (!schreiben(datei, daten))
+            qWarning() << "zaehlen.upd";
+        return datei;
+    }
+
 private slots:
     void initTestCase()
     {
         QVERIFY(m_ordner.isValid());
         QVERIFY2(QFileInfo::exists(QStringLiteral(TAVINOR_CLI)), TAVINOR_CLI);
+        // The tool never reads the settings of the user running the tests.
+        qputenv("TAVINOR_EINSTELLUNGEN", einstellungen().toLocal8Bit());
+    }
+
+    void zaehlen_data()
+    {
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<QString>("von");
+        QTest::addColumn<QString>("bis");
+        QTest::addColumn<QStringList>("optionen");
+        QTest::addColumn<QString>("einstellung"); // "Check_NoWorking"; empty: not stored
+        QTest::addColumn<QByteArray>("ausgabe");
+
+        const QString anna = QStringLiteral("Meier, Anna");
+        const QString uwe = QStringLiteral("Schulz, Uwe");
+        const QString aus = QStringLiteral("--no-working=off");
+        const QString an = QStringLiteral("--no-working=on");
+        QTest::newRow("Freitag bis Montag") << anna << "07.06.2024"
+                                            << "10.06.2024" << QStringList{} << ""
+                                            << "2\n"_ba;
+        QTest::newRow("Schalter aus") << anna << "07.06.2024"
+                                      << "10.06.2024" << QStringList{aus} << ""
+                                      << "4\n"_ba;
+        QTest::newRow("Einstellung aus") << anna << "07.06.2024"
+                                         << "10.06.2024" << QStringList{} << "0"
+                                         << "4\n"_ba;
+        QTest::newRow("Einstellung an") << anna << "07.06.2024"
+                                        << "10.06.2024" << QStringList{} << "1"
+                                        << "2\n"_ba;
+        QTest::newRow("Schalter vor Einstellung") << anna << "07.06.2024"
+                                                  << "10.06.2024" << QStringList{an} << "0"
+                                                  << "2\n"_ba;
+        QTest::newRow("halber Samstag") << uwe << "03.06.2024"
+                                        << "09.06.2024" << QStringList{} << ""
+                                        << "5,5\n"_ba;
+        QTest::newRow("krank: Samstag ganz") << uwe << "03.06.2024"
+                                             << "09.06.2024" << QStringList{QStringLiteral("--sick")} << ""
+                                             << "6\n"_ba;
+        QTest::newRow("krank, Schalter aus") << uwe << "03.06.2024"
+                                             << "09.06.2024" << QStringList{QStringLiteral("--sick"), aus} << ""
+                                             << "7\n"_ba;
+        // 1 May 2024 is a Wednesday.
+        QTest::newRow("Feiertag der Datei") << anna << "29.04.2024"
+                                            << "05.05.2024" << QStringList{} << ""
+                                            << "4\n"_ba;
+        QTest::newRow("Ende vor Beginn") << anna << "10.06.2024"
+                                         << "07.06.2024" << QStringList{} << ""
+                                         << "0\n"_ba;
+    }
+    void zaehlen()
+    {
+        QFETCH(QString, person);
+        QFETCH(QString, von);
+        QFETCH(QString, bis);
+        QFETCH(QStringList, optionen);
+        QFETCH(QString, einstellung);
+        QFETCH(QByteArray, ausgabe);
+
+        QFile::remove(einstellungen());
+        if (!einstellung.isEmpty())
+            Einstellungen(einstellungen())
+                .EinstellungSchreiben(QStringLiteral("Tools"), QStringLiteral("Check_NoWorking"), einstellung);
+        const QString datei = zaehlDatenbank();
+        const QByteArray vorher = lesen(datei);
+        const Lauf lauf = starten(QStringList{QStringLiteral("count"), datei, QStringLiteral("--person"), person,
+                                              QStringLiteral("--from"), von, QStringLiteral("--to"), bis} +
+                                  optionen);
+        QVERIFY2(lauf.fehler.isEmpty(), qPrintable(lauf.fehler));
+        QCOMPARE(lauf.code, 0);
+        QCOMPARE(lauf.ausgabe, ausgabe);
+        QCOMPARE(lesen(datei), vorher);
+    }
+
+    void feiertage_data()
+    {
+        QTest::addColumn<QString>("jahr");
+        QTest::addColumn<QByteArray>("ausgabe");
+        QTest::newRow("2024") << "2024"
+                              << "01.01.2024\n31.03.2024\n29.03.2024\n01.04.2024\n09.05.2024\n19.05.2024\n"
+                                 "20.05.2024\n01.05.2024\n03.10.2024\n25.12.2024\n26.12.2024\n"_ba;
+        // Ascension Day is 1 May: the date is added once.
+        QTest::newRow("2008") << "2008"
+                              << "01.01.2008\n23.03.2008\n21.03.2008\n24.03.2008\n01.05.2008\n11.05.2008\n"
+                                 "12.05.2008\n03.10.2008\n25.12.2008\n26.12.2008\n"_ba;
+        QTest::newRow("erstes Jahr") << "1900"
+                                     << "01.01.1900\n15.04.1900\n13.04.1900\n16.04.1900\n24.05.1900\n03.06.1900\n"
+                                        "04.06.1900\n01.05.1900\n03.10.1900\n25.12.1900\n26.12.1900\n"_ba;
+    }
+    void feiertage()
+    {
+        QFETCH(QString, jahr);
+        QFETCH(QByteArray, ausgabe);
+        const Lauf lauf = starten({QStringLiteral("holidays"), jahr});
+        QCOMPARE(lauf.code, 0);
+        QVERIFY(lauf.fehler.isEmpty());
+        QCOMPARE(lauf.ausgabe, ausgabe);
     }
 
     void erstellenWieDasProgramm()
@@ -392,6 +517,33 @@ private slots:
             << QStringList{"create", "%FEHLT%/neu.upd"} << 2 << "nicht geschrieben";
         QTest::newRow("demo in fehlendem Ordner") << QStringList{"demo", "%FEHLT%/neu.upd"} << 2 << "nicht geschrieben";
         QTest::newRow("Person fehlt") << QStringList{"person", "%DB%", "Niemand, Nemo"} << 3 << "nicht vorhanden";
+        const QStringList zeitraum = {"--from", "01.06.2024", "--to", "30.06.2024"};
+        QTest::newRow("count ohne Person")
+            << QStringList{"count", "%DB%"} + zeitraum << 1 << "fehlt die Option --person";
+        QTest::newRow("count ohne Ende") << QStringList{"count", "%DB%", "--person", "A, B", "--from", "01.06.2024"}
+                                         << 1 << "fehlt die Option --to";
+        QTest::newRow("count Datum ohne Nullen")
+            << QStringList{"count", "%DB%", "--person", "A, B", "--from", "1.6.2024", "--to", "30.06.2024"} << 1
+            << "Ungültiges Datum \"1.6.2024\"";
+        QTest::newRow("count 31. Februar")
+            << QStringList{"count", "%DB%", "--person", "A, B", "--from", "01.02.2024", "--to", "31.02.2024"} << 1
+            << "Ungültiges Datum";
+        QTest::newRow("count no-working ja")
+            << QStringList{"count", "%DB%", "--person", "A, B", "--no-working", "ja"} + zeitraum << 1 << "on oder off";
+        QTest::newRow("count sick mit Wert")
+            << QStringList{"count", "%DB%", "--person", "A, B", "--sick=ja"} + zeitraum << 1 << "hat keinen Wert";
+        QTest::newRow("count leerer Name")
+            << QStringList{"count", "%DB%", "--person", ""} + zeitraum << 1 << "Name ist leer";
+        QTest::newRow("count fehlende Datei")
+            << QStringList{"count", "%FEHLT%", "--person", "A, B"} + zeitraum << 2 << "nicht gefunden";
+        QTest::newRow("count gesperrt") << QStringList{"count", "%GESPERRT%", "--person", "A, B"} + zeitraum << 2
+                                        << "ANDERER-PC";
+        QTest::newRow("count Person fehlt") << QStringList{"count", "%DB%", "--person", "Niemand, Nemo"} + zeitraum << 3
+                                            << "Die Person \"Niemand, Nemo\" ist in";
+        QTest::newRow("holidays ohne Jahr") << QStringList{"holidays"} << 1 << "fehlt das Jahr";
+        QTest::newRow("holidays 1899") << QStringList{"holidays", "1899"} << 1 << "von 1900 bis 2099";
+        QTest::newRow("holidays 2100") << QStringList{"holidays", "2100"} << 1 << "Ungültiges Jahr \"2100\"";
+        QTest::newRow("holidays keine Zahl") << QStringList{"holidays", "nächstes"} << 1 << "Ungültiges Jahr";
     }
     void fehlerfaelle()
     {
@@ -436,6 +588,8 @@ private slots:
         const QString text = QString::fromUtf8(lauf.ausgabe);
         QVERIFY(text.contains(QStringLiteral("Rückgabewerte")));
         QVERIFY(text.contains(QStringLiteral("3  person")));
+        QVERIFY(text.contains(QStringLiteral("count DATEI --person NAME --from TT.MM.JJJJ --to TT.MM.JJJJ")));
+        QVERIFY(text.contains(QStringLiteral("holidays JAHR")));
     }
 };
 

@@ -1,0 +1,342 @@
+#include "OhneRootRechte.h"
+#include "Testdatenbank.h"
+
+#include "calendar/Feiertage.h"
+#include "core/Arbeitsplatz.h"
+#include "core/Crypto.h"
+#include "core/DatenZugriff.h"
+#include "core/Kodierung.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int FeiertageOffset = 904;
+constexpr int LetzterBenutzerOffset = 884;
+const QByteArray LeerBytes = QByteArray::fromHex("0000000040D5E1C0");
+
+QDate d(const char* text)
+{
+    return QDate::fromString(QString::fromLatin1(text), u"dd.MM.yyyy"_s);
+}
+
+QByteArray lesenAlles(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray slotBytes(const QByteArray& datei, int slot)
+{
+    return datei.mid(FeiertageOffset + 8 * slot, 8);
+}
+
+QByteArray datumBytes(const QDateTime& datum)
+{
+    KopfDatensatz kopf;
+    kopf.Feiertage[0] = datum;
+    return slotBytes(satzfelder::kopfSchreiben(kopf), 0);
+}
+
+// Easter Sunday by Oudin's algorithm, a different published computus of the Gregorian calendar.
+QDate osternNachOudin(int jahr)
+{
+    const int g = jahr % 19;
+    const int c = jahr / 100;
+    const int h = (c - c / 4 - (8 * c + 13) / 25 + 19 * g + 15) % 30;
+    const int i = h - (h / 28) * (1 - (29 / (h + 1)) * ((21 - g) / 11));
+    const int j = (jahr + jahr / 4 + i + 2 - c + c / 4) % 7;
+    const int l = i - j;
+    const int monat = 3 + (l + 40) / 44;
+    return QDate(jahr, monat, l + 28 - 31 * (monat / 4));
+}
+
+QList<QDate> liste2024()
+{
+    return {d("01.01.2024"), d("31.03.2024"), d("29.03.2024"), d("01.04.2024"), d("09.05.2024"), d("19.05.2024"),
+            d("20.05.2024"), d("01.05.2024"), d("03.10.2024"), d("25.12.2024"), d("26.12.2024")};
+}
+
+// `anzahl` different dates that are no federal holidays.
+QList<QDate> andereTage(int anzahl)
+{
+    QList<QDate> tage;
+    for (int i = 0; i < anzahl; ++i)
+        tage.append(d("02.01.2023").addDays(i));
+    return tage;
+}
+
+} // namespace
+
+class TestFeiertage : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_ordner;
+    FesterArbeitsplatz m_arbeitsplatz{u"PC-A"_s, u"anna"_s};
+
+    QString pfad() const { return m_ordner->filePath(u"urlaub.upd"_s); }
+
+    // The test database, opened as every operation expects it.
+    std::unique_ptr<DatenZugriff> geoeffnet()
+    {
+        auto zugriff = std::make_unique<DatenZugriff>(pfad(), m_arbeitsplatz);
+        const auto ergebnis = zugriff->DatenbankOeffnen();
+        if (!ergebnis.ok())
+            qWarning() << ergebnis.meldung;
+        return zugriff;
+    }
+
+    bool slotSetzen(int slot, const QDateTime& datum)
+    {
+        return testdatenbank::kopfAendern(
+            pfad(), [&](KopfDatensatz& kopf) { kopf.Feiertage[static_cast<std::size_t>(slot)] = datum; });
+    }
+
+private slots:
+    void init()
+    {
+        m_ordner = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_ordner->isValid());
+        const QList<testdatenbank::Person> personen = {{u"Meier, Anna"_s, {}, {}}};
+        QVERIFY(testdatenbank::erstellen(pfad(), personen));
+    }
+
+    void ostersonntag_data()
+    {
+        QTest::addColumn<int>("jahr");
+        QTest::addColumn<QDate>("ostern");
+        QTest::newRow("2024") << 2024 << d("31.03.2024");
+        // The rule gives 26 April here; its first correction moves it to the 19th.
+        QTest::newRow("1981") << 1981 << d("19.04.1981");
+        QTest::newRow("2076") << 2076 << d("19.04.2076");
+        // 25 April with d = 28, e = 6 and a > 10: the second correction.
+        QTest::newRow("1954") << 1954 << d("18.04.1954");
+        QTest::newRow("2049") << 2049 << d("18.04.2049");
+        // 25 April that stays (a = 2), the earliest date (22 March does not occur in this range), the ends of the
+        // range.
+        QTest::newRow("1943") << 1943 << d("25.04.1943");
+        QTest::newRow("2008") << 2008 << d("23.03.2008");
+        QTest::newRow("1900") << 1900 << d("15.04.1900");
+        QTest::newRow("2099") << 2099 << d("12.04.2099");
+    }
+    void ostersonntag()
+    {
+        QFETCH(int, jahr);
+        QFETCH(QDate, ostern);
+        QCOMPARE(Feiertage::Ostersonntag(jahr), ostern);
+        QCOMPARE(osternNachOudin(jahr), ostern);
+    }
+
+    // With its two corrections the rule is the Gregorian Easter for every year it is meant for.
+    void ostersonntagGregorianisch19002099()
+    {
+        for (int jahr = Feiertage::MinJahr; jahr <= Feiertage::MaxJahr; ++jahr) {
+            const QDate ostern = Feiertage::Ostersonntag(jahr);
+            QVERIFY2(ostern == osternNachOudin(jahr), qPrintable(QString::number(jahr)));
+            QCOMPARE(ostern.dayOfWeek(), Qt::Sunday);
+        }
+    }
+
+    void bundesfeiertage2024()
+    {
+        const auto tage = Feiertage::Bundesfeiertage(2024);
+        QCOMPARE(QList<QDate>(tage.begin(), tage.end()), liste2024());
+    }
+
+    void suchen_data()
+    {
+        QTest::addColumn<QList<QDate>>("vorher");
+        QTest::addColumn<int>("jahr");
+        QTest::addColumn<QList<QDate>>("nachher");
+        QTest::addColumn<bool>("voll");
+
+        QTest::newRow("leere Liste") << QList<QDate>{} << 2024 << liste2024() << false;
+        QTest::newRow("zweite Suche fügt nichts hinzu") << liste2024() << 2024 << liste2024() << false;
+        QTest::newRow("vorhandene übersprungen")
+            << QList<QDate>{d("25.12.2024"), d("01.01.2024")} << 2024
+            << QList<QDate>{d("25.12.2024"), d("01.01.2024"), d("31.03.2024"), d("29.03.2024"),
+                            d("01.04.2024"), d("09.05.2024"), d("19.05.2024"), d("20.05.2024"),
+                            d("01.05.2024"), d("03.10.2024"), d("26.12.2024")}
+            << false;
+        // Ascension Day 2008 is 1 May: the date stands once, where Ascension comes.
+        QTest::newRow("Himmelfahrt am 1. Mai")
+            << QList<QDate>{} << 2008
+            << QList<QDate>{d("01.01.2008"), d("23.03.2008"), d("21.03.2008"), d("24.03.2008"), d("01.05.2008"),
+                            d("11.05.2008"), d("12.05.2008"), d("03.10.2008"), d("25.12.2008"), d("26.12.2008")}
+            << false;
+        QTest::newRow("30 Zeilen: zehn kommen dazu")
+            << andereTage(30) << 2024 << andereTage(30) + liste2024().mid(0, 10) << true;
+        QTest::newRow("40 Zeilen: keiner kommt dazu") << andereTage(40) << 2024 << andereTage(40) << true;
+    }
+    void suchen()
+    {
+        QFETCH(QList<QDate>, vorher);
+        QFETCH(int, jahr);
+        QFETCH(QList<QDate>, nachher);
+        QFETCH(bool, voll);
+        const Feiertage::Suchergebnis ergebnis = Feiertage::BundesfeiertageSuchen(vorher, jahr);
+        QCOMPARE(ergebnis.liste, nachher);
+        QCOMPARE(ergebnis.voll, voll);
+    }
+
+    void speichernUndLadenInReihenfolge()
+    {
+        QVERIFY(slotSetzen(20, kodierung::datum(2020, 5, 1)));
+        const QByteArray vorher = lesenAlles(pfad());
+        // The order of the list, not of the calendar.
+        const QList<QDate> tage = {d("25.12.2024"), d("01.01.2023"), d("03.10.2024")};
+
+        auto zugriff = geoeffnet();
+        QVERIFY(Feiertage::FeiertageSpeichern(*zugriff, tage, u" Bauer, Udo "_s));
+        QVERIFY(!zugriff->istOffen());
+
+        const QByteArray nachher = lesenAlles(pfad());
+        QCOMPARE(nachher.size(), vorher.size());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(slotBytes(nachher, i), datumBytes(kodierung::datum(tage.at(i))));
+        for (int i = 3; i < Feiertage::Anzahl; ++i)
+            QCOMPARE(slotBytes(nachher, i), LeerBytes);
+        const KopfDatensatz kopf = testdatenbank::kopfLesen(pfad());
+        QCOMPARE(Crypto::Klartext(kopf.LetzterBenutzer), u"Bauer, Udo"_s);
+        QVERIFY(!nachher.mid(LetzterBenutzerOffset, 20).contains("Bauer"));
+        // Nothing else of the file changed.
+        QCOMPARE(nachher.left(LetzterBenutzerOffset), vorher.left(LetzterBenutzerOffset));
+        QCOMPARE(nachher.mid(FeiertageOffset + 320), vorher.mid(FeiertageOffset + 320));
+
+        zugriff = geoeffnet();
+        QCOMPARE(Feiertage::FeiertageLaden(*zugriff), std::optional<QList<QDate>>(tage));
+        QVERIFY(!zugriff->istOffen());
+    }
+
+    void einundvierzigsterNichtGeschrieben()
+    {
+        const QList<QDate> tage = andereTage(41);
+        auto zugriff = geoeffnet();
+        QVERIFY(Feiertage::FeiertageSpeichern(*zugriff, tage, u"anna"_s));
+        const QByteArray datei = lesenAlles(pfad());
+        for (int i = 0; i < Feiertage::Anzahl; ++i)
+            QCOMPARE(slotBytes(datei, i), datumBytes(kodierung::datum(tage.at(i))));
+
+        zugriff = geoeffnet();
+        QCOMPARE(Feiertage::FeiertageLaden(*zugriff), std::optional<QList<QDate>>(tage.mid(0, 40)));
+    }
+
+    void entfernenLeertJedenSlot()
+    {
+        const QDateTime weihnachten = kodierung::datum(2024, 12, 25);
+        const QDateTime mittags = kodierung::datum(2024, 12, 25, 12, 0);
+        const QDateTime neujahr = kodierung::datum(2024, 1, 1);
+        for (int slot : {0, 7, 39})
+            QVERIFY(slotSetzen(slot, weihnachten));
+        QVERIFY(slotSetzen(3, mittags));
+        QVERIFY(slotSetzen(5, neujahr));
+
+        auto zugriff = geoeffnet();
+        QVERIFY(Feiertage::FeiertagEntfernen(*zugriff, weihnachten.date(), u"anna"_s));
+        QVERIFY(!zugriff->istOffen());
+        const QByteArray datei = lesenAlles(pfad());
+        for (int slot : {0, 7, 39})
+            QCOMPARE(slotBytes(datei, slot), LeerBytes);
+        // A stored time of day is not the date itself.
+        QCOMPARE(slotBytes(datei, 3), datumBytes(mittags));
+        QCOMPARE(slotBytes(datei, 5), datumBytes(neujahr));
+        QCOMPARE(Crypto::Klartext(testdatenbank::kopfLesen(pfad()).LetzterBenutzer), u"anna"_s);
+
+        // No slot holds it any more: false, and the file is not written.
+        zugriff = geoeffnet();
+        QVERIFY(!Feiertage::FeiertagEntfernen(*zugriff, weihnachten.date(), u"bernd"_s));
+        QVERIFY(zugriff->Fehlerbeschreibung().isEmpty());
+        QVERIFY(!zugriff->istOffen());
+        QCOMPARE(lesenAlles(pfad()), datei);
+    }
+
+    void istFeiertag_data()
+    {
+        QTest::addColumn<QDateTime>("gespeichert");
+        QTest::addColumn<QDate>("gefragt");
+        QTest::addColumn<bool>("deaktiviert");
+        QTest::addColumn<bool>("feiertag");
+
+        const QDateTime weihnachten = kodierung::datum(2024, 12, 25);
+        QTest::newRow("gespeichert") << weihnachten << d("25.12.2024") << false << true;
+        QTest::newRow("abgeschaltet") << weihnachten << d("25.12.2024") << true << false;
+        QTest::newRow("anderes Jahr") << weihnachten << d("25.12.2023") << false << false;
+        QTest::newRow("mit Uhrzeit") << kodierung::datum(2024, 12, 25, 12, 0) << d("25.12.2024") << false << false;
+        QTest::newRow("freier Slot") << kodierung::leeresDatum() << d("01.01.1800") << false << false;
+    }
+    void istFeiertag()
+    {
+        QFETCH(QDateTime, gespeichert);
+        QFETCH(QDate, gefragt);
+        QFETCH(bool, deaktiviert);
+        QFETCH(bool, feiertag);
+
+        KopfDatensatz kopf;
+        kopf.Feiertage.fill(kodierung::leeresDatum());
+        kopf.Feiertage[17] = gespeichert;
+        kopf.AdminOptionen[Feiertage::AdminDeaktiviert] = deaktiviert ? 1 : 0;
+        QCOMPARE(Feiertage::IstFeiertag(kopf, gefragt), feiertag);
+        QCOMPARE(Feiertage::geltende(kopf).contains(gefragt), feiertag);
+
+        // From the file: the header as it stands when asked, not as it was opened.
+        auto zugriff = geoeffnet();
+        QVERIFY(testdatenbank::kopfAendern(pfad(), [&](KopfDatensatz& k) {
+            k.Feiertage = kopf.Feiertage;
+            k.AdminOptionen = kopf.AdminOptionen;
+        }));
+        QCOMPARE(Feiertage::IstFeiertag(*zugriff, gefragt), feiertag);
+        QVERIFY(!zugriff->istOffen());
+    }
+
+    // Switching the holidays off hides them from the counting only; the list keeps them.
+    void abgeschaltetBleibenGespeichert()
+    {
+        QVERIFY(slotSetzen(0, kodierung::datum(2024, 12, 25)));
+        QVERIFY(testdatenbank::kopfAendern(pfad(), [](KopfDatensatz& k) { k.AdminOptionen[3] = 1; }));
+        auto zugriff = geoeffnet();
+        QCOMPARE(Feiertage::FeiertageLaden(*zugriff), std::optional<QList<QDate>>({d("25.12.2024")}));
+        QVERIFY(Feiertage::deaktiviert(zugriff->kopf()));
+    }
+
+    void schreibgeschuetzt_data()
+    {
+        QTest::addColumn<bool>("entfernen");
+        QTest::newRow("speichern") << false;
+        QTest::newRow("entfernen") << true;
+    }
+    void schreibgeschuetzt()
+    {
+        QFETCH(bool, entfernen);
+        QVERIFY(slotSetzen(0, kodierung::datum(2024, 12, 25)));
+        const QByteArray vorher = lesenAlles(pfad());
+        QVERIFY(QFile::setPermissions(pfad(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        // The group too: a switched user keeps root's group.
+        QVERIFY(QFile::setPermissions(m_ordner->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                            QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                            QFile::ExeOther));
+        std::unique_ptr<DatenZugriff> zugriff;
+        {
+            OhneRootRechte gast;
+            if (!gast.ok())
+                QSKIP("running as root without the right to switch users: a read-only file stays writable for root");
+            zugriff = geoeffnet();
+        }
+        QVERIFY(zugriff->istOffen());
+        const bool ok = entfernen ? Feiertage::FeiertagEntfernen(*zugriff, d("25.12.2024"), u"anna"_s)
+                                  : Feiertage::FeiertageSpeichern(*zugriff, liste2024(), u"anna"_s);
+        QVERIFY(!ok);
+        QVERIFY(!zugriff->Fehlerbeschreibung().isEmpty());
+        QVERIFY(!zugriff->istOffen());
+        QCOMPARE(lesenAlles(pfad()), vorher);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFeiertage)
+#include "tst_feiertage.moc"
