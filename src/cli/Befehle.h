@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QString>
+#include <QStringList>
 
 // The commands of tavinor-cli. Each returns what to print and the exit code; none prints itself.
 namespace Befehle {
@@ -11,14 +12,17 @@ enum Code
     Erfolg = 0,
     FalscherAufruf = 1,
     Dateifehler = 2, // missing, too short, unreadable, locked or not writable
-    NichtGefunden = 3
+    NichtGefunden = 3,
+    Verweigert = 4, // refused by a rule
+    Konten = 5      // refused by the accounts of the database
 };
 
 struct Ergebnis
 {
     int code = Erfolg;
-    QJsonDocument json; // on success
-    QString fehler;     // German message for stderr otherwise
+    QJsonDocument json;    // printed whenever set, also beside refusals
+    QString fehler;        // German message for stderr when the command failed
+    QStringList meldungen; // German messages for stderr about single entries (refusals)
 };
 
 Ergebnis info(const QString& pfad);
@@ -26,5 +30,9 @@ Ergebnis personen(const QString& pfad);
 Ergebnis person(const QString& pfad, const QString& name);
 Ergebnis erstellen(const QString& pfad, const QString& bezeichnung);
 Ergebnis demo(const QString& pfad, int anzahl, quint32 seed, int jahr);
+// Creates the persons of a JSON file through PersonAnlegen, as the new-person page does.
+Ergebnis importieren(const QString& pfad, const QString& jsonDatei);
+// The same from the bytes of the JSON input.
+Ergebnis personenAnlegen(const QString& pfad, const QByteArray& json);
 
 } // namespace Befehle

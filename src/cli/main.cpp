@@ -1,5 +1,6 @@
-// tavinor-cli: looks into database files and creates new and demo databases, printing JSON.
+// tavinor-cli: looks into database files, creates new and demo databases and imports persons, printing JSON.
 
+#include "Anzeige.h"
 #include "Befehle.h"
 
 #include "core/DemoDatenbank.h"
@@ -33,16 +34,42 @@ QString hilfetext()
                "                      Einträgen im Jahr J (Vorgabe: laufendes Jahr, %2 bis %3); S ist der\n"
                "                      Startwert des Zufalls (Vorgabe 1, 0 bis 4294967295). Gleiche Werte\n"
                "                      ergeben eine byte-gleiche Datei.\n"
+               "  import DATEI PERSONEN.json\n"
+               "                      legt Personen an wie die Seite \"Erstaufnahme\". PERSONEN.json ist eine\n"
+               "                      Liste von Objekten mit den Schlüsseln, die \"person\" ausgibt, beliebig\n"
+               "                      vielen davon; was fehlt, erhält den Wert einer neuen Person.\n"
+               "                      Übernommen werden Name, Stammdaten (14 Texte, [6] leer), Email,\n"
+               "                      Urlaubsanspruch (5 Zahlen, [4] = 0), Geburtstag, BeschaeftigtSeit und\n"
+               "                      VertragBis (\"JJJJ-MM-TT\", auch mit \"T00:00:00\", oder null), Zusatz,\n"
+               "                      Kontonummer, Bankleitzahl, Bankname, Einzugsermaechtigung (true/false),\n"
+               "                      Arbeitstage (7 mal 0/1, Sonntag zuerst) und Halbtag (2 mal 0/1).\n"
+               "                      Record, DatenbankID, PersonNr, Aufnahme, LetzteAenderung und\n"
+               "                      LetzterBenutzer vergibt das Anlegen selbst: sie werden geprüft und\n"
+               "                      übergangen. Alle übrigen Felder (die Listen, SperrenVerwenden) müssen\n"
+               "                      den Wert einer neuen Person haben.\n"
+               "                      Ein Name, den es schon gibt (in der Datei oder weiter vorn in der\n"
+               "                      Liste, verglichen wie gespeichert: höchstens 40 Zeichen), wird mit\n"
+               "                      der Meldung \"Doppelname\" abgelehnt; die übrigen werden angelegt.\n"
+               "                      Ausgabe: {\"Angelegt\": [{\"Eintrag\", \"Name\", \"Record\"}, ...],\n"
+               "                      \"Abgelehnt\": [{\"Eintrag\", \"Name\", \"Meldung\"}, ...]}; Einträge\n"
+               "                      zählen ab 0, Name ist der gespeicherte Name.\n"
+               "                      Ungültiges JSON, ein unbekannter Schlüssel, ein Wert falschen Typs, ein\n"
+               "                      unmögliches Datum oder ein zu langer Text weisen die ganze Eingabe\n"
+               "                      zurück, bevor etwas geschrieben wird.\n"
                "  help                diese Hilfe\n"
                "\n"
                "create und demo ersetzen eine vorhandene Datei. Die Ausgabe ist JSON (UTF-8); Kennwörter und\n"
-               "reservierte Felder werden nie ausgegeben, ein leeres Datum erscheint als null.\n"
+               "reservierte Felder werden nie ausgegeben, ein leeres Datum erscheint als null. Meldungen stehen\n"
+               "auf stderr; Steuerzeichen aus der Datei erscheinen dort als \"?\".\n"
                "\n"
                "Rückgabewerte:\n"
                "  0  Erfolg\n"
-               "  1  falscher Aufruf: unbekannter Befehl, fehlende Angaben, ungültige Optionen oder Werte\n"
+               "  1  falscher Aufruf: unbekannter Befehl, fehlende Angaben, ungültige Optionen oder Werte;\n"
+               "     import: Personendatei nicht lesbar oder ungültig, nichts wurde angelegt\n"
                "  2  Datei fehlt, ist kürzer als 10104 Bytes, nicht lesbar, exklusiv gesperrt oder nicht schreibbar\n"
-               "  3  person: keine Person mit diesem Namen\n")
+               "  3  person: keine Person mit diesem Namen\n"
+               "  4  import: mindestens ein Eintrag wurde abgelehnt, die übrigen sind angelegt\n"
+               "  5  import: die Datenbank hat Benutzerkonten; tavinor-cli meldet niemanden an\n")
         .arg(DemoDatenbank::MaxPersonen)
         .arg(DemoDatenbank::MinJahr)
         .arg(DemoDatenbank::MaxJahr);
@@ -51,7 +78,7 @@ QString hilfetext()
 struct Befehl
 {
     QString name;
-    int positionen; // the file and, for "person", the name
+    int positionen; // the file and, for "person" the name, for "import" the persons' file
     QStringList optionen;
 };
 
@@ -63,6 +90,7 @@ const QList<Befehl>& befehle()
         {QStringLiteral("person"), 2, {}},
         {QStringLiteral("create"), 1, {QStringLiteral("--description")}},
         {QStringLiteral("demo"), 1, {QStringLiteral("--persons"), QStringLiteral("--seed"), QStringLiteral("--year")}},
+        {QStringLiteral("import"), 2, {}},
     };
     return liste;
 }
@@ -122,8 +150,11 @@ Aufruf zerlegen(const QStringList& argumente)
 
     const int erwartet = aufruf.befehl->positionen;
     if (aufruf.positionen.size() < erwartet) {
-        throw Bedienfehler(aufruf.positionen.isEmpty() ? QStringLiteral("Dem Befehl %1 fehlt die Datei.").arg(name)
-                                                       : QStringLiteral("Dem Befehl %1 fehlt der Name.").arg(name));
+        if (aufruf.positionen.isEmpty())
+            throw Bedienfehler(QStringLiteral("Dem Befehl %1 fehlt die Datei.").arg(name));
+        if (name == QStringLiteral("import"))
+            throw Bedienfehler(QStringLiteral("Dem Befehl import fehlt die Personendatei (JSON)."));
+        throw Bedienfehler(QStringLiteral("Dem Befehl %1 fehlt der Name.").arg(name));
     }
     if (aufruf.positionen.size() > erwartet) {
         throw Bedienfehler(
@@ -162,6 +193,8 @@ Befehle::Ergebnis ausfuehren(const Aufruf& a)
         return Befehle::person(datei, a.positionen.at(1));
     if (befehl == QStringLiteral("create"))
         return Befehle::erstellen(datei, a.optionen.value(QStringLiteral("--description")));
+    if (befehl == QStringLiteral("import"))
+        return Befehle::importieren(datei, a.positionen.at(1));
 
     const auto anzahl = ganzeZahl(a, QStringLiteral("--persons"), 25, 0, DemoDatenbank::MaxPersonen);
     const auto seed = ganzeZahl(a, QStringLiteral("--seed"), 1, 0, 4294967295LL);
@@ -193,15 +226,19 @@ int main(int argc, char* argv[])
     try {
         ergebnis = ausfuehren(zerlegen(argumente));
     } catch (const Bedienfehler& f) {
-        fehlerausgabe << "tavinor-cli: " << f.text() << "\nHilfe: tavinor-cli help\n";
+        fehlerausgabe << "tavinor-cli: " << Anzeige::fuerTerminal(f.text()) << "\nHilfe: tavinor-cli help\n";
         return Befehle::FalscherAufruf;
     }
-    if (ergebnis.code != Befehle::Erfolg) {
-        fehlerausgabe << "tavinor-cli: " << ergebnis.fehler << '\n';
-        return ergebnis.code;
+    // Every message passes the filter: names and paths may hold anything.
+    for (const QString& meldung : ergebnis.meldungen)
+        fehlerausgabe << "tavinor-cli: " << Anzeige::fuerTerminal(meldung) << '\n';
+    if (ergebnis.code != Befehle::Erfolg && !ergebnis.fehler.isEmpty())
+        fehlerausgabe << "tavinor-cli: " << Anzeige::fuerTerminal(ergebnis.fehler) << '\n';
+    fehlerausgabe.flush();
+    if (!ergebnis.json.isNull()) {
+        const QByteArray json = ergebnis.json.toJson(QJsonDocument::Indented);
+        std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+        std::fflush(stdout);
     }
-    const QByteArray json = ergebnis.json.toJson(QJsonDocument::Indented);
-    std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
-    std::fflush(stdout);
-    return Befehle::Erfolg;
+    return ergebnis.code;
 }

@@ -30,15 +30,6 @@ Meldung doppelname(const QString& text)
     return Meldung{Meldung::Art::Warnung, QStringLiteral("Doppelname"), text};
 }
 
-// The name as it reads back once stored: scrambled, cut to the field, unscrambled. Two inputs that differ
-// only beyond the field's width are one name in the file, so uniqueness is tested on this form.
-QString wieGespeichert(const QString& name)
-{
-    const int breite = satzfelder::personNamensFelder().front().elementGroesse;
-    const QByteArray bytes = kodierung::textKodieren(Crypto::Verschluesseln(name), breite);
-    return Crypto::Klartext(kodierung::textDekodieren(bytes.constData(), breite));
-}
-
 // Every record from 2 on whose decoded, trimmed name equals `name`, in file order; reads names only.
 // False on a read error.
 bool alleSuchen(DatenZugriff& zugriff, const QString& name, std::vector<int>& treffer)
@@ -162,6 +153,14 @@ void sperreZurueck(DatenZugriff& zugriff, const Sperre& vorher)
 
 } // namespace
 
+QString NameWieGespeichert(const QString& name)
+{
+    // Two inputs that differ only beyond the field's width are one name in the file.
+    const int breite = satzfelder::personNamensFelder().front().elementGroesse;
+    const QByteArray bytes = kodierung::textKodieren(Crypto::Verschluesseln(kodierung::trimmen(name)), breite);
+    return Crypto::Klartext(kodierung::textDekodieren(bytes.constData(), breite));
+}
+
 Ergebnis PersonAnlegen(DatenZugriff& zugriff, const Personendaten& daten, const Uhr& uhr, const QString& benutzer)
 {
     const QString name = kodierung::trimmen(daten.name);
@@ -170,7 +169,7 @@ Ergebnis PersonAnlegen(DatenZugriff& zugriff, const Personendaten& daten, const 
     if (!offenPruefen(zugriff))
         return {};
 
-    const QString gespeichert = wieGespeichert(name);
+    const QString gespeichert = NameWieGespeichert(name);
     const int vorhanden = suchen(zugriff, gespeichert);
     if (vorhanden < 0)
         return schliessen(zugriff, {});
@@ -243,7 +242,7 @@ Ergebnis PersonAendern(DatenZugriff& zugriff, const QString& alterName, const Pe
         return abgelehnt(
             zugriff, hinweis(QStringLiteral("Die Person wurde nicht mehr gefunden, Daten werden nicht übernommen.")));
     }
-    const QString gespeichert = wieGespeichert(neuerName);
+    const QString gespeichert = NameWieGespeichert(neuerName);
     const int anderer = suchen(zugriff, gespeichert, satz);
     if (anderer < 0)
         return schliessen(zugriff, {});
