@@ -1,5 +1,8 @@
 // Writes the starting corpus of fuzz_datenbank with the core's own record writers: a header alone,
-// one person, a locked file, a truncated file and one too short to open.
+// one person, a locked file, a truncated file and one too short to open. With a second folder, also
+// the starting corpus of fuzz_import: what "tavinor-cli person" prints, as an import, and a few lists.
+
+#include "JsonAusgabe.h"
 
 #include "core/Crypto.h"
 #include "core/DatenZugriff.h"
@@ -10,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <cstdio>
 #include <cstring>
@@ -84,14 +89,43 @@ bool schreiben(const QDir& ordner, const char* name, const QByteArray& inhalt)
     return true;
 }
 
+bool importKorpus(const QDir& ordner)
+{
+    if (!ordner.mkpath(QStringLiteral(".")))
+        return false;
+    // A whole person as "person" prints it; the lists of a new person are empty.
+    PersonDatensatz neu;
+    const PersonDatensatz voll = person(1);
+    neu.Name = voll.Name;
+    neu.Stammdaten = voll.Stammdaten;
+    neu.Email = voll.Email;
+    neu.Urlaubsanspruch = voll.Urlaubsanspruch;
+    neu.Geburtstag = voll.Geburtstag;
+    neu.Arbeitstage = voll.Arbeitstage;
+    QJsonObject ganz = JsonAusgabe::person(neu);
+    ganz.insert(QStringLiteral("Record"), 2);
+    QJsonObject zweite = ganz;
+    zweite.insert(QStringLiteral("Name"), QStringLiteral("Krause, Tim"));
+    const QByteArray liste = QJsonDocument(QJsonArray{ganz, zweite, ganz}).toJson(QJsonDocument::Compact);
+    return schreiben(ordner, "person.json", liste) &&
+           schreiben(ordner, "namen.json",
+                     R"([{"Name":"Meier, Anna"},{"Name":" Krause, Tim "},{"Name":"\u0141ukasz"},{"Name":""}])") &&
+           schreiben(ordner, "felder.json",
+                     R"([{"Name":"A","Geburtstag":"1980-02-29","VertragBis":null,"Halbtag":[1,0],)"
+                     R"("Urlaubsanspruch":[30,2.5,0,1,0],"Einzugsermaechtigung":true,"Zusatz":"x"}])") &&
+           schreiben(ordner, "leer.json", "[]");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "Aufruf: %s ORDNER\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "Aufruf: %s ORDNER [IMPORTORDNER]\n", argv[0]);
         return 2;
     }
+    if (argc == 3 && !importKorpus(QDir(QString::fromLocal8Bit(argv[2]))))
+        return 1;
     const QDir ordner(QString::fromLocal8Bit(argv[1]));
     if (!ordner.mkpath(QStringLiteral(".")))
         return 1;

@@ -1,16 +1,22 @@
 #include "Befehle.h"
 
+#include "Anzeige.h"
 #include "JsonAusgabe.h"
+#include "PersonenImport.h"
 
 #include "absences/Tageszaehlung.h"
 #include "calendar/Feiertage.h"
 #include "core/Arbeitsplatz.h"
 #include "core/DatenZugriff.h"
 #include "core/DemoDatenbank.h"
+#include "core/Kodierung.h"
 #include "core/NeueDatenbank.h"
 #include "core/Personenliste.h"
 #include "core/Uhr.h"
+#include "persons/Personen.h"
+#include "users/Anmeldung.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -79,9 +85,9 @@ public:
                           QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden. %2").arg(m_pfad, grund));
         }
         case DatenZugriff::Oeffnen::Gesperrt:
-            return fehler(
-                Dateifehler,
-                QStringLiteral("Die Datenbank \"%1\" ist exklusiv gesperrt. %2").arg(m_pfad, ergebnis.meldung));
+            // The holder's names come from the file as they are.
+            return fehler(Dateifehler, QStringLiteral("Die Datenbank \"%1\" ist exklusiv gesperrt. %2")
+                                           .arg(m_pfad, Anzeige::ohneSteuerzeichen(ergebnis.meldung)));
         }
         return fehler(Dateifehler, QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden.").arg(m_pfad));
     }
@@ -209,6 +215,80 @@ Ergebnis feiertage(int jahr)
     for (const QDate& tag : Feiertage::BundesfeiertageSuchen({}, jahr).liste)
         text += tag.toString(QStringLiteral("dd.MM.yyyy")) + u'\n';
     return erfolg(text);
+}
+
+Ergebnis importieren(const QString& pfad, const QString& jsonDatei)
+{
+    QFile datei(jsonDatei);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        return fehler(
+            FalscherAufruf,
+            QStringLiteral("Die Personendatei \"%1\" kann nicht gelesen werden: %2. Es wurde nichts angelegt.")
+                .arg(jsonDatei, datei.errorString()));
+    }
+    return personenAnlegen(pfad, datei.readAll());
+}
+
+Ergebnis personenAnlegen(const QString& pfad, const QByteArray& json)
+{
+    const PersonenImport::Pruefung pruefung = PersonenImport::pruefen(json);
+    if (!pruefung.fehler.isEmpty())
+        return fehler(FalscherAufruf, pruefung.fehler + QStringLiteral(" Es wurde nichts angelegt."));
+
+    Leser leser(pfad);
+    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
+        return e;
+    DatenZugriff& z = leser.zugriff();
+    // Creating persons needs level 6; the tool logs nobody in, so only a database without accounts lets it.
+    Anmeldung::ZustandAktualisieren(z.login(), z.kopf());
+    if (z.AktuelleStufe() < 6) {
+        z.DatenbankSchliessen();
+        return fehler(Konten, QStringLiteral("Die Datenbank \"%1\" hat Benutzerkonten; Personen anlegen darf nur "
+                                             "ein angemeldeter Benutzer ab Stufe 6, und tavinor-cli meldet niemanden "
+                                             "an. Es wurde nichts angelegt.")
+                                  .arg(pfad));
+    }
+
+    const SystemUhr uhr;
+    QJsonArray angelegt;
+    QJsonArray abgelehnt;
+    Ergebnis ergebnis;
+    for (const PersonenImport::Eintrag& e : pruefung.eintraege) {
+        if (!z.istOffen()) {
+            const DatenZugriff::OeffnenErgebnis offen = z.DatenbankOeffnen();
+            if (!offen.ok()) {
+                ergebnis.code = Dateifehler;
+                ergebnis.fehler = QStringLiteral("Die Datenbank \"%1\" kann nicht mehr geöffnet werden: %2")
+                                      .arg(pfad, Anzeige::ohneSteuerzeichen(offen.meldung));
+                break;
+            }
+        }
+        const Personen::Ergebnis r = Personen::PersonAnlegen(z, e.daten, uhr, z.login().benutzerName);
+        const QString name = Personen::NameWieGespeichert(e.daten.name);
+        if (r.ok) {
+            angelegt.append(QJsonObject{{QStringLiteral("Eintrag"), e.index},
+                                        {QStringLiteral("Name"), name},
+                                        {QStringLiteral("Record"), r.satz}});
+        } else if (r.meldung) {
+            abgelehnt.append(QJsonObject{{QStringLiteral("Eintrag"), e.index},
+                                         {QStringLiteral("Name"), name},
+                                         {QStringLiteral("Meldung"), r.meldung->text}});
+            ergebnis.meldungen.append(QStringLiteral("%1: %2").arg(PersonenImport::bezeichnung(e.index, name),
+                                                                   Anzeige::ohneSteuerzeichen(r.meldung->text)));
+        } else {
+            ergebnis.code = Dateifehler;
+            ergebnis.fehler = QStringLiteral("Fehler beim Schreiben in \"%1\" bei %2: %3")
+                                  .arg(pfad, PersonenImport::bezeichnung(e.index, name),
+                                       Anzeige::ohneSteuerzeichen(z.Fehlerbeschreibung()));
+            break;
+        }
+    }
+    z.DatenbankSchliessen();
+    if (ergebnis.code == Erfolg && !abgelehnt.isEmpty())
+        ergebnis.code = Verweigert;
+    ergebnis.json =
+        QJsonDocument(QJsonObject{{QStringLiteral("Angelegt"), angelegt}, {QStringLiteral("Abgelehnt"), abgelehnt}});
+    return ergebnis;
 }
 
 } // namespace Befehle

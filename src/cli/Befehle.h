@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QJsonDocument>
 #include <QString>
+#include <QStringList>
 
 // The commands of tavinor-cli. Each returns what to print and the exit code; none prints itself.
 namespace Befehle {
@@ -12,15 +13,18 @@ enum Code
     Erfolg = 0,
     FalscherAufruf = 1,
     Dateifehler = 2, // missing, too short, unreadable, locked or not writable
-    NichtGefunden = 3
+    NichtGefunden = 3,
+    Verweigert = 4, // refused by a rule
+    Konten = 5      // refused by the accounts of the database
 };
 
 struct Ergebnis
 {
     int code = Erfolg;
-    QJsonDocument json; // on success
-    QString text;       // on success of a command that prints plain text instead
-    QString fehler;     // German message for stderr otherwise
+    QJsonDocument json;    // printed whenever set, also beside refusals
+    QString text;          // on success of a command that prints plain text instead
+    QString fehler;        // German message for stderr when the command failed
+    QStringList meldungen; // German messages for stderr about single entries (refusals)
 };
 
 Ergebnis info(const QString& pfad);
@@ -34,5 +38,9 @@ Ergebnis zaehlen(const QString& pfad, const QString& name, const QDate& von, con
                  bool nichtArbeitstageBeachten);
 // The dates "Feiertage (BRD) suchen" adds to an empty list for `jahr`, one per line.
 Ergebnis feiertage(int jahr);
+// Creates the persons of a JSON file through PersonAnlegen, as the new-person page does.
+Ergebnis importieren(const QString& pfad, const QString& jsonDatei);
+// The same from the bytes of the JSON input.
+Ergebnis personenAnlegen(const QString& pfad, const QByteArray& json);
 
 } // namespace Befehle

@@ -7,25 +7,9 @@
 #include <QByteArrayView>
 #include <QJsonArray>
 
-#include <charconv>
-#include <cmath>
-
 namespace JsonAusgabe {
 
 namespace {
-
-// The shortest decimal that reads back as the same float, so that 0.33F prints as 0.33.
-double kurzeZahl(float wert)
-{
-    if (!std::isfinite(wert))
-        return static_cast<double>(wert);
-    char puffer[32];
-    const auto [ende, fehler] = std::to_chars(std::begin(puffer), std::end(puffer), wert);
-    double ergebnis = static_cast<double>(wert);
-    if (fehler == std::errc())
-        std::from_chars(std::begin(puffer), ende, ergebnis);
-    return ergebnis;
-}
 
 template <class Satz> QJsonValue element(const Feld<Satz>& f, const Satz& satz, int i)
 {
@@ -38,7 +22,7 @@ template <class Satz> QJsonValue element(const Feld<Satz>& f, const Satz& satz, 
     case FeldTyp::UInt8:
         return *static_cast<const quint8*>(p);
     case FeldTyp::Float32:
-        return kurzeZahl(*static_cast<const float*>(p));
+        return kodierung::dezimal(*static_cast<const float*>(p));
     case FeldTyp::Datum:
         return datum(*static_cast<const QDateTime*>(p));
     case FeldTyp::Bool16:

@@ -1,6 +1,7 @@
-// tavinor-cli: looks into database files, counts days, lists holidays and creates new and demo
-// databases, printing JSON or plain text.
+// tavinor-cli: looks into database files, counts days, lists holidays, creates new and demo databases
+// and imports persons, printing JSON or plain text.
 
+#include "Anzeige.h"
 #include "Befehle.h"
 
 #include "calendar/Feiertage.h"
@@ -47,18 +48,44 @@ QString hilfetext()
                "                      der INI-Datei in TAVINOR_EINSTELLUNGEN, wenn gesetzt.\n"
                "  holidays JAHR       die Bundesfeiertage, die \"Feiertage (BRD) suchen\" für JAHR (%4 bis %5)\n"
                "                      einträgt, in ihrer festen Reihenfolge\n"
+               "  import DATEI PERSONEN.json\n"
+               "                      legt Personen an wie die Seite \"Erstaufnahme\". PERSONEN.json ist eine\n"
+               "                      Liste von Objekten mit den Schlüsseln, die \"person\" ausgibt, beliebig\n"
+               "                      vielen davon; was fehlt, erhält den Wert einer neuen Person.\n"
+               "                      Übernommen werden Name, Stammdaten (14 Texte, [6] leer), Email,\n"
+               "                      Urlaubsanspruch (5 Zahlen, [4] = 0), Geburtstag, BeschaeftigtSeit und\n"
+               "                      VertragBis (\"JJJJ-MM-TT\", auch mit \"T00:00:00\", oder null), Zusatz,\n"
+               "                      Kontonummer, Bankleitzahl, Bankname, Einzugsermaechtigung (true/false),\n"
+               "                      Arbeitstage (7 mal 0/1, Sonntag zuerst) und Halbtag (2 mal 0/1).\n"
+               "                      Record, DatenbankID, PersonNr, Aufnahme, LetzteAenderung und\n"
+               "                      LetzterBenutzer vergibt das Anlegen selbst: sie werden geprüft und\n"
+               "                      übergangen. Alle übrigen Felder (die Listen, SperrenVerwenden) müssen\n"
+               "                      den Wert einer neuen Person haben.\n"
+               "                      Ein Name, den es schon gibt (in der Datei oder weiter vorn in der\n"
+               "                      Liste, verglichen wie gespeichert: höchstens 40 Zeichen), wird mit\n"
+               "                      der Meldung \"Doppelname\" abgelehnt; die übrigen werden angelegt.\n"
+               "                      Ausgabe: {\"Angelegt\": [{\"Eintrag\", \"Name\", \"Record\"}, ...],\n"
+               "                      \"Abgelehnt\": [{\"Eintrag\", \"Name\", \"Meldung\"}, ...]}; Einträge\n"
+               "                      zählen ab 0, Name ist der gespeicherte Name.\n"
+               "                      Ungültiges JSON, ein unbekannter Schlüssel, ein Wert falschen Typs, ein\n"
+               "                      unmögliches Datum oder ein zu langer Text weisen die ganze Eingabe\n"
+               "                      zurück, bevor etwas geschrieben wird.\n"
                "  help                diese Hilfe\n"
                "\n"
-               "create und demo ersetzen eine vorhandene Datei. info, persons, person, create und demo geben JSON\n"
-               "aus (UTF-8); Kennwörter und reservierte Felder werden nie ausgegeben, ein leeres Datum erscheint\n"
-               "als null. count gibt die Tage als Zahl mit Dezimalkomma aus (\"5,5\"), holidays ein Datum\n"
-               "TT.MM.JJJJ je Zeile.\n"
+               "create und demo ersetzen eine vorhandene Datei. info, persons, person, create, demo und import geben\n"
+               "JSON aus (UTF-8); Kennwörter und reservierte Felder werden nie ausgegeben, ein leeres Datum\n"
+               "erscheint als null. count gibt die Tage als Zahl mit Dezimalkomma aus (\"5,5\"), holidays ein\n"
+               "Datum TT.MM.JJJJ je Zeile. Meldungen stehen auf stderr; Steuerzeichen aus der Datei erscheinen\n"
+               "dort als \"?\".\n"
                "\n"
                "Rückgabewerte:\n"
                "  0  Erfolg\n"
-               "  1  falscher Aufruf: unbekannter Befehl, fehlende Angaben, ungültige Optionen oder Werte\n"
+               "  1  falscher Aufruf: unbekannter Befehl, fehlende Angaben, ungültige Optionen oder Werte;\n"
+               "     import: Personendatei nicht lesbar oder ungültig, nichts wurde angelegt\n"
                "  2  Datei fehlt, ist kürzer als 10104 Bytes, nicht lesbar, exklusiv gesperrt oder nicht schreibbar\n"
-               "  3  person, count: keine Person mit diesem Namen\n")
+               "  3  person, count: keine Person mit diesem Namen\n"
+               "  4  import: mindestens ein Eintrag wurde abgelehnt, die übrigen sind angelegt\n"
+               "  5  import: die Datenbank hat Benutzerkonten; tavinor-cli meldet niemanden an\n")
         .arg(DemoDatenbank::MaxPersonen)
         .arg(DemoDatenbank::MinJahr)
         .arg(DemoDatenbank::MaxJahr)
@@ -93,6 +120,7 @@ const QList<Befehl>& befehle()
          {QStringLiteral("--person"), QStringLiteral("--from"), QStringLiteral("--to"), QStringLiteral("--no-working")},
          {QStringLiteral("--sick")}},
         {QStringLiteral("holidays"), {QStringLiteral("das Jahr")}, {}, {}},
+        {QStringLiteral("import"), {Datei, QStringLiteral("die Personendatei (JSON)")}, {}, {}},
     };
     return liste;
 }
@@ -267,6 +295,8 @@ Befehle::Ergebnis ausfuehren(const Aufruf& a)
         return zaehlen(a);
     if (befehl == QStringLiteral("holidays"))
         return feiertage(a);
+    if (befehl == QStringLiteral("import"))
+        return Befehle::importieren(datei, a.positionen.at(1));
 
     const auto anzahl = ganzeZahl(a, QStringLiteral("--persons"), 25, 0, DemoDatenbank::MaxPersonen);
     const auto seed = ganzeZahl(a, QStringLiteral("--seed"), 1, 0, 4294967295LL);
@@ -298,16 +328,24 @@ int main(int argc, char* argv[])
     try {
         ergebnis = ausfuehren(zerlegen(argumente));
     } catch (const Bedienfehler& f) {
-        fehlerausgabe << "tavinor-cli: " << f.text() << "\nHilfe: tavinor-cli help\n";
+        fehlerausgabe << "tavinor-cli: " << Anzeige::fuerTerminal(f.text()) << "\nHilfe: tavinor-cli help\n";
         return Befehle::FalscherAufruf;
     }
-    if (ergebnis.code != Befehle::Erfolg) {
-        fehlerausgabe << "tavinor-cli: " << ergebnis.fehler << '\n';
-        return ergebnis.code;
+    // Every message passes the filter: names and paths may hold anything.
+    for (const QString& meldung : ergebnis.meldungen)
+        fehlerausgabe << "tavinor-cli: " << Anzeige::fuerTerminal(meldung) << '\n';
+    if (ergebnis.code != Befehle::Erfolg && !ergebnis.fehler.isEmpty())
+        fehlerausgabe << "tavinor-cli: " << Anzeige::fuerTerminal(ergebnis.fehler) << '\n';
+    fehlerausgabe.flush();
+    if (!ergebnis.json.isNull()) {
+        const QByteArray json = ergebnis.json.toJson(QJsonDocument::Indented);
+        std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+        std::fflush(stdout);
     }
-    const QByteArray ausgabe =
-        ergebnis.json.isNull() ? ergebnis.text.toUtf8() : ergebnis.json.toJson(QJsonDocument::Indented);
-    std::fwrite(ausgabe.constData(), 1, static_cast<std::size_t>(ausgabe.size()), stdout);
-    std::fflush(stdout);
-    return Befehle::Erfolg;
+    if (ergebnis.json.isNull() && !ergebnis.text.isEmpty()) {
+        const QByteArray text = ergebnis.text.toUtf8();
+        std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
+        std::fflush(stdout);
+    }
+    return ergebnis.code;
 }

@@ -6,8 +6,13 @@
 #include "Kodierung.h"
 #include "Satzfelder.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstring>
 
 DatenZugriff::DatenZugriff(Einstellungen& einstellungen, Arbeitsplatz& arbeitsplatz)
     : m_einstellungen(&einstellungen), m_arbeitsplatz(arbeitsplatz)
@@ -122,6 +127,22 @@ bool DatenZugriff::lesen(qint64 offset, int laenge, QByteArray& ziel)
     return true;
 }
 
+bool DatenZugriff::lesen(qint64 offset, char* ziel, int laenge)
+{
+    if (!m_datei.isOpen()) {
+        FehlerMerken(QStringLiteral("Die Datenbank ist nicht geöffnet."));
+        return false;
+    }
+    const qint64 gelesen = m_datei.seek(offset) ? m_datei.read(ziel, laenge) : -1;
+    if (gelesen < 0) {
+        FehlerMerken(m_datei.errorString());
+        return false;
+    }
+    if (gelesen < laenge)
+        std::memset(ziel + gelesen, 0, static_cast<std::size_t>(laenge - gelesen));
+    return true;
+}
+
 bool DatenZugriff::schreiben(qint64 offset, const QByteArray& daten)
 {
     if (!m_datei.isOpen()) {
@@ -185,9 +206,31 @@ bool DatenZugriff::PersonLesen(int satz)
 
 bool DatenZugriff::PersonListenfelderLesen(int satz)
 {
-    if (!personBytes(satz, m_satzBytes))
+    return PersonFelderLesen(satz, satzfelder::personListenFelder());
+}
+
+bool DatenZugriff::PersonFelderLesen(int satz, const std::vector<Feld<PersonDatensatz>>& felder)
+{
+    if (satz < 2) {
+        FehlerMerken(QStringLiteral("Ungültige Satznummer %1.").arg(satz));
         return false;
-    satzfelder::personLesen(m_listenPerson, m_satzBytes, satzfelder::personListenFelder());
+    }
+    // A whole record's buffer, of which only the wanted fields are filled: the decoder finds them at
+    // their offsets, and nothing is copied per record.
+    if (m_satzBytes.size() != PersonDatensatz::Groesse)
+        m_satzBytes = QByteArray(PersonDatensatz::Groesse, '\0');
+    char* puffer = m_satzBytes.data();
+    const qint64 anfang = static_cast<qint64>(satz - 1) * SatzLaenge;
+    for (std::size_t i = 0; i < felder.size();) {
+        const int von = felder[i].offset;
+        int bis = von + felder[i].groesse();
+        for (++i; i < felder.size() && felder[i].offset == bis; ++i)
+            bis += felder[i].groesse();
+        if (!lesen(anfang + von, puffer + von, bis - von))
+            return false;
+    }
+    m_letzterSatz = satz;
+    satzfelder::personLesen(m_listenPerson, m_satzBytes, felder);
     return true;
 }
 
@@ -237,14 +280,96 @@ int DatenZugriff::PersonSuchen(const QString& name)
     }();
     const int anzahl = AnzahlSaetze();
     for (int satz = 2; satz <= anzahl; ++satz) {
-        // The scan reads and decodes the name field only; the match is then read whole.
-        if (!lesen(static_cast<qint64>(satz - 1) * SatzLaenge + namensFeld->offset, namensFeld->groesse(), m_satzBytes))
+        // The scan reads names only; the match is then read whole.
+        if (!PersonFelderLesen(satz, satzfelder::personNamensFelder()))
             return 0;
         m_letzterSatz = satz;
         if (Crypto::Klartext(kodierung::textDekodieren(m_satzBytes.constData(), namensFeld->groesse())) == name)
             return PersonLesen(satz) ? satz : 0;
     }
     return 0;
+}
+
+DatenZugriff::Neuschreiben DatenZugriff::SaetzeEntfernen(const std::vector<int>& weglassen,
+                                                         const std::function<void(KopfDatensatz&)>& kopfAnpassen)
+{
+    if (!m_datei.isOpen()) {
+        FehlerMerken(QStringLiteral("Die Datenbank ist nicht geöffnet."));
+        return Neuschreiben::Fehler;
+    }
+    const QString pfad = m_datei.fileName();
+    QSaveFile neu(pfad);
+    // Where no new file can be made beside the database, it is not written in place either.
+    neu.setDirectWriteFallback(false);
+    if (!neu.open(QIODevice::WriteOnly)) {
+        FehlerMerken(
+            QStringLiteral("Neben der Datenbank kann keine neue Datei angelegt werden: %1").arg(neu.errorString()));
+        return Neuschreiben::Fehler;
+    }
+    auto scheitern = [&](const QString& grund) {
+        neu.cancelWriting();
+        FehlerMerken(QStringLiteral("Die Datenbank kann nicht neu geschrieben werden: %1").arg(grund));
+        return Neuschreiben::Fehler;
+    };
+
+    const qint64 laenge = m_datei.size();
+    const int anzahl = anzahlSaetze(laenge);
+    QCryptographicHash kopiert(QCryptographicHash::Sha256);
+    QByteArray slot;
+    // The slot copied last is written only when the next one follows: the file ends after its record's fields.
+    QByteArray zurueck;
+    int zurueckFelder = 0;
+    for (int satz = 1; satz <= anzahl; ++satz) {
+        const qint64 anfang = static_cast<qint64>(satz - 1) * SatzLaenge;
+        const int groesse = static_cast<int>(std::min<qint64>(SatzLaenge, laenge - anfang));
+        if (!lesen(anfang, groesse, slot))
+            return scheitern(m_fehler);
+        kopiert.addData(slot);
+        if (satz > 1 && std::find(weglassen.begin(), weglassen.end(), satz) != weglassen.end()) {
+            if (m_fortschritt)
+                m_fortschritt(satz, anzahl);
+            continue;
+        }
+        if (satz == 1) {
+            KopfDatensatz kopf = satzfelder::kopfLesen(slot);
+            kopfAnpassen(kopf);
+            const QByteArray felder = satzfelder::kopfSchreiben(kopf);
+            if (slot.size() < felder.size())
+                slot.resize(felder.size());
+            slot.replace(0, felder.size(), felder);
+        }
+        if (!zurueck.isEmpty() && neu.write(zurueck) != zurueck.size())
+            return scheitern(neu.errorString());
+        std::swap(zurueck, slot);
+        zurueckFelder = satz == 1 ? KopfDatensatz::Groesse : PersonDatensatz::Groesse;
+        if (m_fortschritt)
+            m_fortschritt(satz, anzahl);
+    }
+    zurueck.resize(zurueckFelder, '\0');
+    if (neu.write(zurueck) != zurueck.size())
+        return scheitern(neu.errorString());
+
+    // A writer that opened the file before it was locked may have written meanwhile: read it again,
+    // through its name, so that a file put in its place by somebody else counts as a change as well.
+    QFile nochmal(pfad);
+    QCryptographicHash jetzt(QCryptographicHash::Sha256);
+    if (!nochmal.open(QIODevice::ReadOnly) || !jetzt.addData(&nochmal))
+        return scheitern(nochmal.errorString());
+    nochmal.close();
+    if (jetzt.result() != kopiert.result()) {
+        neu.cancelWriting();
+        return Neuschreiben::Geaendert;
+    }
+
+    // Closed first: some systems do not replace a file that is still open.
+    m_datei.close();
+    if (!neu.commit()) {
+        FehlerMerken(QStringLiteral("Die Datenbank kann nicht ersetzt werden: %1").arg(neu.errorString()));
+        // The old file stands; open again so that the caller can undo what it set before.
+        m_datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered);
+        return Neuschreiben::Fehler;
+    }
+    return Neuschreiben::Ok;
 }
 
 void DatenZugriff::FehlerMerken(const QString& text)

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 class Einstellungen;
 class Arbeitsplatz;
 
@@ -59,6 +62,8 @@ public:
     // Reads the list fields of record `satz` (satzfelder::personListenFelder) into listenPerson(); the
     // person buffer that writers use stays untouched, so a partly read record is never written back.
     bool PersonListenfelderLesen(int satz);
+    // The same for any choice of fields: only their bytes are read, one read per run of adjacent fields.
+    bool PersonFelderLesen(int satz, const std::vector<Feld<PersonDatensatz>>& felder);
     const PersonDatensatz& listenPerson() const { return m_listenPerson; }
     bool PersonSchreiben(int satz);
     bool IstLetzterSatz() const;
@@ -72,6 +77,22 @@ public:
 
     // The record number of the first person whose decoded, trimmed name equals `name` exactly; 0 if none.
     int PersonSuchen(const QString& name);
+
+    enum class Neuschreiben
+    {
+        Ok,        // the database was replaced; the file is closed
+        Geaendert, // somebody wrote to the file during the copy: nothing replaced, the file stays open
+        Fehler     // nothing replaced, the file stays open; the reason is in Fehlerbeschreibung
+    };
+    // Writes the open database anew without the records `weglassen` into a new file beside it and puts
+    // that file in its place in one step. The header is copied through `kopfAnpassen`; every other record
+    // slot is copied byte for byte, and the new file ends after its last record's fields. Before the
+    // replacement the database is read again: when its bytes differ from those copied, nothing is
+    // replaced. Until then the database stands untouched.
+    Neuschreiben SaetzeEntfernen(const std::vector<int>& weglassen,
+                                 const std::function<void(KopfDatensatz&)>& kopfAnpassen);
+    // Called after every record slot SaetzeEntfernen has copied (slots done, slots in the file).
+    void FortschrittSetzen(std::function<void(int, int)> fortschritt) { m_fortschritt = std::move(fortschritt); }
 
     KopfDatensatz& kopf() { return m_kopf; }
     PersonDatensatz& person() { return m_person; }
@@ -91,6 +112,7 @@ public:
 
 private:
     bool lesen(qint64 offset, int laenge, QByteArray& ziel);
+    bool lesen(qint64 offset, char* ziel, int laenge);
     bool personBytes(int satz, QByteArray& daten);
     bool schreiben(qint64 offset, const QByteArray& daten);
 
@@ -105,4 +127,5 @@ private:
     int m_letzterSatz = 0;
     QString m_fehler;
     LoginZustand m_login;
+    std::function<void(int, int)> m_fortschritt;
 };

@@ -5,14 +5,18 @@
 
 namespace Exklusivsperre {
 
+void eintragen(KopfDatensatz& kopf, const Arbeitsplatz& arbeitsplatz, bool sperren)
+{
+    kopf.Exklusiv = sperren;
+    kopf.ExklusivBenutzer = sperren ? arbeitsplatz.Windowsbenutzer() : QString();
+    kopf.ExklusivComputer = arbeitsplatz.Computername();
+}
+
 bool setzen(DatenZugriff& zugriff, bool sperren)
 {
     bool ok = zugriff.KopfLesen();
     if (ok) {
-        KopfDatensatz& kopf = zugriff.kopf();
-        kopf.Exklusiv = sperren;
-        kopf.ExklusivBenutzer = sperren ? zugriff.arbeitsplatz().Windowsbenutzer() : QString();
-        kopf.ExklusivComputer = zugriff.arbeitsplatz().Computername();
+        eintragen(zugriff.kopf(), zugriff.arbeitsplatz(), sperren);
         ok = zugriff.KopfSchreiben();
     }
     zugriff.DatenbankSchliessen();

@@ -1,6 +1,7 @@
 #include "Kodierung.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 
 namespace kodierung {
@@ -128,6 +129,18 @@ double oleAusDatum(const QDateTime& d)
     const qint64 tag = OleBasis.daysTo(d.date());
     const double bruch = d.time().msecsSinceStartOfDay() / 86400000.0;
     return tag >= 0 ? static_cast<double>(tag) + bruch : static_cast<double>(tag) - bruch;
+}
+
+double dezimal(float wert)
+{
+    if (!std::isfinite(wert))
+        return static_cast<double>(wert);
+    char puffer[32];
+    const auto [ende, fehler] = std::to_chars(std::begin(puffer), std::end(puffer), wert);
+    double ergebnis = static_cast<double>(wert);
+    if (fehler == std::errc())
+        std::from_chars(std::begin(puffer), ende, ergebnis);
+    return ergebnis;
 }
 
 bool bool16Lesen(const char* daten)

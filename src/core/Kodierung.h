@@ -31,6 +31,9 @@ double oleAusDatum(const QDateTime& datum);
 QDateTime datum(int jahr, int monat, int tag, int stunde = 0, int minute = 0, int sekunde = 0);
 QDateTime datum(const QDate& tag, const QTime& zeit = QTime(0, 0));
 
+// The shortest decimal that reads back as the same float, as a double: 0.33F gives 0.33, not 0.3299999833.
+double dezimal(float wert);
+
 bool bool16Lesen(const char* daten);
 void bool16Schreiben(char* daten, bool wert);
 

@@ -300,6 +300,18 @@ const std::vector<Feld<PersonDatensatz>>& personListenFelder()
     return felder;
 }
 
+const std::vector<Feld<PersonDatensatz>>& personNamensFelder()
+{
+    static const std::vector<Feld<P>> felder = [] {
+        for (const auto& f : personFelder()) {
+            if (QByteArrayView(f.name) == "Name")
+                return std::vector<Feld<P>>{f};
+        }
+        return std::vector<Feld<P>>{};
+    }();
+    return felder;
+}
+
 void personLesen(PersonDatensatz& ziel, const QByteArray& daten, const std::vector<Feld<PersonDatensatz>>& felder)
 {
     lesenIn(ziel, felder, daten);

@@ -143,7 +143,10 @@ QByteArray kopfSchreiben(const KopfDatensatz& kopf);
 // Only the fields a list of persons needs (DatenbankID, Name, Stammdaten, PersonNr). Listing thousands of
 // persons must not decode their whole records.
 const std::vector<Feld<PersonDatensatz>>& personListenFelder();
-// Decodes the given fields into an existing record; its other fields keep their values.
+// The name alone: a search by name reads nothing else of the records it passes.
+const std::vector<Feld<PersonDatensatz>>& personNamensFelder();
+// Decodes the given fields into an existing record; its other fields keep their values. Field lists are
+// in offset order, as every table here is.
 void personLesen(PersonDatensatz& ziel, const QByteArray& daten, const std::vector<Feld<PersonDatensatz>>& felder);
 QByteArray personSchreiben(const PersonDatensatz& person);
 

@@ -35,6 +35,10 @@ std::optional<Personendaten> PersonLaden(DatenZugriff& zugriff, const QString& n
 Ergebnis PersonAendern(DatenZugriff& zugriff, const QString& alterName, const Personendaten& daten, const Uhr& uhr,
                        const QString& benutzer);
 
+// The name as the file gives it back once stored: trimmed, scrambled, cut to the field's 40 characters
+// and Windows-1252, unscrambled. Names are unique in this form.
+QString NameWieGespeichert(const QString& name);
+
 // Removes the person `name` (an empty name: every record whose name was never written) by writing the
 // file anew without it and replacing the database atomically. Other workstations are kept out while
 // the file is rewritten; on any failure the database stands as before and the result says so.

@@ -13,11 +13,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
+
+// JSON written with ' for ", so that the texts stay readable here.
+QByteArray json(const char* text)
+{
+    return QByteArray(text).replace('\'', '"');
+}
 
 // Runs the built tavinor-cli as a user would and reads what it prints.
 class TstCli : public QObject
@@ -590,6 +597,314 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("3  person")));
         QVERIFY(text.contains(QStringLiteral("count DATEI --person NAME --from TT.MM.JJJJ --to TT.MM.JJJJ")));
         QVERIFY(text.contains(QStringLiteral("holidays JAHR")));
+        QVERIFY(text.contains(QStringLiteral("import DATEI PERSONEN.json")));
+        QVERIFY(text.contains(QStringLiteral("4  import")));
+        QVERIFY(text.contains(QStringLiteral("5  import")));
+    }
+
+    void importLegtPersonenAn()
+    {
+        const QString datei = pfad(QStringLiteral("import.upd"));
+        QCOMPARE(starten({QStringLiteral("create"), datei}).code, 0);
+        QVERIFY(schreiben(pfad(QStringLiteral("vorher.json")), json("[{'Name': 'Krause, Tim'}]")));
+        QCOMPARE(starten({QStringLiteral("import"), datei, pfad(QStringLiteral("vorher.json"))}).code, 0);
+
+        // Every key of the page; a name taken earlier in the list; one taken in the file; one taken as stored
+        // (Windows-1252 has no "Ł").
+        const QByteArray eingabe = json(
+            "[\n"
+            "            {'Name': ' Meier, Anna ', 'Email': 'anna@beispiel.de',\n"
+            "             'Stammdaten': ['KST 1', '4711', 'Hauptstr. 1', '50667', 'Köln', 'SV', '', 'V', 'Büro 3', "
+            "'0221', '0170',\n"
+            "                            'L2', 'G3', '3000'],\n"
+            "             'Urlaubsanspruch': [30, 2, 12.5, 0, 0], 'Geburtstag': '1980-05-17', 'BeschaeftigtSeit': "
+            "null,\n"
+            "             'VertragBis': '2027-06-30T00:00:00', 'Zusatz': 'Teilzeit', 'Kontonummer': '1234567890',\n"
+            "             'Bankleitzahl': '37050198', 'Bankname': 'Sparkasse', 'Einzugsermaechtigung': true,\n"
+            "             'Arbeitstage': [0, 1, 1, 1, 1, 1, 1], 'Halbtag': [1, 0],\n"
+            "             'Record': 17, 'PersonNr': 99, 'LetzterBenutzer': 'jemand', 'UrlaubVon': [null, null, null, "
+            "null,\n"
+            "             null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, "
+            "null, null,\n"
+            "             null, null, null, null, null, null, null, null, null], 'SperrenVerwenden': 1},\n"
+            "            {'Name': 'Arndt, Lea'},\n"
+            "            {'Name': 'Meier, Anna'},\n"
+            "            {'Name': 'Krause, Tim'},\n"
+            "            {'Name': '?ukasz, Jan'},\n"
+            "            {'Name': 'Łukasz, Jan'}\n"
+            "        ]");
+        QVERIFY(schreiben(pfad(QStringLiteral("personen.json")), eingabe));
+        const Lauf lauf = starten({QStringLiteral("import"), datei, pfad(QStringLiteral("personen.json"))});
+        QCOMPARE(lauf.code, 4);
+
+        const QString doppelt =
+            QStringLiteral("Die Person %1 ist bereit in der Datenbank. Der Name kann nicht mehrmals vergeben werden!");
+        const QString lang = QStringLiteral("?ukasz, Jan");
+        QCOMPARE(lauf.fehler, QStringLiteral("tavinor-cli: Eintrag 2 (\"Meier, Anna\"): %1\n"
+                                             "tavinor-cli: Eintrag 3 (\"Krause, Tim\"): %2\n"
+                                             "tavinor-cli: Eintrag 5 (\"%3\"): %4\n")
+                                  .arg(doppelt.arg(QStringLiteral("Meier, Anna")),
+                                       doppelt.arg(QStringLiteral("Krause, Tim")), lang, doppelt.arg(lang)));
+        const QJsonObject ausgabe = lauf.objekt();
+        auto zeile = [](int eintrag, const QString& name, const char* schluessel, const QJsonValue& wert) {
+            return QJsonObject{{QStringLiteral("Eintrag"), eintrag},
+                               {QStringLiteral("Name"), name},
+                               {QLatin1String(schluessel), wert}};
+        };
+        QCOMPARE(ausgabe.value(QStringLiteral("Angelegt")).toArray(),
+                 (QJsonArray{zeile(0, QStringLiteral("Meier, Anna"), "Record", 3),
+                             zeile(1, QStringLiteral("Arndt, Lea"), "Record", 4), zeile(4, lang, "Record", 5)}));
+        QCOMPARE(ausgabe.value(QStringLiteral("Abgelehnt")).toArray(),
+                 (QJsonArray{zeile(2, QStringLiteral("Meier, Anna"), "Meldung", doppelt.arg("Meier, Anna")),
+                             zeile(3, QStringLiteral("Krause, Tim"), "Meldung", doppelt.arg("Krause, Tim")),
+                             zeile(5, lang, "Meldung", doppelt.arg(lang))}));
+        QCOMPARE(starten({QStringLiteral("persons"), datei}).liste().size(), 4);
+
+        // The fields arrive as the page would store them.
+        const QJsonObject anna = starten({QStringLiteral("person"), datei, QStringLiteral("Meier, Anna")}).objekt();
+        QCOMPARE(anna.value(QStringLiteral("Email")).toString(), QStringLiteral("anna@beispiel.de"));
+        QCOMPARE(anna.value(QStringLiteral("Stammdaten")).toArray().at(4).toString(), QStringLiteral("Köln"));
+        QCOMPARE(anna.value(QStringLiteral("Urlaubsanspruch")).toArray(), (QJsonArray{30, 2, 12.5, 0, 0}));
+        QCOMPARE(anna.value(QStringLiteral("Geburtstag")).toString(), QStringLiteral("1980-05-17T00:00:00"));
+        QVERIFY(anna.value(QStringLiteral("BeschaeftigtSeit")).isNull());
+        QCOMPARE(anna.value(QStringLiteral("VertragBis")).toString(), QStringLiteral("2027-06-30T00:00:00"));
+        QCOMPARE(anna.value(QStringLiteral("Kontonummer")).toString(), QStringLiteral("1234567890"));
+        QVERIFY(anna.value(QStringLiteral("Einzugsermaechtigung")).toBool());
+        QCOMPARE(anna.value(QStringLiteral("Arbeitstage")).toArray(), (QJsonArray{0, 1, 1, 1, 1, 1, 1}));
+        QCOMPARE(anna.value(QStringLiteral("Halbtag")).toArray(), (QJsonArray{1, 0}));
+        // What the creation gives itself.
+        QCOMPARE(anna.value(QStringLiteral("Record")).toInt(), 3);
+        QCOMPARE(anna.value(QStringLiteral("PersonNr")).toInt(), 2);
+        QCOMPARE(anna.value(QStringLiteral("LetzterBenutzer")).toString(), QStringLiteral("(nicht vorhanden)"));
+
+        // Missing fields hold a new person's values: the same as a person created with nothing but a name.
+        QJsonObject lea = starten({QStringLiteral("person"), datei, QStringLiteral("Arndt, Lea")}).objekt();
+        QJsonObject tim = starten({QStringLiteral("person"), datei, QStringLiteral("Krause, Tim")}).objekt();
+        QCOMPARE(lea.value(QStringLiteral("Arbeitstage")).toArray(), (QJsonArray{0, 1, 1, 1, 1, 1, 0}));
+        QCOMPARE(lea.value(QStringLiteral("SperrenVerwenden")).toInt(), 1);
+        for (const char* eigen : {"Name", "Record", "PersonNr", "LetzteAenderung"}) {
+            lea.remove(QLatin1String(eigen));
+            tim.remove(QLatin1String(eigen));
+        }
+        QCOMPARE(lea, tim);
+    }
+
+    // What "person" prints goes back in: a person copied into another database.
+    void importNimmtAusgabeVonPerson()
+    {
+        const QString quelle = demo(QStringLiteral("quelle.upd"), 3, 21);
+        const QString name = starten({QStringLiteral("persons"), quelle})
+                                 .liste()
+                                 .at(1)
+                                 .toObject()
+                                 .value(QStringLiteral("Name"))
+                                 .toString();
+        QJsonObject original = starten({QStringLiteral("person"), quelle, name}).objekt();
+        // The demo's entries cannot come along: a new person starts with empty lists.
+        const QString vorlage = pfad(QStringLiteral("vorlage.upd"));
+        QCOMPARE(starten({QStringLiteral("create"), vorlage}).code, 0);
+        QVERIFY(schreiben(pfad(QStringLiteral("nur-name.json")), json("[{'Name': 'Vorlage, Nur'}]")));
+        QCOMPARE(starten({QStringLiteral("import"), vorlage, pfad(QStringLiteral("nur-name.json"))}).code, 0);
+        const QJsonObject neu = starten({QStringLiteral("person"), vorlage, QStringLiteral("Vorlage, Nur")}).objekt();
+        QJsonObject eingabe = original;
+        for (const QString& schluessel : original.keys()) {
+            if (schluessel.startsWith(QStringLiteral("Urlaub")) && schluessel != QStringLiteral("Urlaubsanspruch"))
+                eingabe.insert(schluessel, neu.value(schluessel));
+            for (const char* liste : {"Freistellung", "Krank", "RoteListe", "Termin", "Fortbildung", "Dienstreise",
+                                      "Sperre", "Ueberstunden"}) {
+                if (schluessel.startsWith(QLatin1String(liste)))
+                    eingabe.insert(schluessel, neu.value(schluessel));
+            }
+        }
+        QVERIFY(schreiben(pfad(QStringLiteral("kopie.json")), QJsonDocument(QJsonArray{eingabe}).toJson()));
+        const QString ziel = pfad(QStringLiteral("ziel.upd"));
+        QCOMPARE(starten({QStringLiteral("create"), ziel}).code, 0);
+        const Lauf lauf = starten({QStringLiteral("import"), ziel, pfad(QStringLiteral("kopie.json"))});
+        QCOMPARE(lauf.code, 0);
+        QVERIFY(lauf.fehler.isEmpty());
+
+        QJsonObject kopie = starten({QStringLiteral("person"), ziel, name}).objekt();
+        for (const char* eigen :
+             {"Record", "DatenbankID", "PersonNr", "Aufnahme", "LetzteAenderung", "LetzterBenutzer"}) {
+            eingabe.remove(QLatin1String(eigen));
+            kopie.remove(QLatin1String(eigen));
+        }
+        QCOMPARE(kopie, eingabe);
+    }
+
+    void importWeistEingabeZurueck_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("meldung");
+
+        const QString vorn = QStringLiteral("Eintrag 1 (\"Busch, Ida\"), Schlüssel ");
+        auto eintrag = [](const QByteArray& felder) {
+            return QByteArray(json("[{'Name': 'Arndt, Lea'}, {'Name': 'Busch, Ida', ")) + felder + "}]";
+        };
+        QTest::newRow("kein JSON") << QByteArray(json("[{'Name': 'Arndt, Lea'}"))
+                                   << QStringLiteral("Die Eingabe ist kein gültiges JSON");
+        QTest::newRow("keine Liste") << QByteArray(json("{'Name': 'Arndt, Lea'}"))
+                                     << QStringLiteral("Die Eingabe ist keine Liste (JSON-Array) von Personen.");
+        QTest::newRow("Eintrag kein Objekt") << QByteArray(json("[{'Name': 'Arndt, Lea'}, 'Busch, Ida']"))
+                                             << QStringLiteral("Eintrag 1: erwartet wird ein Objekt");
+        QTest::newRow("unbekannter Schlüssel")
+            << eintrag(json("'Farbe': 'rot'"))
+            << QStringLiteral("Eintrag 1 (\"Busch, Ida\"): unbekannter Schlüssel \"Farbe\".");
+        QTest::newRow("Name keine Zeichenkette")
+            << QByteArray(json("[{'Name': 'Arndt, Lea'}, {'Name': 7}]"))
+            << QStringLiteral("Eintrag 1, Schlüssel \"Name\": erwartet wird ein Text.");
+        QTest::newRow("Wahrheitswert als Text")
+            << eintrag(json("'Einzugsermaechtigung': 'ja'"))
+            << vorn + QStringLiteral("\"Einzugsermaechtigung\": erwartet wird true oder false.");
+        QTest::newRow("Zahl als Text") << eintrag(json("'Urlaubsanspruch': ['30', 0, 0, 0, 0]"))
+                                       << vorn + QStringLiteral("\"Urlaubsanspruch[0]\": erwartet wird eine Zahl.");
+        QTest::newRow("Zahl zu groß") << eintrag(json("'Urlaubsanspruch': [1e39, 0, 0, 0, 0]"))
+                                      << vorn + QStringLiteral("\"Urlaubsanspruch[0]\": die Zahl ist zu groß");
+        QTest::newRow("reservierter Anspruch") << eintrag(json("'Urlaubsanspruch': [30, 0, 0, 0, 1]"))
+                                               << vorn + QStringLiteral("\"Urlaubsanspruch[4]\": ist reserviert");
+        QTest::newRow("30. Februar") << eintrag(json("'Geburtstag': '2026-02-30'"))
+                                     << vorn +
+                                            QStringLiteral("\"Geburtstag\": \"2026-02-30\" ist kein gültiges Datum.");
+        QTest::newRow("25 Uhr") << eintrag(json("'Aufnahme': '2026-02-03T25:00:00'"))
+                                << vorn +
+                                       QStringLiteral("\"Aufnahme\": \"2026-02-03T25:00:00\" ist kein gültiges Datum.");
+        QTest::newRow("Datum in anderer Form") << eintrag(json("'VertragBis': '30.06.2027'"))
+                                               << vorn + QStringLiteral("\"VertragBis\": erwartet wird ein Datum");
+        QTest::newRow("Geburtstag mit Uhrzeit")
+            << eintrag(json("'Geburtstag': '1980-05-17T12:00:00'"))
+            << vorn + QStringLiteral("\"Geburtstag\": \"1980-05-17T12:00:00\" enthält eine Uhrzeit");
+        QTest::newRow("Name zu lang")
+            << QByteArray(json("[{'Name': 'Arndt, Lea'}, {'Name': 'Schmidt-Hohenberg-Waldeck, Maria-Theresa!'}]"))
+            << QStringLiteral("Eintrag 1 (\"Schmidt-Hohenberg-Waldeck, Maria-Theresa!\"), Schlüssel \"Name\": der "
+                              "Text hat 41 Zeichen, das Feld fasst 40.");
+        QTest::newRow("Bankleitzahl zu lang") << eintrag(json("'Bankleitzahl': '370501980'"))
+                                              << vorn + QStringLiteral("\"Bankleitzahl\": der Text hat 9 Zeichen");
+        QTest::newRow("Stammdaten zu kurz")
+            << eintrag(json("'Stammdaten': ['', '', '', '', '', '', '', '', '', '', '', '', '']"))
+            << vorn + QStringLiteral("\"Stammdaten\": erwartet wird eine Liste von 14 Werten.");
+        QTest::newRow("Stammdaten 6 belegt")
+            << eintrag(json("'Stammdaten': ['', '', '', '', '', '', 'a@b.de', '', '', '', '', '', '', '']"))
+            << vorn + QStringLiteral("\"Stammdaten[6]\": wird nicht mehr verwendet");
+        QTest::newRow("Arbeitstag 2") << eintrag(json("'Arbeitstage': [0, 1, 1, 2, 1, 1, 0]"))
+                                      << vorn + QStringLiteral("\"Arbeitstage[3]\": erwartet wird eine ganze Zahl "
+                                                               "von 0 bis 1.");
+        QTest::newRow("Liste mit Eintrag")
+            << eintrag(
+                   json("'KrankQuittiert': [1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,\n"
+                        "                       0, 0, 0, 0, 0, 0]"))
+            << vorn + QStringLiteral("\"KrankQuittiert\": wird beim Anlegen nicht übernommen");
+        QTest::newRow("Personendatei fehlt") << QByteArray() << QStringLiteral("kann nicht gelesen werden");
+    }
+    void importWeistEingabeZurueck()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, meldung);
+
+        const QString datei = demo(QStringLiteral("zurueck.upd"), 2);
+        const QByteArray vorher = lesen(datei);
+        const QString personen = pfad(QStringLiteral("zurueck.json"));
+        QFile::remove(personen);
+        if (!json.isEmpty())
+            QVERIFY(schreiben(personen, json));
+
+        const Lauf lauf = starten({QStringLiteral("import"), datei, personen});
+        QCOMPARE(lauf.code, 1);
+        QVERIFY(lauf.ausgabe.isEmpty());
+        QVERIFY2(lauf.fehler.startsWith(QStringLiteral("tavinor-cli: ")), qPrintable(lauf.fehler));
+        QVERIFY2(lauf.fehler.contains(meldung), qPrintable(lauf.fehler));
+        QVERIFY2(lauf.fehler.contains(QStringLiteral("Es wurde nichts angelegt.")), qPrintable(lauf.fehler));
+        QVERIFY(lesen(datei) == vorher);
+    }
+
+    void importMitBenutzerkonten()
+    {
+        const QString datei = demo(QStringLiteral("konten.upd"), 2);
+        KopfDatensatz kopf = satzfelder::kopfLesen(lesen(datei));
+        kopf.BenutzerName[3] = Crypto::Verschluesseln(QStringLiteral("Meier"));
+        kopf.BenutzerKennwort[3] = Crypto::Verschluesseln(QStringLiteral("geheim"));
+        kopf.BenutzerStufe[3] = 8;
+        QByteArray bytes = lesen(datei);
+        bytes.replace(0, KopfDatensatz::Groesse, satzfelder::kopfSchreiben(kopf));
+        QVERIFY(schreiben(datei, bytes));
+        QVERIFY(schreiben(pfad(QStringLiteral("konten.json")), json("[{'Name': 'Arndt, Lea'}]")));
+
+        const Lauf lauf = starten({QStringLiteral("import"), datei, pfad(QStringLiteral("konten.json"))});
+        QCOMPARE(lauf.code, 5);
+        QVERIFY(lauf.ausgabe.isEmpty());
+        QVERIFY2(lauf.fehler.contains(QStringLiteral("hat Benutzerkonten")), qPrintable(lauf.fehler));
+        QVERIFY(lesen(datei) == bytes);
+    }
+
+    // A crafted file must not send escape sequences to the terminal through a message.
+    void steuerzeichenAusDerDatei_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QStringList>("argumente"); // %DB% the file
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("meldung"); // a part of stderr as it must show
+
+        QByteArray zufall(50000, '\0');
+        QRandomGenerator erzeuger(20261213);
+        erzeuger.fillRange(reinterpret_cast<quint32*>(zufall.data()), zufall.size() / 4);
+        QTest::newRow("zufällige 50 000 Bytes") << zufall << QStringList{QStringLiteral("info"), QStringLiteral("%DB%")}
+                                                << 2 << QStringLiteral("Alle Rechte liegen zur Zeit auf dem PC \"");
+
+        KopfDatensatz kopf = DemoDatenbank::erzeugen(0, 1, 2026).kopf;
+        kopf.Exklusiv = true;
+        kopf.ExklusivComputer = QStringLiteral("\x1b]0;Titel\x07PC\x1b[2J");
+        kopf.ExklusivBenutzer = QStringLiteral("\x1b[31mbob\r\nroot\x7f\x08");
+        QTest::newRow("Escape-Folgen im Sperrvermerk")
+            << satzfelder::kopfSchreiben(kopf) << QStringList{QStringLiteral("persons"), QStringLiteral("%DB%")} << 2
+            << QStringLiteral("Alle Rechte liegen zur Zeit auf dem PC \"?]0;Titel?PC?[2J\" beim Benutzer "
+                              "?[31mbob??root??.\n");
+    }
+    void steuerzeichenAusDerDatei()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(QStringList, argumente);
+        QFETCH(int, code);
+        QFETCH(QString, meldung);
+
+        const QString db = pfad(QStringLiteral("steuerzeichen.upd"));
+        QVERIFY(schreiben(db, datei));
+        argumente.replaceInStrings(QStringLiteral("%DB%"), db);
+        QProcess p;
+        p.start(QStringLiteral(TAVINOR_CLI), argumente);
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), code);
+        const QByteArray fehler = p.readAllStandardError();
+        QVERIFY2(QString::fromUtf8(fehler).contains(meldung), fehler.constData());
+        // Not one control character but the line ends: no C0 byte, no DEL, no C1 character in UTF-8.
+        for (qsizetype i = 0; i < fehler.size(); ++i) {
+            const auto b = static_cast<unsigned char>(fehler.at(i));
+            QVERIFY2((b >= 0x20 || b == '\n') && b != 0x7f,
+                     qPrintable(QStringLiteral("Byte %1 an Stelle %2").arg(b).arg(i)));
+            if (b == 0xC2 && i + 1 < fehler.size())
+                QVERIFY(static_cast<unsigned char>(fehler.at(i + 1)) > 0x9F);
+        }
+    }
+
+    // A name in the import that carries escape sequences comes back in the refusal without them.
+    void steuerzeichenInDoppelname()
+    {
+        const QString datei = pfad(QStringLiteral("escape.upd"));
+        QCOMPARE(starten({QStringLiteral("create"), datei}).code, 0);
+        QVERIFY(schreiben(pfad(QStringLiteral("escape.json")),
+                          json("[{'Name': '\\u001b[31mRot, Anna'}, {'Name': '\\u001b[31mRot, Anna'}]")));
+        const Lauf lauf = starten({QStringLiteral("import"), datei, pfad(QStringLiteral("escape.json"))});
+        QCOMPARE(lauf.code, 4);
+        QCOMPARE(lauf.fehler, QStringLiteral("tavinor-cli: Eintrag 1 (\"?[31mRot, Anna\"): Die Person ?[31mRot, Anna "
+                                             "ist bereit in der Datenbank. Der Name kann nicht mehrmals vergeben "
+                                             "werden!\n"));
+        // The JSON keeps the name as it is, escaped.
+        QCOMPARE(lauf.objekt()
+                     .value(QStringLiteral("Angelegt"))
+                     .toArray()
+                     .at(0)
+                     .toObject()
+                     .value(QStringLiteral("Name"))
+                     .toString(),
+                 QStringLiteral("\x1b[31mRot, Anna"));
     }
 };
 

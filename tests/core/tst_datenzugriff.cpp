@@ -1,3 +1,5 @@
+#include "Personendatei.h"
+
 #include "core/Arbeitsplatz.h"
 #include "core/Crypto.h"
 #include "core/DatenZugriff.h"
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -126,6 +129,13 @@ private slots:
     void personSuchen();
     void leereDatenbankHatKeinePersonen();
     void listenfelderLassenPersonPufferStehen();
+    void felderLesenAmDateiende_data();
+    void felderLesenAmDateiende();
+    void saetzeEntfernen_data();
+    void saetzeEntfernen();
+    void saetzeEntfernenWaehrendGeschrieben_data();
+    void saetzeEntfernenWaehrendGeschrieben();
+    void saetzeEntfernenOhnePlatzDaneben();
     void schreibgeschuetzt();
     void neueDatenbank();
     void datenbankNummer_data();
@@ -841,6 +851,203 @@ void TestDatenZugriff::anmeldungZustand()
     QVERIFY(schreibenAlles(pfad(), satzfelder::kopfSchreiben(kopf)));
     QVERIFY(!Anmeldung::ZustandAktualisieren(zugriff()));
     QCOMPARE(zugriff().AktuelleStufe(), -2);
+}
+
+void TestDatenZugriff::felderLesenAmDateiende_data()
+{
+    QTest::addColumn<int>("laenge"); // bytes of the last record that the file holds
+
+    QTest::newRow("im namen") << 20;
+    QTest::newRow("in den stammdaten") << 100;
+    QTest::newRow("nach den stammdaten") << 322;
+    QTest::newRow("in der personennummer") << 11457;
+    QTest::newRow("ganzer satz") << PersonDatensatz::Groesse;
+}
+
+void TestDatenZugriff::felderLesenAmDateiende()
+{
+    QFETCH(int, laenge);
+
+    PersonDatensatz p = personendatei::person(u"Müller-Lüdenscheid, Hans-Jürgen"_s, 0x01020304);
+    p.Stammdaten[13] = Crypto::Verschluesseln(u"Gehalt 4711"_s);
+    QByteArray datei = personendatei::datei(neuerKopf(), {personendatei::person(u"Meier, Anna"_s, 1), p});
+    datei.truncate(2 * SatzLaenge + laenge);
+    QVERIFY(schreibenAlles(pfad(), datei));
+
+    // Only the list fields' bytes are read; what lies beyond the end reads as zero.
+    QByteArray bytes = datei.mid(2 * SatzLaenge);
+    bytes.append(PersonDatensatz::Groesse - bytes.size(), '\0');
+    const PersonDatensatz erwartet = satzfelder::personLesen(bytes);
+    QVERIFY(zugriff().DatenbankOeffnen().ok());
+    QVERIFY(zugriff().PersonListenfelderLesen(2));
+    QVERIFY(zugriff().PersonListenfelderLesen(3));
+    const PersonDatensatz& gelesen = zugriff().listenPerson();
+    QCOMPARE(gelesen.DatenbankID, erwartet.DatenbankID);
+    QCOMPARE(gelesen.Name, erwartet.Name);
+    QVERIFY(gelesen.Stammdaten == erwartet.Stammdaten);
+    QCOMPARE(gelesen.PersonNr, erwartet.PersonNr);
+    QVERIFY(zugriff().IstLetzterSatz());
+    QCOMPARE(zugriff().Fehlerbeschreibung(), QString());
+    QCOMPARE(zugriff().PersonSuchen(Crypto::Klartext(erwartet.Name)),
+             Crypto::Klartext(erwartet.Name).isEmpty() ? 0 : 3);
+}
+
+void TestDatenZugriff::saetzeEntfernen_data()
+{
+    QTest::addColumn<int>("personen");
+    QTest::addColumn<int>("letzteBytes"); // of the last record in the file
+    QTest::addColumn<QList<int>>("weglassen");
+
+    QTest::newRow("in der mitte") << 4 << PersonDatensatz::Groesse << QList<int>{3};
+    QTest::newRow("mehrere") << 4 << PersonDatensatz::Groesse << QList<int>{2, 4};
+    // The new last record ends the file after its fields; the rest of its old slot is dropped.
+    QTest::newRow("der letzte") << 4 << PersonDatensatz::Groesse << QList<int>{5};
+    QTest::newRow("keiner") << 2 << PersonDatensatz::Groesse << QList<int>{};
+    QTest::newRow("alle") << 2 << PersonDatensatz::Groesse << QList<int>{2, 3};
+    // A last record cut short is completed with the zeros it reads as.
+    QTest::newRow("letzter satz abgeschnitten") << 3 << 5000 << QList<int>{2};
+    // A full last slot ends like every other file.
+    QTest::newRow("letzter slot voll") << 3 << SatzLaenge << QList<int>{2};
+}
+
+void TestDatenZugriff::saetzeEntfernen()
+{
+    QFETCH(int, personen);
+    QFETCH(int, letzteBytes);
+    QFETCH(QList<int>, weglassen);
+
+    std::vector<std::optional<PersonDatensatz>> liste;
+    for (int nr = 1; nr <= personen; ++nr)
+        liste.emplace_back(personendatei::person(u"Person %1"_s.arg(nr), nr));
+    QByteArray vorher = personendatei::datei(neuerKopf(), liste);
+    vorher.resize(qsizetype(personen) * SatzLaenge + letzteBytes, 'z');
+    QVERIFY(schreibenAlles(pfad(), vorher));
+
+    QList<QPair<int, int>> fortschritt;
+    zugriff().FortschrittSetzen([&](int satz, int anzahl) { fortschritt.append({satz, anzahl}); });
+    QVERIFY(zugriff().DatenbankOeffnen().ok());
+    const auto ergebnis = zugriff().SaetzeEntfernen(std::vector<int>(weglassen.begin(), weglassen.end()),
+                                                    [](KopfDatensatz& k) { k.Bezeichnung = u"neu"_s; });
+    QCOMPARE(ergebnis, DatenZugriff::Neuschreiben::Ok);
+    QVERIFY(!zugriff().istOffen());
+    QCOMPARE(zugriff().Fehlerbeschreibung(), QString());
+
+    // The header's fields through the adjustment, every slot kept byte for byte, in order.
+    KopfDatensatz kopf = neuerKopf();
+    kopf.Bezeichnung = u"neu"_s;
+    QByteArray erwartet = satzfelder::kopfSchreiben(kopf) + personendatei::slot(vorher, 1).mid(KopfDatensatz::Groesse);
+    int bleiben = 0;
+    for (int satz = 2; satz <= personen + 1; ++satz) {
+        if (!weglassen.contains(satz)) {
+            erwartet += personendatei::slot(vorher, satz);
+            ++bleiben;
+        }
+    }
+    erwartet.resize(bleiben == 0 ? KopfDatensatz::Groesse : qsizetype(bleiben) * SatzLaenge + PersonDatensatz::Groesse,
+                    '\0');
+    const QByteArray danach = lesenAlles(pfad());
+    QCOMPARE(danach.size(), erwartet.size());
+    QVERIFY(danach == erwartet);
+    QCOMPARE(QDir(m_ordner->path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{u"einstellungen.ini"_s, u"urlaub.upd"_s}));
+
+    QCOMPARE(fortschritt.size(), personen + 1);
+    for (int i = 0; i < fortschritt.size(); ++i)
+        QCOMPARE(fortschritt.at(i), qMakePair(i + 1, personen + 1));
+}
+
+void TestDatenZugriff::saetzeEntfernenWaehrendGeschrieben_data()
+{
+    QTest::addColumn<QString>("aenderung");
+    QTest::addColumn<int>("beiSatz"); // the change lands after this slot was copied
+    QTest::addColumn<bool>("ersetzt");
+
+    // Already copied: the new file would lose it.
+    QTest::newRow("kopierter satz") << u"satz2"_s << 4 << false;
+    QTest::newRow("kopf") << u"kopf"_s << 2 << false;
+    QTest::newRow("neue person angehaengt") << u"anhaengen"_s << 3 << false;
+    QTest::newRow("datei von anderem ersetzt") << u"ersetzen"_s << 2 << false;
+    // Not copied yet: the copy takes it along.
+    QTest::newRow("satz vor dem kopieren") << u"satz5"_s << 2 << true;
+}
+
+void TestDatenZugriff::saetzeEntfernenWaehrendGeschrieben()
+{
+    QFETCH(QString, aenderung);
+    QFETCH(int, beiSatz);
+    QFETCH(bool, ersetzt);
+
+    const QByteArray vorher = personendatei::datei(
+        neuerKopf(), personendatei::personen({u"Arndt, Lea"_s, u"Busch, Ida"_s, u"Meier, Anna"_s, u"Zorn, Uwe"_s}));
+    QVERIFY(schreibenAlles(pfad(), vorher));
+    QByteArray geaendert = vorher;
+    if (aenderung == u"satz2"_s)
+        geaendert.replace(SatzLaenge + 406, 8, "Nachtrag");
+    else if (aenderung == u"satz5"_s)
+        geaendert.replace(4 * SatzLaenge + 406, 8, "Nachtrag");
+    else if (aenderung == u"kopf"_s)
+        geaendert.replace(884, 3, "QQQ");
+    else if (aenderung == u"anhaengen"_s)
+        geaendert = personendatei::datei(neuerKopf(),
+                                         personendatei::personen({u"Arndt, Lea"_s, u"Busch, Ida"_s, u"Meier, Anna"_s,
+                                                                  u"Zorn, Uwe"_s, u"Neu, Nina"_s}));
+    else
+        geaendert = personendatei::datei(neuerKopf(), personendatei::personen({u"Arndt, Lea"_s, u"Zorn, Uwe"_s}));
+    QVERIFY(geaendert != vorher);
+
+    zugriff().FortschrittSetzen([&](int satz, int) {
+        if (satz != beiSatz)
+            return;
+        if (aenderung == u"ersetzen"_s) {
+            // A whole new file put in the database's place, as a removal elsewhere does.
+            const QString neu = pfad(u"anderer.upd"_s);
+            QVERIFY(schreibenAlles(neu, geaendert));
+            QVERIFY(std::rename(QFile::encodeName(neu).constData(), QFile::encodeName(pfad()).constData()) == 0);
+        } else {
+            QFile anderer(pfad());
+            QVERIFY(anderer.open(QIODevice::ReadWrite));
+            QCOMPARE(anderer.write(geaendert), geaendert.size());
+        }
+    });
+    QVERIFY(zugriff().DatenbankOeffnen().ok());
+    const auto ergebnis = zugriff().SaetzeEntfernen({4}, [](KopfDatensatz&) {});
+    QCOMPARE(zugriff().Fehlerbeschreibung(), QString());
+    QCOMPARE(QDir(m_ordner->path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{u"einstellungen.ini"_s, u"urlaub.upd"_s}));
+    if (ersetzt) {
+        QCOMPARE(ergebnis, DatenZugriff::Neuschreiben::Ok);
+        const QByteArray danach = lesenAlles(pfad());
+        QCOMPARE(danach.size(), 3 * SatzLaenge + PersonDatensatz::Groesse);
+        QCOMPARE(danach.mid(3 * SatzLaenge + 406, 8), QByteArray("Nachtrag"));
+        return;
+    }
+    // Nothing replaced: the file as the other one left it, still open for the caller.
+    QCOMPARE(ergebnis, DatenZugriff::Neuschreiben::Geaendert);
+    QVERIFY(zugriff().istOffen());
+    QVERIFY(lesenAlles(pfad()) == geaendert);
+}
+
+void TestDatenZugriff::saetzeEntfernenOhnePlatzDaneben()
+{
+    // The open file moves with its folder; a plain file stands where the folder was. Stops root as well.
+    QVERIFY(QDir(m_ordner->path()).mkdir(u"daten"_s));
+    const QString datei = m_ordner->filePath(u"daten/urlaub.upd"_s);
+    const QByteArray vorher = personendatei::datei(neuerKopf(), personendatei::personen({u"Arndt, Lea"_s}));
+    QVERIFY(schreibenAlles(datei, vorher));
+    DatenZugriff zugang(datei, *m_arbeitsplatz);
+    QVERIFY(zugang.DatenbankOeffnen().ok());
+    QVERIFY(QDir(m_ordner->path()).rename(u"daten"_s, u"verschoben"_s));
+    QVERIFY(schreibenAlles(m_ordner->filePath(u"daten"_s), "kein Ordner"));
+
+    QCOMPARE(zugang.SaetzeEntfernen({2}, [](KopfDatensatz&) {}), DatenZugriff::Neuschreiben::Fehler);
+    QVERIFY2(zugang.Fehlerbeschreibung().startsWith(u"Neben der Datenbank kann keine neue Datei angelegt werden: "_s),
+             qPrintable(zugang.Fehlerbeschreibung()));
+    // Still open, so that the caller can undo what it set before.
+    QVERIFY(zugang.istOffen());
+    QVERIFY(zugang.KopfLesen());
+    QCOMPARE(QDir(m_ordner->filePath(u"verschoben"_s)).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"urlaub.upd"_s});
+    QVERIFY(lesenAlles(m_ordner->filePath(u"verschoben/urlaub.upd"_s)) == vorher);
 }
 
 QTEST_GUILESS_MAIN(TestDatenZugriff)
