@@ -271,20 +271,12 @@ qint64 DatenZugriff::Dateilaenge() const
 
 int DatenZugriff::PersonSuchen(const QString& name)
 {
-    static const Feld<PersonDatensatz>* const namensFeld = [] {
-        for (const Feld<PersonDatensatz>& f : satzfelder::personFelder()) {
-            if (QByteArrayView(f.name) == "Name")
-                return &f;
-        }
-        return static_cast<const Feld<PersonDatensatz>*>(nullptr);
-    }();
     const int anzahl = AnzahlSaetze();
     for (int satz = 2; satz <= anzahl; ++satz) {
         // The scan reads names only; the match is then read whole.
         if (!PersonFelderLesen(satz, satzfelder::personNamensFelder()))
             return 0;
-        m_letzterSatz = satz;
-        if (Crypto::Klartext(kodierung::textDekodieren(m_satzBytes.constData(), namensFeld->groesse())) == name)
+        if (Crypto::Klartext(m_listenPerson.Name) == name)
             return PersonLesen(satz) ? satz : 0;
     }
     return 0;
