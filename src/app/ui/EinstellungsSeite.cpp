@@ -29,6 +29,8 @@ EinstellungsSeite::EinstellungsSeite(const SeitenKontext& kontext, QWidget* elte
     schalterVerbinden(m_ui->Check_KontrollLampen, UrlaubPfad, true);
     schalterVerbinden(m_ui->Check_Bestätigung, Tools, true);
     schalterVerbinden(m_ui->Check_MenueBar, Tools, false);
+    schalterVerbinden(m_ui->Check_Auto_BeantragteTage, UrlaubPfad, true);
+    schalterVerbinden(m_ui->Check_NoWorking, Tools, true);
 
     m_ui->sevText_SubSpalte->addItems({QStringLiteral("Arbeitsplatz"), QStringLiteral("Kostenstelle"),
                                        QStringLiteral("Personal ID"), QStringLiteral("Personal Nr."),

@@ -1,15 +1,194 @@
 #include "FeiertageSeite.h"
 
+#include "calendar/Feiertage.h"
+#include "core/DatenZugriff.h"
+#include "core/Uhr.h"
+#include "core/Verbindungsstand.h"
+#include "core/ui/Dialoge.h"
+#include "core/ui/Fensterdienste.h"
 #include "core/ui/Seitenbau.h"
 
+#include <QCalendarWidget>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
-FeiertageSeite::FeiertageSeite(const SeitenKontext& kontext, QWidget* eltern) : Seite(kontext, eltern)
+namespace {
+
+QDate zeilenDatum(const QTreeWidgetItem* zeile)
 {
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(seitenbau::listenAnsicht(
-                     QStringLiteral("ListView_FeierTagListe"),
-                     {{QStringLiteral("Tag"), 500}, {QStringLiteral("Monat"), 650}, {QStringLiteral("Jahr"), 700}}),
-                 1);
+    // A row is turned back into a date from its three texts.
+    return QDate::fromString(QStringLiteral("%1.%2.%3").arg(zeile->text(0), zeile->text(1), zeile->text(2)),
+                             QStringLiteral("dd.MM.yyyy"));
+}
+
+} // namespace
+
+FeiertageSeite::FeiertageSeite(const SeitenKontext& kontext, QWidget* eltern)
+    : Seite(kontext, eltern),
+      m_liste(seitenbau::listenAnsicht(
+          QStringLiteral("ListView_FeierTagListe"),
+          {{QStringLiteral("Tag"), 500}, {QStringLiteral("Monat"), 650}, {QStringLiteral("Jahr"), 700}})),
+      m_kalender(new QCalendarWidget), m_neu(new QPushButton),
+      m_suchen(new QPushButton(QStringLiteral("Feiertage (BRD) suchen"))),
+      m_loeschen(new QPushButton(QStringLiteral("&Löschen")))
+{
+    auto* l = new QGridLayout(this);
+    m_liste->setToolTip(QStringLiteral("Feiertage, wird nur für die automatische Berechnung verwendet"));
+    m_liste->header()->setSectionsClickable(true);
+    m_liste->setSortingEnabled(false);
+    // A click on a header sorts by that column and turns the direction round.
+    connect(m_liste->header(), &QHeaderView::sectionClicked, this, [this](int spalte) {
+        auto* kopf = m_liste->header();
+        const Qt::SortOrder richtung = kopf->sortIndicatorOrder() == Qt::AscendingOrder && kopf->isSortIndicatorShown()
+                                           ? Qt::DescendingOrder
+                                           : Qt::AscendingOrder;
+        kopf->setSortIndicatorShown(true);
+        kopf->setSortIndicator(spalte, richtung);
+        m_liste->sortItems(spalte, richtung);
+    });
+    m_kalender->setObjectName(QStringLiteral("MonthView_Kalender"));
+    m_kalender->setFirstDayOfWeek(Qt::Monday);
+    m_kalender->setSelectedDate(m_k.uhr.heute());
+    m_neu->setObjectName(QStringLiteral("cmd_NeuerFeiertag"));
+    m_neu->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    m_neu->setToolTip(QStringLiteral("Datum als Feiertag übernehmen"));
+    m_suchen->setObjectName(QStringLiteral("cmd_FeiertageSuchen"));
+    m_suchen->setToolTip(QStringLiteral("alle Bundesfeiertage der BRD suchen"));
+    m_loeschen->setObjectName(QStringLiteral("cmd_FeiertagLöschen"));
+    m_loeschen->setToolTip(QStringLiteral("markierten Feiertag löschen"));
+    for (QPushButton* k : {m_neu, m_suchen, m_loeschen})
+        k->setEnabled(false);
+
+    l->addWidget(m_liste, 0, 0, 3, 1);
+    l->addWidget(m_neu, 0, 1, Qt::AlignTop);
+    l->addWidget(m_kalender, 0, 2);
+    l->addWidget(m_suchen, 1, 2);
+    l->addWidget(m_loeschen, 2, 2, Qt::AlignTop);
+    l->setColumnStretch(0, 1);
+    l->setRowStretch(2, 1);
+
+    connect(m_neu, &QPushButton::clicked, this, &FeiertageSeite::NeuerFeiertag);
+    connect(m_kalender, &QCalendarWidget::activated, this, [this] {
+        if (m_neu->isEnabled())
+            NeuerFeiertag();
+    });
+    connect(m_suchen, &QPushButton::clicked, this, &FeiertageSeite::FeiertageSuchen);
+    connect(m_loeschen, &QPushButton::clicked, this, &FeiertageSeite::FeiertagLoeschen);
+}
+
+void FeiertageSeite::verbindungZeigen(const Verbindungsstand& stand)
+{
+    const bool darf = stand.verbunden() && m_k.zugriff.AktuelleStufe() > 1;
+    for (QPushButton* k : {m_neu, m_suchen, m_loeschen})
+        k->setEnabled(darf);
+}
+
+void FeiertageSeite::datenbankGeladen()
+{
+    if (!m_k.fenster.VerbindungAuffrischen())
+        return;
+    const bool aus = Feiertage::deaktiviert(m_k.zugriff.kopf());
+    m_k.zugriff.DatenbankSchliessen();
+    sichtbarkeit(aus);
+    if (!aus)
+        FeiertageLaden();
+}
+
+void FeiertageSeite::zuruecksetzen()
+{
+    m_liste->clear();
+    for (QPushButton* k : {m_neu, m_suchen, m_loeschen})
+        k->setEnabled(false);
+}
+
+void FeiertageSeite::sichtbarkeit(bool deaktiviert)
+{
+    emit titelAendern(deaktiviert ? QStringLiteral(" Funktion ist deaktiviert") : QStringLiteral(" Feiertage"));
+    for (QWidget* w : std::initializer_list<QWidget*>{m_liste, m_kalender, m_neu, m_suchen, m_loeschen})
+        w->setVisible(!deaktiviert);
+}
+
+QList<QDate> FeiertageSeite::tage() const
+{
+    QList<QDate> liste;
+    for (int i = 0; i < m_liste->topLevelItemCount(); ++i)
+        liste << zeilenDatum(m_liste->topLevelItem(i));
+    return liste;
+}
+
+void FeiertageSeite::zeileHinzufuegen(const QDate& tag)
+{
+    new QTreeWidgetItem(m_liste, {tag.toString(QStringLiteral("dd")), tag.toString(QStringLiteral("MM")),
+                                  tag.toString(QStringLiteral("yyyy"))});
+}
+
+void FeiertageSeite::FeiertageLaden()
+{
+    m_liste->clear();
+    if (!m_k.fenster.VerbindungAuffrischen())
+        return;
+    const std::optional<QList<QDate>> tage = Feiertage::FeiertageLaden(m_k.zugriff);
+    if (!tage)
+        return;
+    for (const QDate& tag : *tage)
+        zeileHinzufuegen(tag);
+}
+
+bool FeiertageSeite::speichern()
+{
+    m_k.zugriff.FehlerbeschreibungLeeren();
+    bool ok = false;
+    if (m_k.fenster.VerbindungAuffrischen())
+        ok = Feiertage::FeiertageSpeichern(m_k.zugriff, tage(), m_k.zugriff.login().benutzerName);
+    m_k.fenster.ErgebnisMelden(ok);
+    return ok;
+}
+
+void FeiertageSeite::NeuerFeiertag()
+{
+    if (m_liste->topLevelItemCount() >= Feiertage::Anzahl) {
+        m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, QStringLiteral("Die maximal Anzahl wurde erreicht."));
+        return;
+    }
+    const QDate tag = m_kalender->selectedDate();
+    if (tage().contains(tag)) {
+        m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, QStringLiteral("Dieser Tag ist bereits vorhanden."));
+        return;
+    }
+    zeileHinzufuegen(tag);
+    speichern();
+}
+
+void FeiertageSeite::FeiertageSuchen()
+{
+    const Feiertage::Suchergebnis e = Feiertage::BundesfeiertageSuchen(tage(), m_k.uhr.heute().year());
+    const int vorher = m_liste->topLevelItemCount();
+    for (qsizetype i = vorher; i < e.liste.size(); ++i)
+        zeileHinzufuegen(e.liste[i]);
+    if (e.voll) {
+        m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, QStringLiteral("Die maximal Anzahl wurde erreicht."));
+        // What was added up to here is stored too, so that the list shows what the file holds.
+        if (e.liste.size() == vorher)
+            return;
+    }
+    speichern();
+}
+
+void FeiertageSeite::FeiertagLoeschen()
+{
+    if (m_liste->topLevelItemCount() == 0)
+        return;
+    QTreeWidgetItem* zeile = m_liste->currentItem();
+    if (!zeile)
+        return;
+    const QDate tag = zeilenDatum(zeile);
+    m_k.zugriff.FehlerbeschreibungLeeren();
+    bool ok = false;
+    if (m_k.fenster.VerbindungAuffrischen())
+        ok = Feiertage::FeiertagEntfernen(m_k.zugriff, tag, m_k.zugriff.login().benutzerName);
+    m_k.fenster.ErgebnisMelden(ok);
+    FeiertageLaden();
 }

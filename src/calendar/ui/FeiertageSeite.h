@@ -2,10 +2,42 @@
 
 #include "core/ui/Seite.h"
 
-// "Feiertage definieren": the public holidays of the database.
+#include <QDate>
+#include <QList>
+
+class QCalendarWidget;
+class QPushButton;
+class QTreeWidget;
+
+// "Feiertage definieren": the public holidays of the database, a calendar to add one, and the search
+// of the nationwide holidays of the current year.
 class FeiertageSeite : public Seite
 {
     Q_OBJECT
 public:
     explicit FeiertageSeite(const SeitenKontext& kontext, QWidget* eltern = nullptr);
+
+    void verbindungZeigen(const Verbindungsstand& stand) override;
+    void datenbankGeladen() override;
+    void zuruecksetzen() override;
+
+    // Adds the day chosen in the calendar and stores the list.
+    void NeuerFeiertag();
+    // Adds the missing nationwide holidays of this year and stores the list.
+    void FeiertageSuchen();
+    // Removes the chosen holiday from the file and shows the file's list.
+    void FeiertagLoeschen();
+    void FeiertageLaden();
+
+private:
+    QList<QDate> tage() const;
+    void zeileHinzufuegen(const QDate& tag);
+    bool speichern();
+    void sichtbarkeit(bool deaktiviert);
+
+    QTreeWidget* m_liste;
+    QCalendarWidget* m_kalender;
+    QPushButton* m_neu;
+    QPushButton* m_suchen;
+    QPushButton* m_loeschen;
 };

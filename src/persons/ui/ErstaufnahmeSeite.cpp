@@ -1,26 +1,163 @@
 #include "ErstaufnahmeSeite.h"
 
+#include "Personenfelder.h"
+#include "Personenseite.h"
+#include "TeilzeitSetzen.h"
+#include "core/DatenZugriff.h"
 #include "core/Verbindungsstand.h"
+#include "core/ui/Datumsfeld.h"
+#include "core/ui/Dialoge.h"
+#include "core/ui/Fensterdienste.h"
+#include "core/ui/Meldungen.h"
 #include "core/ui/Seitenbau.h"
+#include "persons/Arbeitstage.h"
+#include "persons/Personen.h"
+#include "persons/Personendaten.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int Lampe = 0;
+
+} // namespace
+
 ErstaufnahmeSeite::ErstaufnahmeSeite(const SeitenKontext& kontext, QWidget* eltern)
-    : Seite(kontext, eltern), m_neuId(new QLabel)
+    : Seite(kontext, eltern), m_neuId(new QLabel), m_name(new QLineEdit),
+      m_felder(new Personenfelder({QStringLiteral("Neu_Daten"), QStringLiteral("Neu_Urlaubsdaten"),
+                                   QStringLiteral("Neu_Datum"), QStringLiteral("Neu_Zusatz"),
+                                   QStringLiteral("Neu_Kontonummer"), QStringLiteral("Neu_Bankleitzahl"),
+                                   QStringLiteral("Neu_Bankname"), QStringLiteral("Check_NeuEinzugsermächtigung"),
+                                   QStringLiteral("Neu_UrlaubSumme"), 50})),
+      m_arbeitstage(new QLabel(Arbeitstage::Standard)), m_speichern(new QPushButton(QStringLiteral("Übernehmen")))
 {
     auto* l = new QVBoxLayout(this);
+    auto* kopf = new QHBoxLayout;
     m_neuId->setObjectName(QStringLiteral("Neu_ID"));
-    l->addWidget(seitenbau::zeile(QStringLiteral("Personal ID:"), m_neuId));
-    l->addStretch(1);
+    m_name->setObjectName(QStringLiteral("Neu_Name"));
+    m_name->setToolTip(QStringLiteral("Nachname, Vorname"));
+    m_name->setPlaceholderText(QStringLiteral("Nachname, Vorname"));
+    kopf->addWidget(seitenbau::zeile(QStringLiteral("Name:"), m_name), 3);
+    kopf->addWidget(seitenbau::zeile(QStringLiteral("Personal ID:"), m_neuId), 1);
+    l->addLayout(kopf);
+    l->addWidget(personenseite::rollbar(m_felder), 1);
+
+    m_arbeitstage->setObjectName(QStringLiteral("Status_Arbeitstage"));
+    m_arbeitstage->hide();
+    auto* unten = new QHBoxLayout;
+    auto* teilzeit = new QPushButton(QStringLiteral("Arbeitstage"));
+    teilzeit->setObjectName(QStringLiteral("cmd_Teilzeit"));
+    teilzeit->setToolTip(QStringLiteral("Festlegung der \"nicht Arbeitstage\""));
+    auto* loeschen = new QPushButton(QStringLiteral("alles löschen"));
+    loeschen->setObjectName(QStringLiteral("cmd_NeuLöschen"));
+    m_speichern->setObjectName(QStringLiteral("cmd_NeuSpeichern"));
+    m_speichern->setEnabled(false);
+    unten->addWidget(teilzeit);
+    unten->addWidget(m_arbeitstage);
+    unten->addStretch(1);
+    unten->addWidget(loeschen);
+    unten->addWidget(m_speichern);
+    l->addLayout(unten);
+
+    connect(m_name, &QLineEdit::textEdited, this, &ErstaufnahmeSeite::markieren);
+    connect(m_felder, &Personenfelder::bearbeitet, this, &ErstaufnahmeSeite::markieren);
+    connect(m_felder, &Personenfelder::datumGeklickt, this, &ErstaufnahmeSeite::datumWaehlen);
+    connect(teilzeit, &QPushButton::clicked, this, &ErstaufnahmeSeite::ArbeitstageWaehlen);
+    connect(loeschen, &QPushButton::clicked, this, &ErstaufnahmeSeite::NeuLoeschen);
+    connect(m_speichern, &QPushButton::clicked, this, &ErstaufnahmeSeite::NeuSpeichern);
 }
 
 void ErstaufnahmeSeite::verbindungZeigen(const Verbindungsstand& stand)
 {
     m_neuId->setText(stand.verbunden() ? stand.info.neueId : QString());
+    m_speichern->setEnabled(stand.verbunden() && m_k.zugriff.AktuelleStufe() >= 6);
 }
 
 void ErstaufnahmeSeite::zuruecksetzen()
 {
     m_neuId->clear();
+    m_speichern->setEnabled(false);
+}
+
+void ErstaufnahmeSeite::markieren()
+{
+    m_k.fenster.setLampe(Lampe, KontrollLampe::Zustand::Gelb);
+}
+
+void ErstaufnahmeSeite::datumWaehlen(int index)
+{
+    Datumsfeld* feld = m_felder->datumsfeld(index);
+    const auto tag = m_k.dialoge.datum(feld->toolTip(), personenseite::datumStart(feld->datum(), index, m_k.uhr));
+    if (!tag)
+        return;
+    feld->setDatum(*tag);
+    markieren();
+}
+
+void ErstaufnahmeSeite::ArbeitstageWaehlen()
+{
+    TeilzeitSetzen dialog(m_k.dialoge, this);
+    dialog.setMuster(m_arbeitstage->text());
+    dialog.IndexSetzen(1);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_arbeitstage->setText(dialog.muster());
+    markieren();
+}
+
+void ErstaufnahmeSeite::leeren()
+{
+    m_name->clear();
+    m_felder->leeren();
+    m_arbeitstage->setText(Arbeitstage::Standard);
+}
+
+void ErstaufnahmeSeite::NeuLoeschen()
+{
+    const auto antwort = m_k.dialoge.meldung(Dialoge::Symbol::Frage, QStringLiteral("Löschen"),
+                                             QStringLiteral("Wirklich alles löschen?"),
+                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (antwort != QMessageBox::Yes)
+        return;
+    leeren();
+    m_k.fenster.setLampe(Lampe, KontrollLampe::Zustand::Grau);
+}
+
+bool ErstaufnahmeSeite::NeuSpeichern()
+{
+    if (!meldungen::ungesichertFortfahren(m_k.dialoge, m_k.fenster, 1, 10))
+        return false;
+    const QString name = m_name->text().trimmed();
+    if (name.isEmpty()) {
+        m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, QStringLiteral("Geben Sie einen Namen ein."));
+        m_name->setFocus();
+        return false;
+    }
+    m_felder->leereAnspruecheNullen();
+
+    m_k.zugriff.FehlerbeschreibungLeeren();
+    bool ok = false;
+    if (m_k.fenster.VerbindungAuffrischen()) {
+        Personendaten daten = m_felder->daten();
+        daten.name = name;
+        daten.arbeitstage = m_arbeitstage->text();
+        const Personen::Ergebnis e =
+            Personen::PersonAnlegen(m_k.zugriff, daten, m_k.uhr, m_k.zugriff.login().benutzerName);
+        if (e.meldung)
+            meldungen::zeigen(m_k.dialoge, *e.meldung);
+        ok = e.ok;
+        m_k.fenster.setLampe(Lampe, ok ? KontrollLampe::Zustand::Gruen : KontrollLampe::Zustand::Rot);
+    }
+    m_k.fenster.ErgebnisMelden(ok);
+    if (!ok)
+        return false;
+    leeren();
+    m_k.fenster.AnsichtLaden();
+    m_k.fenster.setLampe(Lampe, KontrollLampe::Zustand::Gruen);
+    return true;
 }

@@ -1,13 +1,226 @@
 #include "PersonaldatenSeite.h"
 
+#include "Personenfelder.h"
+#include "Personenseite.h"
+#include "TeilzeitSetzen.h"
+#include "core/DatenZugriff.h"
+#include "core/Verbindungsstand.h"
+#include "core/ui/Datumsfeld.h"
+#include "core/ui/Dialoge.h"
+#include "core/ui/Fensterdienste.h"
+#include "core/ui/Meldungen.h"
 #include "core/ui/NamensListe.h"
 #include "core/ui/Seitenbau.h"
+#include "persons/Personen.h"
+#include "persons/Personendaten.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
 #include <QVBoxLayout>
 
-PersonaldatenSeite::PersonaldatenSeite(const SeitenKontext& kontext, QWidget* eltern) : Seite(kontext, eltern)
+namespace {
+
+constexpr int Lampe = 1;
+// Administrator setting: names cannot be changed on this page.
+constexpr int NamenGesperrt = 6;
+
+} // namespace
+
+PersonaldatenSeite::PersonaldatenSeite(const SeitenKontext& kontext, QWidget* eltern)
+    : Seite(kontext, eltern), m_alt(namensListe(QStringLiteral("Aender_NameOld"))), m_neu(new QLineEdit),
+      m_id(new QLabel), m_aufnahme(new QLabel),
+      m_felder(new Personenfelder(
+          {QStringLiteral("Aendern_Daten"), QStringLiteral("Aendern_Urlaubsdaten"), QStringLiteral("Aendern_Datum"),
+           QStringLiteral("Aendern_Zusatz"), QStringLiteral("Aendern_Kontonummer"), QStringLiteral("Aendern_Bankzahl"),
+           QStringLiteral("Aendern_Bankname"), QStringLiteral("Check_Aendern_Einzugermächtigung"),
+           QStringLiteral("Aendern_Summe"), 20})),
+      m_arbeitstage(new QLabel), m_speichern(new QPushButton(QStringLiteral("Übernehmen")))
 {
     auto* l = new QVBoxLayout(this);
-    l->addWidget(seitenbau::zeile(QStringLiteral("Name:"), namensListe(QStringLiteral("Aender_NameOld"), 3500)));
-    l->addStretch(1);
+    auto* kopf = new QGridLayout;
+    m_neu->setObjectName(QStringLiteral("Aender_NameNew"));
+    m_neu->setMaxLength(40);
+    m_neu->setToolTip(QStringLiteral("Nachname, Vorname"));
+    m_id->setObjectName(QStringLiteral("Aendern_ID"));
+    m_id->setToolTip(QStringLiteral("interne Datensatz ID"));
+    m_aufnahme->setObjectName(QStringLiteral("Aendern_Aufnahme"));
+    m_aufnahme->setToolTip(QStringLiteral("Datum der Aufnahme in die Datenbank"));
+    kopf->addWidget(new QLabel(QStringLiteral("Name:")), 0, 0);
+    kopf->addWidget(m_alt, 0, 1);
+    kopf->addWidget(new QLabel(QStringLiteral("Datensatz ID:")), 0, 2);
+    kopf->addWidget(m_id, 0, 3);
+    kopf->addWidget(new QLabel(QStringLiteral("neuer Name:")), 1, 0);
+    kopf->addWidget(m_neu, 1, 1);
+    kopf->addWidget(new QLabel(QStringLiteral("Aufnahme:")), 1, 2);
+    kopf->addWidget(m_aufnahme, 1, 3);
+    kopf->setColumnStretch(1, 1);
+    l->addLayout(kopf);
+    l->addWidget(personenseite::rollbar(m_felder), 1);
+
+    m_arbeitstage->setObjectName(QStringLiteral("Status_ArbeitstageÄndern"));
+    m_arbeitstage->hide();
+    auto* unten = new QHBoxLayout;
+    auto* teilzeit = new QPushButton(QStringLiteral("Arbeitstage"));
+    teilzeit->setObjectName(QStringLiteral("cmd_TeilZeit_Ändern"));
+    teilzeit->setToolTip(QStringLiteral("Festlegung der \"nicht Arbeitstage\""));
+    m_speichern->setObjectName(QStringLiteral("cmd_AendernSpeichern"));
+    m_speichern->setEnabled(false);
+    unten->addWidget(teilzeit);
+    unten->addWidget(m_arbeitstage);
+    unten->addStretch(1);
+    unten->addWidget(m_speichern);
+    l->addLayout(unten);
+
+    m_felder->setGesperrt(true);
+    m_neu->setReadOnly(true);
+    connect(m_alt, &QComboBox::activated, this, &PersonaldatenSeite::PersonLaden);
+    connect(m_neu, &QLineEdit::textEdited, this, &PersonaldatenSeite::markieren);
+    connect(m_felder, &Personenfelder::bearbeitet, this, &PersonaldatenSeite::markieren);
+    connect(m_felder, &Personenfelder::datumGeklickt, this, &PersonaldatenSeite::datumWaehlen);
+    connect(teilzeit, &QPushButton::clicked, this, &PersonaldatenSeite::ArbeitstageWaehlen);
+    connect(m_speichern, &QPushButton::clicked, this, &PersonaldatenSeite::AendernSpeichern);
+}
+
+void PersonaldatenSeite::verbindungZeigen(const Verbindungsstand& stand)
+{
+    const LoginZustand& login = m_k.zugriff.login();
+    m_speichern->setEnabled(stand.verbunden() && login.stufe >= 6);
+    // Without the personal-data permission nobody's data can be loaded here.
+    m_alt->setEnabled(!stand.verbunden() || login.persoenlicheDaten);
+}
+
+void PersonaldatenSeite::datenbankGeladen()
+{
+    // The name lists were filled anew: nobody is chosen.
+    leeren();
+}
+
+void PersonaldatenSeite::zuruecksetzen()
+{
+    leeren();
+    m_speichern->setEnabled(false);
+}
+
+bool PersonaldatenSeite::gewaehlt() const
+{
+    return !m_alt->currentText().isEmpty();
+}
+
+void PersonaldatenSeite::leeren()
+{
+    m_neu->clear();
+    m_id->clear();
+    m_aufnahme->clear();
+    m_felder->leeren();
+    m_arbeitstage->clear();
+    m_felder->setGesperrt(!gewaehlt());
+    m_neu->setReadOnly(!gewaehlt());
+}
+
+void PersonaldatenSeite::markieren()
+{
+    if (gewaehlt())
+        m_k.fenster.setLampe(Lampe, KontrollLampe::Zustand::Gelb);
+}
+
+void PersonaldatenSeite::PersonLaden()
+{
+    const QString name = m_alt->currentText();
+    if (name.isEmpty())
+        return;
+    if (!m_k.fenster.VerbindungAuffrischen())
+        return;
+    m_neu->setEnabled(m_k.zugriff.kopf().AdminOptionen[NamenGesperrt] == 0);
+    const std::optional<Personendaten> daten = Personen::PersonLaden(m_k.zugriff, name);
+    if (!daten) {
+        m_k.fenster.MeldeNichtGefunden();
+        return;
+    }
+    m_neu->setText(name);
+    m_felder->anzeigen(*daten);
+    m_id->setText(QStringLiteral("%1-%2").arg(daten->datenbankId).arg(daten->personNr));
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    m_aufnahme->setText(daten->aufnahme.isValid() ? QStringLiteral("%1.%2 %3")
+                                                        .arg(daten->aufnahme.day(), 2, 10, QLatin1Char('0'))
+                                                        .arg(deutsch.monthName(daten->aufnahme.month()))
+                                                        .arg(daten->aufnahme.year())
+                                                  : QString());
+    m_arbeitstage->setText(daten->arbeitstage);
+    m_felder->setGesperrt(false);
+    m_neu->setReadOnly(false);
+    m_k.fenster.setLampe(Lampe, KontrollLampe::Zustand::Grau);
+}
+
+void PersonaldatenSeite::datumWaehlen(int index)
+{
+    if (!gewaehlt())
+        return;
+    Datumsfeld* feld = m_felder->datumsfeld(index);
+    const auto tag = m_k.dialoge.datum(feld->toolTip(), personenseite::datumStart(feld->datum(), index, m_k.uhr));
+    if (!tag)
+        return;
+    feld->setDatum(*tag);
+    markieren();
+}
+
+void PersonaldatenSeite::ArbeitstageWaehlen()
+{
+    if (!gewaehlt()) {
+        m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, QStringLiteral("Es wurde noch kein Name gewählt."));
+        return;
+    }
+    TeilzeitSetzen dialog(m_k.dialoge, this);
+    dialog.setMuster(m_arbeitstage->text());
+    dialog.IndexSetzen(2);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_arbeitstage->setText(dialog.muster());
+    markieren();
+}
+
+bool PersonaldatenSeite::AendernSpeichern()
+{
+    if (!meldungen::ungesichertFortfahren(m_k.dialoge, m_k.fenster, 2, 10))
+        return false;
+    if (!gewaehlt()) {
+        m_k.dialoge.meldung(Dialoge::Symbol::Information, {},
+                            QStringLiteral("Wählen Sie eine Person aus, wo Sie die Daten ändern wollen."));
+        m_alt->setFocus();
+        return false;
+    }
+    const QString alt = m_alt->currentText();
+    const QString neu = m_neu->text().trimmed();
+    if (neu.isEmpty()) {
+        m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, QStringLiteral("Geben Sie einen Namen ein."));
+        m_neu->setFocus();
+        return false;
+    }
+    m_felder->leereAnspruecheNullen();
+
+    m_k.zugriff.FehlerbeschreibungLeeren();
+    bool ok = false;
+    if (m_k.fenster.VerbindungAuffrischen()) {
+        Personendaten daten = m_felder->daten();
+        daten.name = neu;
+        daten.arbeitstage = m_arbeitstage->text();
+        const Personen::Ergebnis e =
+            Personen::PersonAendern(m_k.zugriff, alt, daten, m_k.uhr, m_k.zugriff.login().benutzerName);
+        if (e.meldung)
+            meldungen::zeigen(m_k.dialoge, *e.meldung);
+        ok = e.ok;
+        m_k.fenster.setLampe(Lampe, ok ? KontrollLampe::Zustand::Gruen : KontrollLampe::Zustand::Rot);
+    }
+    m_k.fenster.ErgebnisMelden(ok);
+    if (!ok)
+        return false;
+    if (neu != alt.trimmed())
+        m_k.fenster.AnsichtLaden();
+    for (int i = 0; i <= 10; ++i)
+        m_k.fenster.setLampe(i, KontrollLampe::Zustand::Grau);
+    m_k.fenster.setLampe(Lampe, KontrollLampe::Zustand::Gruen);
+    return true;
 }

@@ -2,10 +2,40 @@
 
 #include "core/ui/Seite.h"
 
-// "Personaldaten / Änderung": the data of a chosen person. The list shows names only.
+class NamensListe;
+class Personenfelder;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "Personaldaten / Änderung": a chosen person's data, changed and possibly renamed by "Übernehmen".
 class PersonaldatenSeite : public Seite
 {
     Q_OBJECT
 public:
     explicit PersonaldatenSeite(const SeitenKontext& kontext, QWidget* eltern = nullptr);
+
+    void verbindungZeigen(const Verbindungsstand& stand) override;
+    void datenbankGeladen() override;
+    void zuruecksetzen() override;
+
+    // The person chosen in the name list is read into the page.
+    void PersonLaden();
+    // "Übernehmen": writes the page back; false when nothing was stored.
+    bool AendernSpeichern();
+    void ArbeitstageWaehlen();
+
+private:
+    bool gewaehlt() const;
+    void leeren();
+    void datumWaehlen(int index);
+    void markieren();
+
+    NamensListe* m_alt;
+    QLineEdit* m_neu;
+    QLabel* m_id;
+    QLabel* m_aufnahme;
+    Personenfelder* m_felder;
+    QLabel* m_arbeitstage;
+    QPushButton* m_speichern;
 };

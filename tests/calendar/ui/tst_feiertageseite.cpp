@@ -1,0 +1,163 @@
+#include "Arbeitsumgebung.h"
+#include "Testdatenbank.h"
+
+#include "app/Startargument.h"
+#include "calendar/Feiertage.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+class TestFeiertageSeite : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void bundesfeiertageSuchen();
+    void tagHinzufuegen();
+    void vierzigSindGenug();
+    void feiertagEntfernen();
+    void deaktiviertVerbirgtAlles();
+
+private:
+    QString datei() const { return m_ordner->filePath(QStringLiteral("firma.upd")); }
+    std::unique_ptr<Urlaubsplan> verbunden(Arbeitsumgebung& u)
+    {
+        Startargument::auswerten(datei(), u.einstellungen);
+        auto f = u.fenster();
+        f->DatenbankAktivieren(0);
+        return f;
+    }
+    QList<QDate> imKopf() const { return Feiertage::ausKopf(testdatenbank::kopfLesen(datei())); }
+    QStringList zeilen(Urlaubsplan& f) const
+    {
+        auto* liste = f.findChild<QTreeWidget*>(QStringLiteral("ListView_FeierTagListe"));
+        QStringList z;
+        for (int i = 0; i < liste->topLevelItemCount(); ++i) {
+            const auto* item = liste->topLevelItem(i);
+            z << QStringLiteral("%1.%2.%3").arg(item->text(0), item->text(1), item->text(2));
+        }
+        return z;
+    }
+    std::unique_ptr<QTemporaryDir> m_ordner;
+};
+
+void TestFeiertageSeite::init()
+{
+    m_ordner = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_ordner->isValid());
+    QVERIFY(testdatenbank::erstellen(datei(), {{QStringLiteral("Krause, Tim"), {}, {}}}));
+}
+
+void TestFeiertageSeite::bundesfeiertageSuchen()
+{
+    Arbeitsumgebung u(m_ordner->filePath(QStringLiteral("e.ini")));
+    u.uhr.setzen(kodierung::datum(2024, 6, 1, 9, 0));
+    auto f = verbunden(u);
+    auto* suchen = f->findChild<QPushButton*>(QStringLiteral("cmd_FeiertageSuchen"));
+    QVERIFY(suchen->isEnabled());
+    suchen->click();
+    const QStringList erwartet = {"01.01.2024", "31.03.2024", "29.03.2024", "01.04.2024", "09.05.2024", "19.05.2024",
+                                  "20.05.2024", "01.05.2024", "03.10.2024", "25.12.2024", "26.12.2024"};
+    QCOMPARE(zeilen(*f), erwartet);
+    QCOMPARE(imKopf().size(), 11);
+    QCOMPARE(imKopf().first(), QDate(2024, 1, 1));
+    QVERIFY(u.dialoge.meldungen.isEmpty() ||
+            u.dialoge.meldungen.first().text == QStringLiteral("Daten erfolgreich verarbeitet."));
+
+    // A second search adds nothing.
+    suchen->click();
+    QCOMPARE(zeilen(*f), erwartet);
+    QCOMPARE(imKopf().size(), 11);
+}
+
+void TestFeiertageSeite::tagHinzufuegen()
+{
+    Arbeitsumgebung u(m_ordner->filePath(QStringLiteral("e.ini")));
+    u.einstellungen.schreiben(QStringLiteral("Tools"), QStringLiteral("Check_Bestätigung"), 0);
+    auto f = verbunden(u);
+    auto* kalender = f->findChild<QCalendarWidget*>(QStringLiteral("MonthView_Kalender"));
+    kalender->setSelectedDate(QDate(2026, 11, 18));
+    f->findChild<QPushButton*>(QStringLiteral("cmd_NeuerFeiertag"))->click();
+    QCOMPARE(zeilen(*f), QStringList{QStringLiteral("18.11.2026")});
+    QCOMPARE(imKopf(), QList<QDate>{QDate(2026, 11, 18)});
+    QVERIFY(u.dialoge.meldungen.isEmpty());
+
+    f->findChild<QPushButton*>(QStringLiteral("cmd_NeuerFeiertag"))->click();
+    QCOMPARE(u.dialoge.meldungen.size(), 1);
+    QCOMPARE(u.dialoge.meldungen.first().text, QStringLiteral("Dieser Tag ist bereits vorhanden."));
+    QCOMPARE(imKopf().size(), 1);
+}
+
+void TestFeiertageSeite::vierzigSindGenug()
+{
+    // 30 stored days: the search takes ten of its dates and stops at the eleventh.
+    QVERIFY(testdatenbank::kopfAendern(datei(), [](KopfDatensatz& kopf) {
+        for (int i = 0; i < 30; ++i)
+            kopf.Feiertage[static_cast<std::size_t>(i)] = kodierung::datum(2030, 1, 1 + i);
+    }));
+    Arbeitsumgebung u(m_ordner->filePath(QStringLiteral("e.ini")));
+    u.einstellungen.schreiben(QStringLiteral("Tools"), QStringLiteral("Check_Bestätigung"), 0);
+    u.uhr.setzen(kodierung::datum(2024, 6, 1, 9, 0));
+    auto f = verbunden(u);
+    QCOMPARE(zeilen(*f).size(), 30);
+    f->findChild<QPushButton*>(QStringLiteral("cmd_FeiertageSuchen"))->click();
+    QCOMPARE(u.dialoge.meldungen.size(), 1);
+    QCOMPARE(u.dialoge.meldungen.first().text, QStringLiteral("Die maximal Anzahl wurde erreicht."));
+    QCOMPARE(zeilen(*f).size(), 40);
+    QVERIFY(!zeilen(*f).contains(QStringLiteral("26.12.2024")));
+    // What the list shows is what the file holds.
+    QCOMPARE(imKopf().size(), 40);
+
+    f->findChild<QPushButton*>(QStringLiteral("cmd_NeuerFeiertag"))->click();
+    QCOMPARE(u.dialoge.meldungen.size(), 2);
+    QCOMPARE(u.dialoge.meldungen.last().text, QStringLiteral("Die maximal Anzahl wurde erreicht."));
+}
+
+void TestFeiertageSeite::feiertagEntfernen()
+{
+    QVERIFY(testdatenbank::kopfAendern(datei(), [](KopfDatensatz& kopf) {
+        kopf.Feiertage[0] = kodierung::datum(2026, 12, 25);
+        kopf.Feiertage[1] = kodierung::datum(2026, 12, 26);
+        kopf.Feiertage[7] = kodierung::datum(2026, 12, 25);
+    }));
+    Arbeitsumgebung u(m_ordner->filePath(QStringLiteral("e.ini")));
+    u.einstellungen.schreiben(QStringLiteral("Tools"), QStringLiteral("Check_Bestätigung"), 0);
+    auto f = verbunden(u);
+    auto* liste = f->findChild<QTreeWidget*>(QStringLiteral("ListView_FeierTagListe"));
+    liste->setCurrentItem(liste->topLevelItem(0));
+    f->findChild<QPushButton*>(QStringLiteral("cmd_FeiertagLöschen"))->click();
+    // Every slot holding the day is freed.
+    QCOMPARE(imKopf(), QList<QDate>{QDate(2026, 12, 26)});
+    QCOMPARE(zeilen(*f), QStringList{QStringLiteral("26.12.2026")});
+    QVERIFY(u.dialoge.meldungen.isEmpty());
+}
+
+void TestFeiertageSeite::deaktiviertVerbirgtAlles()
+{
+    QVERIFY(testdatenbank::kopfAendern(datei(), [](KopfDatensatz& kopf) {
+        kopf.Feiertage[0] = kodierung::datum(2026, 12, 25);
+        kopf.AdminOptionen[Feiertage::AdminDeaktiviert] = 1;
+    }));
+    Arbeitsumgebung u(m_ordner->filePath(QStringLiteral("e.ini")));
+    auto f = verbunden(u);
+    f->show();
+    f->AbschnittZeigen(8, 2);
+    QCOMPARE(f->findChild<QLabel*>(QStringLiteral("roLabel(20)"))->text(), QStringLiteral(" Funktion ist deaktiviert"));
+    QVERIFY(!f->findChild<QTreeWidget*>(QStringLiteral("ListView_FeierTagListe"))->isVisible());
+    QVERIFY(!f->findChild<QPushButton*>(QStringLiteral("cmd_FeiertageSuchen"))->isVisible());
+
+    QVERIFY(testdatenbank::kopfAendern(
+        datei(), [](KopfDatensatz& kopf) { kopf.AdminOptionen[Feiertage::AdminDeaktiviert] = 0; }));
+    f->AnsichtLaden();
+    QCOMPARE(f->findChild<QLabel*>(QStringLiteral("roLabel(20)"))->text(), QStringLiteral(" Feiertage"));
+    QVERIFY(f->findChild<QTreeWidget*>(QStringLiteral("ListView_FeierTagListe"))->isVisible());
+    QCOMPARE(zeilen(*f), QStringList{QStringLiteral("25.12.2026")});
+}
+
+QTEST_MAIN(TestFeiertageSeite)
+#include "tst_feiertageseite.moc"
