@@ -11,6 +11,7 @@
 #include <QCalendarWidget>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QLocale>
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
@@ -38,6 +39,9 @@ FeiertageSeite::FeiertageSeite(const SeitenKontext& kontext, QWidget* eltern)
     auto* l = new QGridLayout(this);
     m_liste->setToolTip(QStringLiteral("Feiertage, wird nur für die automatische Berechnung verwendet"));
     m_liste->header()->setSectionsClickable(true);
+    // All three columns stay in sight.
+    m_liste->setMinimumWidth((500 + 650 + 700) / seitenbau::Twips + 2 * m_liste->frameWidth() +
+                             m_liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
     m_liste->setSortingEnabled(false);
     // A click on a header sorts by that column and turns the direction round.
     connect(m_liste->header(), &QHeaderView::sectionClicked, this, [this](int spalte) {
@@ -50,7 +54,9 @@ FeiertageSeite::FeiertageSeite(const SeitenKontext& kontext, QWidget* eltern)
         m_liste->sortItems(spalte, richtung);
     });
     m_kalender->setObjectName(QStringLiteral("MonthView_Kalender"));
+    m_kalender->setLocale(QLocale(QLocale::German, QLocale::Germany));
     m_kalender->setFirstDayOfWeek(Qt::Monday);
+    m_kalender->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_kalender->setSelectedDate(m_k.uhr.heute());
     m_neu->setObjectName(QStringLiteral("cmd_NeuerFeiertag"));
     m_neu->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -99,6 +100,7 @@ std::optional<QDate> QtDialoge::datum(const QString& titel, const QDate& start)
     auto* l = new QVBoxLayout(&dialog);
     auto* kalender = new QCalendarWidget;
     kalender->setObjectName(QStringLiteral("Kalender"));
+    kalender->setLocale(QLocale(QLocale::German, QLocale::Germany));
     kalender->setFirstDayOfWeek(Qt::Monday);
     kalender->setSelectedDate(start.isValid() ? start : QDate::currentDate());
     l->addWidget(kalender);
