@@ -22,11 +22,13 @@ if [ ${#missing[@]} -eq 0 ]; then
     exit 0
 fi
 
-SUDO=""
+ALS_ROOT=()
 if [ "$(id -u)" -ne 0 ]; then
-    SUDO="sudo"
+    ALS_ROOT=(sudo)
 fi
 
+# sudo drops the caller's environment, so the frontend is set by env behind it.
 echo "Installiere fehlende Pakete: ${missing[*]}"
-$SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${ALS_ROOT[@]}" apt-get update -qq
+"${ALS_ROOT[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
