@@ -29,6 +29,8 @@
 namespace {
 
 constexpr int Groessen[] = {100, 1000, 5000};
+// The name lists of the largest file may take no longer than reading the file: the start-up budget.
+constexpr int ZielPersonen = 5000;
 
 const char* const Nachnamen[] = {"Müller", "Schmidt", "Schneider", "Fischer",  "Weber",   "Meyer",
                                  "Wagner", "Becker",  "Schulz",    "Hoffmann", "Schäfer", "Koch"};
@@ -157,6 +159,7 @@ void Rohlesen(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * personen);
 }
 
+// The name lists' path: every person's list fields through Personenliste::lesen, nothing kept between runs.
 void Kernpfad(benchmark::State& state)
 {
     const int personen = static_cast<int>(state.range(0));
@@ -176,6 +179,32 @@ void Kernpfad(benchmark::State& state)
             break;
         }
         benchmark::DoNotOptimize(liste.data());
+    }
+    state.SetBytesProcessed(state.iterations() * db.inhalt.size());
+    state.SetItemsProcessed(state.iterations() * personen);
+}
+
+// Finding the last person by name, as every editor finds its person: names only up to the match, then
+// the match whole.
+void PersonSuchen(benchmark::State& state)
+{
+    const int personen = static_cast<int>(state.range(0));
+    Datenbank& db = Dateien::instanz().fuer(personen);
+    FesterArbeitsplatz arbeitsplatz(QStringLiteral("BENCH-PC"), QStringLiteral("bench"));
+    const QString letzter = Crypto::Klartext(personErzeugen(personen, 0).Name);
+    for (auto _ : state) {
+        DatenZugriff zugriff(db.pfad, arbeitsplatz);
+        if (!zugriff.DatenbankOeffnen().ok()) {
+            state.SkipWithError("DatenbankOeffnen gescheitert");
+            break;
+        }
+        const int satz = zugriff.PersonSuchen(letzter);
+        zugriff.DatenbankSchliessen();
+        if (satz != personen + 1) {
+            state.SkipWithError("Person nicht gefunden");
+            break;
+        }
+        benchmark::DoNotOptimize(zugriff.person().PersonNr);
     }
     state.SetBytesProcessed(state.iterations() * db.inhalt.size());
     state.SetItemsProcessed(state.iterations() * personen);
@@ -232,13 +261,15 @@ public:
         ConsoleReporter::ReportRuns(ergaenzt);
     }
 
-    // One line per size and core figure: time, raw time, ratio, and whether it keeps the 3x target.
+    // One line per size and core figure: time, raw time, ratio, and whether it keeps its target.
     void zusammenfassen() const
     {
         const auto rohIt = m_zeiten.find("Rohlesen");
         if (rohIt == m_zeiten.end())
             return;
-        std::printf("\nVerhältnis zum Rohlesen derselben Datei (Ziel: Kernpfad höchstens 3x)\n");
+        std::printf("\nVerhältnis zum Rohlesen derselben Datei (Ziel: Kernpfad, die Namenslisten, bei %d Personen "
+                    "höchstens 1x)\n",
+                    ZielPersonen);
         std::printf("%-12s %-14s %12s %12s %10s\n", "Messung", "Personen", "ms", "roh ms", "Faktor");
         for (const auto& [messung, zeiten] : m_zeiten) {
             if (messung == "Rohlesen")
@@ -248,7 +279,7 @@ public:
                 if (roh == rohIt->second.end() || roh->second <= 0)
                     continue;
                 const double faktor = sekunden / roh->second;
-                const bool ziel = messung != "Kernpfad" || faktor <= 3.0;
+                const bool ziel = messung != "Kernpfad" || schluessel.first != ZielPersonen || faktor <= 1.0;
                 const std::string groesse =
                     std::to_string(schluessel.first) + (schluessel.second.empty() ? "" : " " + schluessel.second);
                 std::printf("%-12s %-14s %12.3f %12.3f %9.1fx%s\n", messung.c_str(), groesse.c_str(), sekunden * 1e3,
@@ -268,6 +299,7 @@ private:
 
 BENCHMARK(Rohlesen)->Apply(groessen);
 BENCHMARK(Kernpfad)->Apply(groessen);
+BENCHMARK(PersonSuchen)->Apply(groessen);
 BENCHMARK(Dekodieren)->Apply(groessen);
 
 int main(int argc, char** argv)

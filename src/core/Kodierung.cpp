@@ -32,14 +32,20 @@ const QDate OleBasis(1899, 12, 30);
 
 QString textDekodieren(const char* daten, int laenge)
 {
+    QString text;
+    textDekodieren(daten, laenge, text);
+    return text;
+}
+
+void textDekodieren(const char* daten, int laenge, QString& ziel)
+{
     // Written straight into the buffer: every name of every record passes here.
-    QString text(laenge, Qt::Uninitialized);
-    QChar* ziel = text.data();
+    ziel.resize(laenge);
+    QChar* z = ziel.data();
     for (int i = 0; i < laenge; ++i) {
         const auto b = static_cast<unsigned char>(daten[i]);
-        ziel[i] = (b >= 0x80 && b < 0xA0) ? QChar(Cp1252Hoch[b - 0x80]) : QChar(b);
+        z[i] = (b >= 0x80 && b < 0xA0) ? QChar(Cp1252Hoch[b - 0x80]) : QChar(b);
     }
-    return text;
 }
 
 QByteArray textKodieren(const QString& text, int breite)
@@ -59,7 +65,7 @@ QByteArray textKodieren(const QString& text, int breite)
     return bytes;
 }
 
-QString trimmen(const QString& text)
+QStringView ohneRand(QStringView text)
 {
     auto istRand = [](QChar c) { return c == u' ' || c == QChar(0); };
     qsizetype anfang = 0;
@@ -68,7 +74,14 @@ QString trimmen(const QString& text)
         ++anfang;
     while (ende > anfang && istRand(text.at(ende - 1)))
         --ende;
-    return text.mid(anfang, ende - anfang);
+    return text.sliced(anfang, ende - anfang);
+}
+
+QString trimmen(const QString& text)
+{
+    const QStringView kern = ohneRand(text);
+    // The whole text shares its buffer instead of copying it.
+    return kern.size() == text.size() ? text : kern.toString();
 }
 
 QString textWieGespeichert(const QString& text, int breite)

@@ -51,7 +51,7 @@ template <class Satz> void feldLesen(const Feld<Satz>& f, Satz& satz, const char
             *static_cast<bool*>(ziel) = kodierung::bool16Lesen(p);
             break;
         case T::Text:
-            *static_cast<QString*>(ziel) = kodierung::textDekodieren(p, f.elementGroesse);
+            kodierung::textDekodieren(p, f.elementGroesse, *static_cast<QString*>(ziel));
             break;
         }
     }
