@@ -81,24 +81,28 @@ QString Entschluesseln(QStringView text)
 {
     if (istLeerOderBlank(text))
         return {};
+    const Tabellen& t = tabellen();
     // Written straight into the result: every name of every listing passes here.
     QString ergebnis(text.size(), Qt::Uninitialized);
     QChar* ziel = ergebnis.data();
-    for (qsizetype i = 1; i <= text.size(); ++i) {
-        const QChar c = text.at(i - 1);
-        QChar& z = ziel[i - 1];
-        if (c.unicode() < 256 ? tabellen().leer[c.unicode()] : Leer.contains(c)) {
-            z = u' ';
+    // i mod 69 for the position i (from 1), kept without a division.
+    qsizetype drehung = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (++drehung == LaengeK)
+            drehung = 0;
+        const QChar c = text.at(i);
+        if (c.unicode() < 256 ? t.leer[c.unicode()] : Leer.contains(c)) {
+            ziel[i] = u' ';
             continue;
         }
-        const qsizetype k = position(tabellen().schluessel, c);
+        const qsizetype k = position(t.schluessel, c);
         if (k < 0) {
-            z = c;
+            ziel[i] = c;
             continue;
         }
         // Position in the rotated key: rotated[j] = K[(j + i) mod 69].
-        const qsizetype p = ((k - i) % LaengeK + LaengeK) % LaengeK;
-        z = Klar.at(p);
+        const qsizetype p = k - drehung;
+        ziel[i] = Klar.at(p < 0 ? p + LaengeK : p);
     }
     return ergebnis;
 }

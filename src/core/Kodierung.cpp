@@ -26,6 +26,14 @@ char zeichenKodieren(QChar c)
     return '?';
 }
 
+// Every byte's character, so that decoding needs no branch per byte.
+constexpr std::array<char16_t, 256> Cp1252 = [] {
+    std::array<char16_t, 256> tabelle{};
+    for (std::size_t b = 0; b < tabelle.size(); ++b)
+        tabelle[b] = b >= 0x80 && b < 0xA0 ? Cp1252Hoch[b - 0x80] : static_cast<char16_t>(b);
+    return tabelle;
+}();
+
 const QDate OleBasis(1899, 12, 30);
 
 } // namespace
@@ -42,10 +50,8 @@ void textDekodieren(const char* daten, int laenge, QString& ziel)
     // Written straight into the buffer: every name of every record passes here.
     ziel.resize(laenge);
     QChar* z = ziel.data();
-    for (int i = 0; i < laenge; ++i) {
-        const auto b = static_cast<unsigned char>(daten[i]);
-        z[i] = (b >= 0x80 && b < 0xA0) ? QChar(Cp1252Hoch[b - 0x80]) : QChar(b);
-    }
+    for (int i = 0; i < laenge; ++i)
+        z[i] = QChar(Cp1252[static_cast<unsigned char>(daten[i])]);
 }
 
 QByteArray textKodieren(const QString& text, int breite)
