@@ -190,6 +190,32 @@ void Kernpfad(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * personen);
 }
 
+// Finding the last person by name, as every editor finds its person: names only up to the match, then
+// the match whole.
+void PersonSuchen(benchmark::State& state)
+{
+    const int personen = static_cast<int>(state.range(0));
+    Datenbank& db = Dateien::instanz().fuer(personen);
+    FesterArbeitsplatz arbeitsplatz(QStringLiteral("BENCH-PC"), QStringLiteral("bench"));
+    const QString letzter = personName(personen);
+    for (auto _ : state) {
+        DatenZugriff zugriff(db.pfad, arbeitsplatz);
+        if (!zugriff.DatenbankOeffnen().ok()) {
+            state.SkipWithError("DatenbankOeffnen gescheitert");
+            break;
+        }
+        const int satz = zugriff.PersonSuchen(letzter);
+        zugriff.DatenbankSchliessen();
+        if (satz != personen + 1) {
+            state.SkipWithError("Person nicht gefunden");
+            break;
+        }
+        benchmark::DoNotOptimize(zugriff.person().PersonNr);
+    }
+    state.SetBytesProcessed(state.iterations() * db.inhalt.size());
+    state.SetItemsProcessed(state.iterations() * personen);
+}
+
 // One day count over the whole year 2024 for the last person of the file, as a page or the tool
 // counts: open, find the person by name, count.
 void Tageszahl(benchmark::State& state)
@@ -279,8 +305,8 @@ public:
         const auto rohIt = m_zeiten.find("Rohlesen");
         if (rohIt == m_zeiten.end())
             return;
-        std::printf("\nVerhältnis zum Rohlesen derselben Datei (Ziel: Kernpfad höchstens 3x, Tageszahl bei 5000 "
-                    "Personen höchstens 0.5x)\n");
+        std::printf("\nVerhältnis zum Rohlesen derselben Datei (Ziel bei 5000 Personen: Kernpfad, die Namenslisten, "
+                    "höchstens 1x, Tageszahl höchstens 0.5x)\n");
         std::printf("%-14s %-14s %12s %12s %10s\n", "Messung", "Personen", "ms", "roh ms", "Faktor");
         for (const auto& [messung, zeiten] : m_zeiten) {
             if (messung == "Rohlesen")
@@ -310,7 +336,7 @@ private:
         double faktor;
         long long abPersonen;
     };
-    static inline const std::map<std::string, Ziel> Ziele = {{"Kernpfad", {3.0, 0}}, {"Tageszahl", {0.5, 5000}}};
+    static inline const std::map<std::string, Ziel> Ziele = {{"Kernpfad", {1.0, 5000}}, {"Tageszahl", {0.5, 5000}}};
     // Persons and aggregate ("" for a single run).
     using Schluessel = std::pair<long long, std::string>;
     std::map<std::string, std::map<Schluessel, double>> m_zeiten;
@@ -320,6 +346,7 @@ private:
 
 BENCHMARK(Rohlesen)->Apply(groessen);
 BENCHMARK(Kernpfad)->Apply(groessen);
+BENCHMARK(PersonSuchen)->Apply(groessen);
 BENCHMARK(Dekodieren)->Apply(groessen);
 BENCHMARK(Tageszahl)->Apply(groessen);
 

@@ -48,7 +48,7 @@ qsizetype position(const std::array<qint8, 256>& tabelle, QChar c)
     return c.unicode() < 256 ? tabelle[c.unicode()] : -1;
 }
 
-bool istLeerOderBlank(const QString& text)
+bool istLeerOderBlank(QStringView text)
 {
     for (QChar c : text) {
         if (c != u' ')
@@ -77,33 +77,39 @@ QString Verschluesseln(const QString& text)
     return ergebnis;
 }
 
-QString Entschluesseln(const QString& text)
+QString Entschluesseln(QStringView text)
 {
     if (istLeerOderBlank(text))
         return {};
-    QString ergebnis;
-    ergebnis.reserve(text.size());
-    for (qsizetype i = 1; i <= text.size(); ++i) {
-        const QChar c = text.at(i - 1);
-        if (c.unicode() < 256 ? tabellen().leer[c.unicode()] : Leer.contains(c)) {
-            ergebnis.append(u' ');
+    const Tabellen& t = tabellen();
+    // Written straight into the result: every name of every listing passes here.
+    QString ergebnis(text.size(), Qt::Uninitialized);
+    QChar* ziel = ergebnis.data();
+    // i mod 69 for the position i (from 1), kept without a division.
+    qsizetype drehung = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (++drehung == LaengeK)
+            drehung = 0;
+        const QChar c = text.at(i);
+        if (c.unicode() < 256 ? t.leer[c.unicode()] : Leer.contains(c)) {
+            ziel[i] = u' ';
             continue;
         }
-        const qsizetype k = position(tabellen().schluessel, c);
+        const qsizetype k = position(t.schluessel, c);
         if (k < 0) {
-            ergebnis.append(c);
+            ziel[i] = c;
             continue;
         }
         // Position in the rotated key: rotated[j] = K[(j + i) mod 69].
-        const qsizetype p = ((k - i) % LaengeK + LaengeK) % LaengeK;
-        ergebnis.append(Klar.at(p));
+        const qsizetype p = k - drehung;
+        ziel[i] = Klar.at(p < 0 ? p + LaengeK : p);
     }
     return ergebnis;
 }
 
 QString Klartext(const QString& gespeichert)
 {
-    return kodierung::trimmen(Entschluesseln(kodierung::trimmen(gespeichert)));
+    return kodierung::trimmen(Entschluesseln(kodierung::ohneRand(gespeichert)));
 }
 
 } // namespace Crypto

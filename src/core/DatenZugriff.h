@@ -62,7 +62,8 @@ public:
     // Reads the list fields of record `satz` (satzfelder::personListenFelder) into listenPerson(); the
     // person buffer that writers use stays untouched, so a partly read record is never written back.
     bool PersonListenfelderLesen(int satz);
-    // The same for any choice of fields: only their bytes are read, one read per run of adjacent fields.
+    // The same for any choice of fields, in offset order: only their bytes are read, one read per run of
+    // fields that lie close together.
     bool PersonFelderLesen(int satz, const std::vector<Feld<PersonDatensatz>>& felder);
     const PersonDatensatz& listenPerson() const { return m_listenPerson; }
     bool PersonSchreiben(int satz);

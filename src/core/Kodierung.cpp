@@ -26,20 +26,32 @@ char zeichenKodieren(QChar c)
     return '?';
 }
 
+// Every byte's character, so that decoding needs no branch per byte.
+constexpr std::array<char16_t, 256> Cp1252 = [] {
+    std::array<char16_t, 256> tabelle{};
+    for (std::size_t b = 0; b < tabelle.size(); ++b)
+        tabelle[b] = b >= 0x80 && b < 0xA0 ? Cp1252Hoch[b - 0x80] : static_cast<char16_t>(b);
+    return tabelle;
+}();
+
 const QDate OleBasis(1899, 12, 30);
 
 } // namespace
 
 QString textDekodieren(const char* daten, int laenge)
 {
-    // Written straight into the buffer: every name of every record passes here.
-    QString text(laenge, Qt::Uninitialized);
-    QChar* ziel = text.data();
-    for (int i = 0; i < laenge; ++i) {
-        const auto b = static_cast<unsigned char>(daten[i]);
-        ziel[i] = (b >= 0x80 && b < 0xA0) ? QChar(Cp1252Hoch[b - 0x80]) : QChar(b);
-    }
+    QString text;
+    textDekodieren(daten, laenge, text);
     return text;
+}
+
+void textDekodieren(const char* daten, int laenge, QString& ziel)
+{
+    // Written straight into the buffer: every name of every record passes here.
+    ziel.resize(laenge);
+    QChar* z = ziel.data();
+    for (int i = 0; i < laenge; ++i)
+        z[i] = QChar(Cp1252[static_cast<unsigned char>(daten[i])]);
 }
 
 QByteArray textKodieren(const QString& text, int breite)
@@ -59,7 +71,7 @@ QByteArray textKodieren(const QString& text, int breite)
     return bytes;
 }
 
-QString trimmen(const QString& text)
+QStringView ohneRand(QStringView text)
 {
     auto istRand = [](QChar c) { return c == u' ' || c == QChar(0); };
     qsizetype anfang = 0;
@@ -68,7 +80,14 @@ QString trimmen(const QString& text)
         ++anfang;
     while (ende > anfang && istRand(text.at(ende - 1)))
         --ende;
-    return text.mid(anfang, ende - anfang);
+    return text.sliced(anfang, ende - anfang);
+}
+
+QString trimmen(const QString& text)
+{
+    const QStringView kern = ohneRand(text);
+    // The whole text shares its buffer instead of copying it.
+    return kern.size() == text.size() ? text : kern.toString();
 }
 
 QString textWieGespeichert(const QString& text, int breite)

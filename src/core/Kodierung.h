@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 
 // The byte encodings of the database file: Windows-1252 text, OLE dates, bool16 and
 // little-endian numbers. Pure functions; any input bytes decode without a crash.
@@ -12,10 +13,15 @@ namespace kodierung {
 inline constexpr double LeeresDatumWert = -36522.0;
 
 QString textDekodieren(const char* daten, int laenge);
+// The same into `ziel`, whose buffer is used again when it is its own: a listing decodes thousands of
+// records into one record buffer.
+void textDekodieren(const char* daten, int laenge, QString& ziel);
 // Cut to `breite` bytes and fill with blanks; characters outside Windows-1252 become '?'.
 QByteArray textKodieren(const QString& text, int breite);
 // Removes leading and trailing blanks and NUL characters (a field never written holds zeros).
 QString trimmen(const QString& text);
+// The same as a view into `text`, without a copy.
+QStringView ohneRand(QStringView text);
 // The text as a field of `breite` bytes gives it back: encoded, cut, decoded and trimmed.
 QString textWieGespeichert(const QString& text, int breite);
 

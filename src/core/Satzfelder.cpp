@@ -51,7 +51,7 @@ template <class Satz> void feldLesen(const Feld<Satz>& f, Satz& satz, const char
             *static_cast<bool*>(ziel) = kodierung::bool16Lesen(p);
             break;
         case T::Text:
-            *static_cast<QString*>(ziel) = kodierung::textDekodieren(p, f.elementGroesse);
+            kodierung::textDekodieren(p, f.elementGroesse, *static_cast<QString*>(ziel));
             break;
         }
     }
@@ -292,8 +292,13 @@ const std::vector<Feld<PersonDatensatz>>& personListenFelder()
         std::vector<Feld<P>> auswahl;
         for (const auto& f : personFelder()) {
             const QByteArray name(f.name);
-            if (name == "DatenbankID" || name == "Name" || name == "Stammdaten" || name == "PersonNr")
+            if (name == "DatenbankID" || name == "Name" || name == "PersonNr") {
                 auswahl.push_back(f);
+            } else if (name == "Stammdaten") {
+                auswahl.push_back(teilfeld(f, 0, 2));
+                auswahl.push_back(teilfeld(f, 4, 1));
+                auswahl.push_back(teilfeld(f, 8, 1));
+            }
         }
         return auswahl;
     }();

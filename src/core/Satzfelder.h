@@ -85,10 +85,12 @@ template <class Satz> struct Feld
     // Reserved fields are held as raw bytes of the whole field.
     bool reserviert;
     void* (*zugriff)(Satz&, int);
+    // A part of an array (satzfelder::teilfeld) starts at this element of the member.
+    int erstesElement;
 
     int groesse() const { return elementGroesse * anzahl; }
-    void* element(Satz& s, int i) const { return zugriff(s, i); }
-    const void* element(const Satz& s, int i) const { return zugriff(const_cast<Satz&>(s), i); }
+    void* element(Satz& s, int i) const { return zugriff(s, erstesElement + i); }
+    const void* element(const Satz& s, int i) const { return zugriff(const_cast<Satz&>(s), erstesElement + i); }
 };
 
 namespace satzfelder {
@@ -117,8 +119,16 @@ constexpr Feld<decltype(klasseVon(Member))> feld(const char* name, int offset, i
     using W = decltype(typVon(Member));
     static_assert(std::is_same_v<typename ArrayInfo<W>::Element, typename CppTyp<Typ>::T>,
                   "member type does not match the stored type");
-    return {name,  offset,          elementGroesse, Typ, ArrayInfo<W>::Anzahl, ersterIndex, merkmal == Verschluesselt,
-            false, &zugriff<Member>};
+    return {name,
+            offset,
+            elementGroesse,
+            Typ,
+            ArrayInfo<W>::Anzahl,
+            ersterIndex,
+            merkmal == Verschluesselt,
+            false,
+            &zugriff<Member>,
+            0};
 }
 
 // A reserved field: its bytes are kept exactly as read.
@@ -127,7 +137,16 @@ constexpr Feld<decltype(klasseVon(Member))> reserve(const char* name, int offset
                                                     int anzahl)
 {
     static_assert(std::is_same_v<decltype(typVon(Member)), QByteArray>, "reserved fields are raw bytes");
-    return {name, offset, elementGroesse, typ, anzahl, 0, false, true, &zugriff<Member>};
+    return {name, offset, elementGroesse, typ, anzahl, 0, false, true, &zugriff<Member>, 0};
+}
+
+// Elements `von` to `von + anzahl - 1` of an array field, at their own offset: for readers that need a few items.
+template <class Satz> Feld<Satz> teilfeld(Feld<Satz> f, int von, int anzahl)
+{
+    f.offset += von * f.elementGroesse;
+    f.erstesElement += von;
+    f.anzahl = anzahl;
+    return f;
 }
 
 const std::vector<Feld<KopfDatensatz>>& kopfFelder();
@@ -140,8 +159,9 @@ KopfDatensatz kopfLesen(const QByteArray& daten);
 PersonDatensatz personLesen(const QByteArray& daten);
 // The field bytes of a record: exactly KopfDatensatz::Groesse or PersonDatensatz::Groesse bytes.
 QByteArray kopfSchreiben(const KopfDatensatz& kopf);
-// Only the fields a list of persons needs (DatenbankID, Name, Stammdaten, PersonNr). Listing thousands of
-// persons must not decode their whole records.
+// Only the fields a list of persons needs: DatenbankID, Name, PersonNr and the master-data items the name
+// lists show (Kostenstelle 0, Personalnummer 1, Wohnort 4, Arbeitsplatz 8). Listing thousands of persons must
+// not decode their whole records.
 const std::vector<Feld<PersonDatensatz>>& personListenFelder();
 // The name alone: a search by name reads nothing else of the records it passes.
 const std::vector<Feld<PersonDatensatz>>& personNamensFelder();

@@ -522,7 +522,9 @@ void TestDatenZugriff::listenfelderLassenPersonPufferStehen()
     QCOMPARE(liste.Name, voll.Name);
     QCOMPARE(liste.PersonNr, voll.PersonNr);
     QCOMPARE(liste.DatenbankID, voll.DatenbankID);
-    QVERIFY(liste.Stammdaten == voll.Stammdaten);
+    // The master-data items the name lists show.
+    for (std::size_t i : {0, 1, 4, 8})
+        QCOMPARE(liste.Stammdaten[i], voll.Stammdaten[i]);
     QVERIFY(zugriff().IstLetzterSatz());
     QCOMPARE(satzfelder::personSchreiben(zugriff().person()), zweiterSatz);
 }
@@ -859,6 +861,7 @@ void TestDatenZugriff::felderLesenAmDateiende_data()
 
     QTest::newRow("im namen") << 20;
     QTest::newRow("in den stammdaten") << 100;
+    QTest::newRow("im arbeitsplatz") << 210;
     QTest::newRow("nach den stammdaten") << 322;
     QTest::newRow("in der personennummer") << 11457;
     QTest::newRow("ganzer satz") << PersonDatensatz::Groesse;
@@ -884,7 +887,8 @@ void TestDatenZugriff::felderLesenAmDateiende()
     const PersonDatensatz& gelesen = zugriff().listenPerson();
     QCOMPARE(gelesen.DatenbankID, erwartet.DatenbankID);
     QCOMPARE(gelesen.Name, erwartet.Name);
-    QVERIFY(gelesen.Stammdaten == erwartet.Stammdaten);
+    for (std::size_t i : {0, 1, 4, 8})
+        QCOMPARE(gelesen.Stammdaten[i], erwartet.Stammdaten[i]);
     QCOMPARE(gelesen.PersonNr, erwartet.PersonNr);
     QVERIFY(zugriff().IstLetzterSatz());
     QCOMPARE(zugriff().Fehlerbeschreibung(), QString());

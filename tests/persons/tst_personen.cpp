@@ -95,6 +95,7 @@ private slots:
     void anlegenSchreibtNeuenSatz();
     void anlegenNamenspruefung_data();
     void anlegenNamenspruefung();
+    void anlegenScheitertBeimSchreiben();
     void ladenZeigtGespeicherteFelder();
     void ladenUnbekannterName();
     void aendernSchreibtNurSeitenfelder();
@@ -295,6 +296,34 @@ void TestPersonen::anlegenNamenspruefung()
     QCOMPARE(ergebnis.meldung->titel, doppelname ? u"Doppelname"_s : QString());
     QCOMPARE(ergebnis.meldung->art, doppelname ? Meldung::Art::Warnung : Meldung::Art::Information);
     QCOMPARE(personendatei::lesen(pfad()), vorher);
+}
+
+void TestPersonen::anlegenScheitertBeimSchreiben()
+{
+    const KopfDatensatz kopf = personendatei::kopf(2);
+    const QByteArray vorher = personendatei::datei(kopf, personendatei::personen({u"Arndt, Lea"_s, u"Krause, Tim"_s}));
+    QVERIFY(personendatei::schreiben(pfad(), vorher));
+
+    // The system lets the file grow by 100 bytes only, as a full disk would: the header can still be written.
+    rlimit alt{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &alt), 0);
+    const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit knapp = alt;
+    knapp.rlim_cur = static_cast<rlim_t>(vorher.size() + 100);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &knapp), 0);
+    const Personen::Ergebnis ergebnis = anlegen(eingabe());
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &alt), 0);
+    std::signal(SIGXFSZ, signalVorher);
+
+    QVERIFY(!ergebnis.ok);
+    QVERIFY(!ergebnis.meldung);
+    QVERIFY(!m_zugriff->Fehlerbeschreibung().isEmpty());
+    QVERIFY(!m_zugriff->istOffen());
+    // Nobody counted, nobody added: at most zeros behind the last record, which read as nothing.
+    const QByteArray datei = personendatei::lesen(pfad());
+    QVERIFY(datei.left(vorher.size()) == vorher);
+    QCOMPARE(datei.mid(vorher.size()), QByteArray(datei.size() - vorher.size(), '\0'));
+    QCOMPARE(DatenZugriff::anzahlSaetze(datei.size()), 3);
 }
 
 void TestPersonen::ladenZeigtGespeicherteFelder()
