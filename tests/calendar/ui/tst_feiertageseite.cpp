@@ -5,6 +5,7 @@
 #include "calendar/Feiertage.h"
 
 #include <QCalendarWidget>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@ private slots:
     void tagHinzufuegen();
     void vierzigSindGenug();
     void feiertagEntfernen();
+    void sortierteListeWirdSoGespeichert();
     void deaktiviertVerbirgtAlles();
 
 private:
@@ -135,6 +137,35 @@ void TestFeiertageSeite::feiertagEntfernen()
     QCOMPARE(imKopf(), QList<QDate>{QDate(2026, 12, 26)});
     QCOMPARE(zeilen(*f), QStringList{QStringLiteral("26.12.2026")});
     QVERIFY(u.dialoge.meldungen.isEmpty());
+}
+
+void TestFeiertageSeite::sortierteListeWirdSoGespeichert()
+{
+    QVERIFY(testdatenbank::kopfAendern(datei(), [](KopfDatensatz& kopf) {
+        kopf.Feiertage[0] = kodierung::datum(2025, 12, 25);
+        kopf.Feiertage[1] = kodierung::datum(2027, 1, 1);
+        kopf.Feiertage[2] = kodierung::datum(2026, 5, 1);
+    }));
+    Arbeitsumgebung u(m_ordner->filePath(QStringLiteral("e.ini")));
+    u.einstellungen.schreiben(QStringLiteral("Tools"), QStringLiteral("Check_Bestätigung"), 0);
+    auto f = verbunden(u);
+    auto* liste = f->findChild<QTreeWidget*>(QStringLiteral("ListView_FeierTagListe"));
+    // The first click on "Jahr" sorts ascending, the second turns the direction round.
+    emit liste->header()->sectionClicked(2);
+    QCOMPARE(zeilen(*f), QStringList({"25.12.2025", "01.05.2026", "01.01.2027"}));
+    emit liste->header()->sectionClicked(2);
+    QCOMPARE(zeilen(*f), QStringList({"01.01.2027", "01.05.2026", "25.12.2025"}));
+    // A click on another column turns the direction round as well.
+    emit liste->header()->sectionClicked(1);
+    QCOMPARE(zeilen(*f), QStringList({"01.01.2027", "01.05.2026", "25.12.2025"}));
+
+    // The next save stores the order shown, and the next load shows it again.
+    f->findChild<QCalendarWidget*>(QStringLiteral("MonthView_Kalender"))->setSelectedDate(QDate(2026, 10, 3));
+    f->findChild<QPushButton*>(QStringLiteral("cmd_NeuerFeiertag"))->click();
+    const QList<QDate> gespeichert = {QDate(2027, 1, 1), QDate(2026, 5, 1), QDate(2025, 12, 25), QDate(2026, 10, 3)};
+    QCOMPARE(imKopf(), gespeichert);
+    f->AnsichtLaden();
+    QCOMPARE(zeilen(*f), QStringList({"01.01.2027", "01.05.2026", "25.12.2025", "03.10.2026"}));
 }
 
 void TestFeiertageSeite::deaktiviertVerbirgtAlles()
