@@ -2,10 +2,8 @@
 
 #include "Personenfelder.h"
 #include "Personenseite.h"
-#include "TeilzeitSetzen.h"
 #include "core/DatenZugriff.h"
 #include "core/Verbindungsstand.h"
-#include "core/ui/Datumsfeld.h"
 #include "core/ui/Dialoge.h"
 #include "core/ui/Fensterdienste.h"
 #include "core/ui/Meldungen.h"
@@ -91,23 +89,16 @@ void ErstaufnahmeSeite::markieren()
 
 void ErstaufnahmeSeite::datumWaehlen(int index)
 {
-    Datumsfeld* feld = m_felder->datumsfeld(index);
-    const auto tag = m_k.dialoge.datum(feld->toolTip(), personenseite::datumStart(feld->datum(), index, m_k.uhr));
-    if (!tag)
-        return;
-    feld->setDatum(*tag);
-    markieren();
+    if (personenseite::datumWaehlen(m_k, *m_felder, index))
+        markieren();
 }
 
 void ErstaufnahmeSeite::ArbeitstageWaehlen()
 {
-    TeilzeitSetzen dialog(m_k.dialoge, this);
-    dialog.setMuster(m_arbeitstage->text());
-    dialog.IndexSetzen(1);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_arbeitstage->setText(dialog.muster());
-    markieren();
+    if (const auto muster = personenseite::arbeitstageWaehlen(m_k, this, m_arbeitstage->text(), 1)) {
+        m_arbeitstage->setText(*muster);
+        markieren();
+    }
 }
 
 void ErstaufnahmeSeite::leeren()
@@ -140,20 +131,12 @@ bool ErstaufnahmeSeite::NeuSpeichern()
     }
     m_felder->leereAnspruecheNullen();
 
-    m_k.zugriff.FehlerbeschreibungLeeren();
-    bool ok = false;
-    if (m_k.fenster.VerbindungAuffrischen()) {
+    const bool ok = personenseite::speichern(m_k, Lampe, [&] {
         Personendaten daten = m_felder->daten();
         daten.name = name;
         daten.arbeitstage = m_arbeitstage->text();
-        const Personen::Ergebnis e =
-            Personen::PersonAnlegen(m_k.zugriff, daten, m_k.uhr, m_k.zugriff.login().benutzerName);
-        if (e.meldung)
-            meldungen::zeigen(m_k.dialoge, *e.meldung);
-        ok = e.ok;
-        m_k.fenster.setLampe(Lampe, ok ? KontrollLampe::Zustand::Gruen : KontrollLampe::Zustand::Rot);
-    }
-    m_k.fenster.ErgebnisMelden(ok);
+        return Personen::PersonAnlegen(m_k.zugriff, daten, m_k.uhr, m_k.zugriff.login().benutzerName);
+    });
     if (!ok)
         return false;
     leeren();

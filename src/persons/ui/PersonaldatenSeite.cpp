@@ -2,10 +2,8 @@
 
 #include "Personenfelder.h"
 #include "Personenseite.h"
-#include "TeilzeitSetzen.h"
 #include "core/DatenZugriff.h"
 #include "core/Verbindungsstand.h"
-#include "core/ui/Datumsfeld.h"
 #include "core/ui/Dialoge.h"
 #include "core/ui/Fensterdienste.h"
 #include "core/ui/Meldungen.h"
@@ -159,12 +157,8 @@ void PersonaldatenSeite::datumWaehlen(int index)
 {
     if (!gewaehlt())
         return;
-    Datumsfeld* feld = m_felder->datumsfeld(index);
-    const auto tag = m_k.dialoge.datum(feld->toolTip(), personenseite::datumStart(feld->datum(), index, m_k.uhr));
-    if (!tag)
-        return;
-    feld->setDatum(*tag);
-    markieren();
+    if (personenseite::datumWaehlen(m_k, *m_felder, index))
+        markieren();
 }
 
 void PersonaldatenSeite::ArbeitstageWaehlen()
@@ -173,13 +167,10 @@ void PersonaldatenSeite::ArbeitstageWaehlen()
         m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, QStringLiteral("Es wurde noch kein Name gewählt."));
         return;
     }
-    TeilzeitSetzen dialog(m_k.dialoge, this);
-    dialog.setMuster(m_arbeitstage->text());
-    dialog.IndexSetzen(2);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_arbeitstage->setText(dialog.muster());
-    markieren();
+    if (const auto muster = personenseite::arbeitstageWaehlen(m_k, this, m_arbeitstage->text(), 2)) {
+        m_arbeitstage->setText(*muster);
+        markieren();
+    }
 }
 
 bool PersonaldatenSeite::AendernSpeichern()
@@ -201,20 +192,12 @@ bool PersonaldatenSeite::AendernSpeichern()
     }
     m_felder->leereAnspruecheNullen();
 
-    m_k.zugriff.FehlerbeschreibungLeeren();
-    bool ok = false;
-    if (m_k.fenster.VerbindungAuffrischen()) {
+    const bool ok = personenseite::speichern(m_k, Lampe, [&] {
         Personendaten daten = m_felder->daten();
         daten.name = neu;
         daten.arbeitstage = m_arbeitstage->text();
-        const Personen::Ergebnis e =
-            Personen::PersonAendern(m_k.zugriff, alt, daten, m_k.uhr, m_k.zugriff.login().benutzerName);
-        if (e.meldung)
-            meldungen::zeigen(m_k.dialoge, *e.meldung);
-        ok = e.ok;
-        m_k.fenster.setLampe(Lampe, ok ? KontrollLampe::Zustand::Gruen : KontrollLampe::Zustand::Rot);
-    }
-    m_k.fenster.ErgebnisMelden(ok);
+        return Personen::PersonAendern(m_k.zugriff, alt, daten, m_k.uhr, m_k.zugriff.login().benutzerName);
+    });
     if (!ok)
         return false;
     if (neu != alt.trimmed())
