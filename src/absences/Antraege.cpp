@@ -1,0 +1,282 @@
+#include "Antraege.h"
+
+#include "Tageszaehlung.h"
+#include "Urlaubssperren.h"
+
+#include "calendar/Feiertage.h"
+#include "core/Crypto.h"
+#include "core/DatenZugriff.h"
+#include "core/DatenbankInfo.h"
+#include "core/Kodierung.h"
+#include "core/Uhr.h"
+
+namespace Antraege {
+
+namespace {
+
+bool offen(DatenZugriff& zugriff)
+{
+    if (zugriff.istOffen())
+        return true;
+    zugriff.FehlerMerken(QStringLiteral("Die Datenbank ist nicht geöffnet."));
+    return false;
+}
+
+// The person's record number, the record read whole; 0 when nobody carries the name, -1 on a read error.
+int finden(DatenZugriff& zugriff, const QString& name)
+{
+    const QString vorher = zugriff.Fehlerbeschreibung();
+    const int satz = zugriff.PersonSuchen(kodierung::trimmen(name));
+    if (satz == 0 && zugriff.Fehlerbeschreibung() != vorher)
+        return -1;
+    return satz;
+}
+
+Status nichtGefundenOderFehler(int satz)
+{
+    return satz == 0 ? Status::NichtGefunden : Status::Fehler;
+}
+
+QDateTime gespeichert(const QDate& tag)
+{
+    return kodierung::istLeer(tag) ? kodierung::leeresDatum() : kodierung::datum(tag);
+}
+
+void eintragen(const Antragsart& art, PersonDatensatz& p, std::size_t i, const Antrag& a, const QDateTime& von,
+               const QDateTime& bis)
+{
+    (p.*art.von)[i] = von;
+    (p.*art.bis)[i] = bis;
+    (p.*art.tage)[i] = static_cast<float>(a.tage);
+    (p.*art.text)[i] = kodierung::trimmen(a.text);
+    (p.*art.genehmigt)[i] = a.genehmigt ? 1 : 0;
+    (p.*art.quittiert)[i] = a.quittiert ? 1 : 0;
+}
+
+// The save of the pages, for the chosen entries. With `allesOderNichts` a refused entry leaves the
+// file untouched.
+Gespeichert speichern(DatenZugriff& zugriff, const Antragsliste& liste, const QString& name,
+                      const std::vector<int>& eintraege, bool allesOderNichts, const Uhr& uhr, const QString& benutzer)
+{
+    Gespeichert ergebnis;
+    if (!offen(zugriff))
+        return ergebnis;
+    const Antragsart& art = liste.art();
+    // The connection refresh has just read the header: its blocks and switches apply.
+    const KopfDatensatz kopf = zugriff.kopf();
+    const int satz = finden(zugriff, name);
+    if (satz <= 0) {
+        zugriff.DatenbankSchliessen();
+        ergebnis.status = nichtGefundenOderFehler(satz);
+        return ergebnis;
+    }
+
+    PersonDatensatz& p = zugriff.person();
+    for (const int i : eintraege) {
+        const Antrag& a = liste[i];
+        const QDateTime von = gespeichert(a.von);
+        QDateTime bis = gespeichert(a.bis);
+        if (EintragPruefen(art, kopf, p, von, bis)) {
+            eintragen(art, p, static_cast<std::size_t>(i), a, von, bis);
+        } else {
+            ergebnis.abgelehnt.push_back(i);
+            ergebnis.meldungen.push_back(SperrMeldung(i));
+        }
+    }
+    ergebnis.status = ergebnis.abgelehnt.empty() ? Status::Ok : Status::Abgelehnt;
+    if (allesOderNichts && !ergebnis.abgelehnt.empty()) {
+        zugriff.DatenbankSchliessen();
+        return ergebnis;
+    }
+
+    p.LetzteAenderung = uhr.jetzt();
+    p.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
+    ergebnis.kennzahlen = Personenkennzahlen::aus(art, p);
+    ergebnis.vermerk = Bearbeitungsvermerk(p);
+    bool geschrieben = zugriff.PersonSchreiben(satz);
+    if (geschrieben) {
+        // The header is read again right before its stamp is written.
+        geschrieben = zugriff.KopfLesen();
+        if (geschrieben) {
+            zugriff.kopf().LetzterBenutzer = Crypto::Verschluesseln(benutzer);
+            geschrieben = zugriff.KopfSchreiben();
+        }
+    }
+    if (!geschrieben)
+        ergebnis.status = Status::Fehler;
+    zugriff.DatenbankSchliessen();
+    return ergebnis;
+}
+
+} // namespace
+
+Geladen Laden(DatenZugriff& zugriff, const Antragsart& art, const QString& name)
+{
+    Geladen ergebnis;
+    ergebnis.liste = Antragsliste(art);
+    if (!offen(zugriff))
+        return ergebnis;
+    const int satz = finden(zugriff, name);
+    zugriff.DatenbankSchliessen();
+    if (satz <= 0) {
+        ergebnis.status = nichtGefundenOderFehler(satz);
+        return ergebnis;
+    }
+    const PersonDatensatz& p = zugriff.person();
+    ergebnis.liste = Antragsliste::ausSatz(art, p);
+    ergebnis.kennzahlen = Personenkennzahlen::aus(art, p);
+    ergebnis.vermerk = Bearbeitungsvermerk(p);
+    ergebnis.status = Status::Ok;
+    return ergebnis;
+}
+
+Gespeichert Speichern(DatenZugriff& zugriff, const Antragsliste& liste, const QString& name, const Uhr& uhr,
+                      const QString& benutzer)
+{
+    std::vector<int> alle;
+    for (int i = 0; i < Antragsliste::Anzahl; ++i)
+        alle.push_back(i);
+    return speichern(zugriff, liste, name, alle, false, uhr, benutzer);
+}
+
+Gespeichert UrlaubSpeichern(DatenZugriff& zugriff, const Antragsliste& liste, const QString& name, const Uhr& uhr,
+                            const QString& benutzer)
+{
+    Q_ASSERT(&liste.art() == &Antragsart::urlaub());
+    return Speichern(zugriff, liste, name, uhr, benutzer);
+}
+
+Gespeichert FreistellungSpeichern(DatenZugriff& zugriff, const Antragsliste& liste, const QString& name, const Uhr& uhr,
+                                  const QString& benutzer)
+{
+    Q_ASSERT(&liste.art() == &Antragsart::freistellung());
+    return Speichern(zugriff, liste, name, uhr, benutzer);
+}
+
+bool EintragPruefen(const Antragsart& art, const KopfDatensatz& kopf, PersonDatensatz& person, const QDateTime& von,
+                    QDateTime& bis)
+{
+    if (kodierung::istLeer(bis))
+        bis = von;
+    if (!art.sperrenPruefen(kopf))
+        return true;
+    // Both tests run: the person's test also normalises the block ends that are stored with the record.
+    const bool frei = Urlaubssperren::SperrePruefen(person, von, bis);
+    return Urlaubssperren::AllgemeineSperrePruefen(kopf, von, bis) && frei;
+}
+
+Angefuegt EintragAnfuegen(DatenZugriff& zugriff, const Antragsart& art, const QString& name, const Neuantrag& neu,
+                          bool nichtArbeitstageBeachten, const Uhr& uhr, const QString& benutzer)
+{
+    Angefuegt ergebnis;
+    if (!offen(zugriff))
+        return ergebnis;
+    const int satz = finden(zugriff, name);
+    if (satz <= 0) {
+        zugriff.DatenbankSchliessen();
+        ergebnis.status = nichtGefundenOderFehler(satz);
+        return ergebnis;
+    }
+    const PersonDatensatz& p = zugriff.person();
+    Antragsliste liste = Antragsliste::ausSatz(art, p);
+    const int eintrag = liste.ersterFreierEintrag();
+    if (eintrag < 0) {
+        zugriff.DatenbankSchliessen();
+        ergebnis.status = Status::Abgelehnt;
+        ergebnis.meldung = KeinFreierEintrag(art, name);
+        return ergebnis;
+    }
+
+    Antrag a;
+    a.von = neu.von;
+    a.bis = neu.bis;
+    a.text = neu.text;
+    a.genehmigt = neu.genehmigt;
+    if (neu.tage) {
+        a.tage = *neu.tage;
+    } else if (neu.bis.isNull()) {
+        // The page's count for a start without an end.
+        a.tage = 1.0;
+    } else {
+        const auto g = Tageszaehlung::Grundlage::aus(Feiertage::geltende(zugriff.kopf()), &p);
+        a.tage = Tageszaehlung::BenoetigteTage(neu.von, neu.bis, g, nichtArbeitstageBeachten);
+    }
+    liste[eintrag] = a;
+
+    const Gespeichert gespeichert = speichern(zugriff, liste, name, {eintrag}, true, uhr, benutzer);
+    ergebnis.status = gespeichert.status;
+    ergebnis.eintrag = eintrag;
+    if (!gespeichert.meldungen.empty())
+        ergebnis.meldung = gespeichert.meldungen.front();
+    if (gespeichert.status == Status::Ok) {
+        // What the record now holds, the text as its field keeps it.
+        ergebnis.antrag = Antragsliste::ausSatz(art, zugriff.person())[eintrag];
+        ergebnis.antrag.text = kodierung::textWieGespeichert(ergebnis.antrag.text, art.textBreite());
+    }
+    return ergebnis;
+}
+
+int Freimachen(std::vector<Antragszeile>& zeilen)
+{
+    for (int r = static_cast<int>(zeilen.size()) - 1; r >= 0; --r) {
+        Antragszeile& z = zeilen[static_cast<std::size_t>(r)];
+        if (z.quittiert) {
+            z.quittiert = false;
+            return r;
+        }
+    }
+    return -1;
+}
+
+QString Bearbeitungsvermerk(const PersonDatensatz& person)
+{
+    const QDateTime& zeit = person.LetzteAenderung;
+    if (kodierung::istLeer(zeit))
+        return {};
+    // The database page's form without its closing " Uhr".
+    QString wann = DatenbankInfo::zeitpunkt(zeit.date(), zeit.time());
+    wann.chop(4);
+    return QStringLiteral(" letzte Bearbeitung: %1 durch %2").arg(wann, Crypto::Entschluesseln(person.LetzterBenutzer));
+}
+
+bool DarfSpeichern(int stufe)
+{
+    return stufe >= 2;
+}
+
+bool DarfGenehmigen(int stufe, const KopfDatensatz& kopf)
+{
+    return stufe >= 6 || (stufe >= 2 && kopf.AdminOptionen[4] == 0);
+}
+
+Meldung SperrMeldung(int eintrag)
+{
+    return Meldung{Meldung::Art::Fehler, QStringLiteral("Urlaubsperre"),
+                   QStringLiteral("Der Eintrag Nr. %1 kann nicht gespeichert werden, da in diesem Zeitraum eine "
+                                  "Urlaubsperre gesetzt ist!")
+                       .arg(eintrag + 1)};
+}
+
+Meldung KeinNameMeldung()
+{
+    return Meldung{Meldung::Art::Information, {}, QStringLiteral("Wählen Sie zuerst einen Namen aus.")};
+}
+
+QString UngesichertFrage()
+{
+    return QStringLiteral("Ein Teil der Daten wurden noch nicht gesichert, nicht gespeicherte Daten gehen verloren. "
+                          "Wollen Sie fortfahren?");
+}
+
+Meldung KeinFreierEintrag(const Antragsart& art, const QString& name)
+{
+    const QString liste =
+        art.art == Antragsart::Art::Urlaub ? QStringLiteral("Urlaubsanträge") : QStringLiteral("Freistellungen");
+    return Meldung{Meldung::Art::Warnung,
+                   {},
+                   QStringLiteral("Bei \"%1\" ist kein Eintrag der %2 mehr frei: alle %3 Einträge sind belegt.")
+                       .arg(kodierung::trimmen(name), liste)
+                       .arg(Antragsliste::Anzahl)};
+}
+
+} // namespace Antraege

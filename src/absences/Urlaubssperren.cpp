@@ -1,0 +1,219 @@
+#include "Urlaubssperren.h"
+
+#include "core/Crypto.h"
+#include "core/DatenZugriff.h"
+#include "core/Kodierung.h"
+#include "core/Uhr.h"
+
+#include <algorithm>
+
+namespace Urlaubssperren {
+
+namespace {
+
+constexpr qint64 TagMs = 86400000;
+
+qint64 ms(const QDateTime& d)
+{
+    return d.toMSecsSinceEpoch();
+}
+
+qint64 abrunden(qint64 a, qint64 b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+
+qint64 aufrunden(qint64 a, qint64 b)
+{
+    return -abrunden(-a, b);
+}
+
+// Whether a day of the entry (`von` plus whole days, up to `bis`) lies in the range `sv`..`sb` outside the
+// year 1800. Computed from the first and last such day instead of visiting every one: an entry with only
+// an end date starts in 1800.
+bool getroffen(const QDateTime& von, const QDateTime& bis, const QDateTime& sv, QDateTime sb)
+{
+    if (kodierung::istLeer(sv))
+        return false;
+    if (kodierung::istLeer(sb))
+        sb = sv;
+    if (!von.isValid() || !bis.isValid())
+        return false;
+    const qint64 v = ms(von);
+    const qint64 erster = std::max<qint64>(0, aufrunden(ms(sv) - v, TagMs));
+    const qint64 letzter = std::min(abrunden(ms(bis) - v, TagMs), abrunden(ms(sb) - v, TagMs));
+    if (erster > letzter)
+        return false;
+    // The year 1800 is one stretch of days: when the first and the last day hit lie in it, so does every day between.
+    const QDateTime a = von.addMSecs(erster * TagMs);
+    const QDateTime b = von.addMSecs(letzter * TagMs);
+    return a.date().year() != 1800 || b.date().year() != 1800;
+}
+
+QDateTime gespeichert(const QDate& tag)
+{
+    return kodierung::istLeer(tag) ? kodierung::leeresDatum() : kodierung::datum(tag);
+}
+
+// The editors' save rule: an empty start field stores the empty date, an empty end field the start.
+template <class Satz> void eintragen(Satz& satz, const Sperrliste& sperren)
+{
+    for (std::size_t i = 0; i < Sperrliste::Anzahl; ++i) {
+        satz.SperreVon[i] = gespeichert(sperren.von[i]);
+        satz.SperreBis[i] = kodierung::istLeer(sperren.bis[i]) ? satz.SperreVon[i] : kodierung::datum(sperren.bis[i]);
+    }
+}
+
+bool kopfStempeln(DatenZugriff& zugriff, const QString& benutzer)
+{
+    if (!zugriff.KopfLesen())
+        return false;
+    zugriff.kopf().LetzterBenutzer = Crypto::Verschluesseln(benutzer);
+    return zugriff.KopfSchreiben();
+}
+
+bool offen(DatenZugriff& zugriff)
+{
+    if (zugriff.istOffen())
+        return true;
+    zugriff.FehlerMerken(QStringLiteral("Die Datenbank ist nicht geöffnet."));
+    return false;
+}
+
+// The person's record number, read whole; 0 when nobody carries the name, -1 on a read error.
+int finden(DatenZugriff& zugriff, const QString& name)
+{
+    const QString vorher = zugriff.Fehlerbeschreibung();
+    const int satz = zugriff.PersonSuchen(kodierung::trimmen(name));
+    if (satz == 0 && zugriff.Fehlerbeschreibung() != vorher)
+        return -1;
+    return satz;
+}
+
+Meldung hinweis(const QString& text)
+{
+    return Meldung{Meldung::Art::Information, {}, text};
+}
+
+} // namespace
+
+bool SperrePruefen(PersonDatensatz& person, const QDateTime& von, QDateTime& bis)
+{
+    if (kodierung::istLeer(bis))
+        bis = von.isValid() ? von : kodierung::leeresDatum();
+    if (!von.isValid() || ms(von) > ms(bis))
+        return true;
+    bool frei = true;
+    for (std::size_t i = 0; i < PersonDatensatz::AnzahlSperren; ++i) {
+        if (kodierung::istLeer(person.SperreBis[i]))
+            person.SperreBis[i] = person.SperreVon[i];
+        if (person.SperrenVerwenden != 0 && getroffen(von, bis, person.SperreVon[i], person.SperreBis[i]))
+            frei = false;
+    }
+    return frei;
+}
+
+bool AllgemeineSperrePruefen(const KopfDatensatz& kopf, const QDateTime& von, const QDateTime& bis)
+{
+    if (!kopf.SperrenAktiv)
+        return true;
+    for (std::size_t i = 0; i < KopfDatensatz::AnzahlSperren; ++i) {
+        if (getroffen(von, bis, kopf.SperreVon[i], kopf.SperreBis[i]))
+            return false;
+    }
+    return true;
+}
+
+PersonSperren SperrenLaden(DatenZugriff& zugriff, const QString& name)
+{
+    PersonSperren ergebnis;
+    if (!offen(zugriff))
+        return ergebnis;
+    const int satz = finden(zugriff, name);
+    zugriff.DatenbankSchliessen();
+    if (satz < 0)
+        return ergebnis;
+    if (satz == 0) {
+        ergebnis.status = Status::NichtGefunden;
+        return ergebnis;
+    }
+    const PersonDatensatz& p = zugriff.person();
+    for (std::size_t i = 0; i < Sperrliste::Anzahl; ++i) {
+        if (!kodierung::istLeer(p.SperreVon[i]))
+            ergebnis.sperren.von[i] = p.SperreVon[i].date();
+        if (!kodierung::istLeer(p.SperreBis[i]))
+            ergebnis.sperren.bis[i] = p.SperreBis[i].date();
+    }
+    ergebnis.sperren.verwenden = p.SperrenVerwenden != 0;
+    ergebnis.status = Status::Ok;
+    return ergebnis;
+}
+
+Status SperrenSpeichern(DatenZugriff& zugriff, const QString& name, const Sperrliste& sperren, const Uhr& uhr,
+                        const QString& benutzer)
+{
+    if (!offen(zugriff))
+        return Status::Fehler;
+    const int satz = finden(zugriff, name);
+    if (satz <= 0) {
+        zugriff.DatenbankSchliessen();
+        return satz == 0 ? Status::NichtGefunden : Status::Fehler;
+    }
+    PersonDatensatz& p = zugriff.person();
+    eintragen(p, sperren);
+    p.SperrenVerwenden = sperren.verwenden ? 1 : 0;
+    p.LetzteAenderung = uhr.jetzt();
+    p.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
+    const bool ok = zugriff.PersonSchreiben(satz) && kopfStempeln(zugriff, benutzer);
+    zugriff.DatenbankSchliessen();
+    return ok ? Status::Ok : Status::Fehler;
+}
+
+AllgemeineSperren AllgemeineSperrenLaden(DatenZugriff& zugriff)
+{
+    AllgemeineSperren ergebnis;
+    if (!offen(zugriff) || !zugriff.KopfLesen()) {
+        ergebnis.meldung = Meldung{
+            Meldung::Art::Fehler, {}, QStringLiteral("Ein Fehler beim lesen der Urlaubsspereen ist aufgetreten!")};
+    }
+    // The dialog shows dates from 1900 on: a block field never written holds 30.12.1899.
+    const KopfDatensatz& k = zugriff.kopf();
+    for (std::size_t i = 0; i < Sperrliste::Anzahl; ++i) {
+        if (k.SperreVon[i].isValid() && k.SperreVon[i].date().year() > 1899)
+            ergebnis.sperren.von[i] = k.SperreVon[i].date();
+        if (k.SperreBis[i].isValid() && k.SperreBis[i].date().year() > 1899)
+            ergebnis.sperren.bis[i] = k.SperreBis[i].date();
+    }
+    ergebnis.sperren.verwenden = k.SperrenAktiv;
+    zugriff.DatenbankSchliessen();
+    return ergebnis;
+}
+
+bool AllgemeineSperrenSpeichern(DatenZugriff& zugriff, const Sperrliste& sperren, const QString& benutzer)
+{
+    if (!offen(zugriff))
+        return false;
+    if (!zugriff.KopfLesen()) {
+        zugriff.DatenbankSchliessen();
+        return false;
+    }
+    KopfDatensatz& k = zugriff.kopf();
+    eintragen(k, sperren);
+    k.SperrenAktiv = sperren.verwenden;
+    k.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
+    const bool ok = zugriff.KopfSchreiben();
+    zugriff.DatenbankSchliessen();
+    return ok;
+}
+
+Meldung KeinNameGewaehlt()
+{
+    return hinweis(QStringLiteral("Es wurde noch kein Name gewählt."));
+}
+
+Meldung ZuerstNameWaehlen()
+{
+    return hinweis(QStringLiteral("Wählen Sie zuerst einen Namen!"));
+}
+
+} // namespace Urlaubssperren
