@@ -1,8 +1,26 @@
 #pragma once
 
+#include "absences/Antragsliste.h"
 #include "core/ui/Seite.h"
 
-// The editor of vacation requests and of leaves of absence: one page class, two kinds.
+#include <QScopedPointer>
+
+#include <vector>
+
+class Datumsfeld;
+class NamensListe;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+struct Antragsart;
+struct Personenkennzahlen;
+
+namespace Ui {
+class AntragsSeite;
+}
+
+// The editor of vacation requests and of leaves of absence: one page class, two kinds, told apart by
+// their Antragsart. The working copy of the 30 entries is shown ten (leave: three) rows at a time.
 class AntragsSeite : public Seite
 {
     Q_OBJECT
@@ -14,8 +32,57 @@ public:
     };
 
     AntragsSeite(Art art, const SeitenKontext& kontext, QWidget* eltern = nullptr);
-    Art art() const { return m_art; }
+    ~AntragsSeite() override;
+
+    void verbindungZeigen(const Verbindungsstand& stand) override;
+    void datenbankGeladen() override;
+    void zuruecksetzen() override;
+
+    // The person chosen in the name list is read into the page.
+    void Laden();
+    // "Übernehmen": false when not everything was stored.
+    bool Speichern();
+    void Reinigen();
+    void Sortieren();
+    void Freimachen();
+    // The page's scroll position: the first entry on view.
+    void blaettern(int offset);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    Art m_art;
+    struct Zeile
+    {
+        QLabel* nummer;
+        Datumsfeld* von;
+        Datumsfeld* bis;
+        QLineEdit* tage;
+        QLineEdit* text;
+        QCheckBox* genehmigt;
+        QCheckBox* quittiert;
+    };
+
+    void zeilenBauen();
+    std::vector<Antragszeile> zeilenLesen() const;
+    void zeilenZeigen(const std::vector<Antragszeile>& zeilen);
+    void nummernZeigen();
+    void sperreAnwenden(int zeile);
+    void kennzahlenZeigen(const Personenkennzahlen& zahlen);
+    void leeren();
+    bool gewaehlt() const;
+    bool reinigenMitFrage();
+    void markieren();
+    void datumWaehlen(int zeile, bool ende);
+    void grundWaehlen(int zeile);
+    QString zaehlen(int zeile);
+
+    const Antragsart& m_art;
+    const QScopedPointer<Ui::AntragsSeite> m_ui;
+    NamensListe* m_namen;
+    std::vector<Zeile> m_zeilen;
+    Antragsliste m_liste;
+    int m_offset = 0;
+    bool m_laden = false;
+    bool m_genehmigungErlaubt = false;
 };
