@@ -82,6 +82,7 @@ AntragsSeite::AntragsSeite(Art art, const SeitenKontext& kontext, QWidget* elter
     const QString vorsilbe =
         m_art.art == Antragsart::Art::Urlaub ? QStringLiteral("Urlaub_") : QStringLiteral("Freistellung_");
     m_ui->Frame_Person->setObjectName(vorsilbe + m_ui->Frame_Person->objectName());
+    inhalt->setObjectName(vorsilbe + inhalt->objectName());
     m_ui->Zeilen->setObjectName(vorsilbe + m_ui->Zeilen->objectName());
     m_ui->Verbucht->setObjectName(n.verbucht);
     m_ui->Verbucht->setAutoFillBackground(true);
