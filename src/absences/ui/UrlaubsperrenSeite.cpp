@@ -1,13 +1,135 @@
 #include "UrlaubsperrenSeite.h"
 
+#include "Sperrenfelder.h"
+#include "Urlaupssperren.h"
+#include "absences/Urlaubssperren.h"
+#include "core/DatenZugriff.h"
+#include "core/Uhr.h"
+#include "core/Verbindungsstand.h"
+#include "core/ui/Datumsfeld.h"
+#include "core/ui/Dialoge.h"
+#include "core/ui/Fensterdienste.h"
+#include "core/ui/Meldungen.h"
 #include "core/ui/NamensListe.h"
 #include "core/ui/Seitenbau.h"
 
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
-UrlaubsperrenSeite::UrlaubsperrenSeite(const SeitenKontext& kontext, QWidget* eltern) : Seite(kontext, eltern)
+namespace {
+
+constexpr int Lampe = 2;
+
+} // namespace
+
+UrlaubsperrenSeite::UrlaubsperrenSeite(const SeitenKontext& kontext, QWidget* eltern)
+    : Seite(kontext, eltern), m_namen(namensListe(QStringLiteral("Name_Urlaubsperren"))), m_felder(new Sperrenfelder),
+      m_speichern(new QPushButton(QStringLiteral("Übernehmen"))),
+      m_allgemein(new QPushButton(QStringLiteral("allgemein gültige Urlaubssperren")))
 {
     auto* l = new QVBoxLayout(this);
-    l->addWidget(seitenbau::zeile(QStringLiteral("Name:"), namensListe(QStringLiteral("Name_Urlaubsperren"), 3500)));
+    l->addWidget(seitenbau::zeile(QStringLiteral("Name:"), m_namen));
+    l->addWidget(m_felder);
+    auto* knoepfe = new QHBoxLayout;
+    m_allgemein->setObjectName(QStringLiteral("cmd_Save_UrlaubsperrenAllgemein"));
+    m_speichern->setObjectName(QStringLiteral("cmd_Save_Urlaubsperren"));
+    m_speichern->setEnabled(false);
+    m_allgemein->setEnabled(false);
+    knoepfe->addWidget(m_allgemein);
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(m_speichern);
+    l->addLayout(knoepfe);
     l->addStretch(1);
+
+    connect(m_namen, &QComboBox::activated, this, &UrlaubsperrenSeite::SperrenLaden);
+    connect(m_felder, &Sperrenfelder::datumGeklickt, this, &UrlaubsperrenSeite::datumWaehlen);
+    connect(m_felder, &Sperrenfelder::schalterGeklickt, this, [this] {
+        if (gewaehlt())
+            m_k.fenster.setLampe(Lampe, KontrollLampe::Zustand::Gelb);
+    });
+    connect(m_speichern, &QPushButton::clicked, this, &UrlaubsperrenSeite::SperrenSpeichern);
+    connect(m_allgemein, &QPushButton::clicked, this, [this] { Urlaupssperren::zeigen(m_k, this); });
+}
+
+void UrlaubsperrenSeite::verbindungZeigen(const Verbindungsstand& stand)
+{
+    const bool darf = stand.verbunden() && m_k.zugriff.AktuelleStufe() >= 6;
+    m_speichern->setEnabled(darf);
+    m_allgemein->setEnabled(darf);
+}
+
+void UrlaubsperrenSeite::datenbankGeladen()
+{
+    m_felder->leeren();
+}
+
+void UrlaubsperrenSeite::zuruecksetzen()
+{
+    m_felder->leeren();
+    m_speichern->setEnabled(false);
+    m_allgemein->setEnabled(false);
+}
+
+bool UrlaubsperrenSeite::gewaehlt() const
+{
+    return !m_namen->currentText().isEmpty();
+}
+
+void UrlaubsperrenSeite::SperrenLaden()
+{
+    m_felder->leeren();
+    if (m_k.fenster.VerbindungAuffrischen()) {
+        const Urlaubssperren::PersonSperren geladen =
+            Urlaubssperren::SperrenLaden(m_k.zugriff, m_namen->currentText().trimmed());
+        if (geladen.status == Urlaubssperren::Status::Ok)
+            m_felder->anzeigen(geladen.sperren);
+        else if (geladen.status == Urlaubssperren::Status::NichtGefunden)
+            m_k.fenster.MeldeNichtGefunden();
+        else
+            m_k.fenster.ErgebnisMelden(false);
+    }
+    m_k.fenster.setLampe(Lampe, KontrollLampe::Zustand::Grau);
+}
+
+void UrlaubsperrenSeite::datumWaehlen(int i, bool ende)
+{
+    if (!gewaehlt()) {
+        meldungen::zeigen(m_k.dialoge, Urlaubssperren::ZuerstNameWaehlen());
+        return;
+    }
+    Datumsfeld* feld = ende ? m_felder->bis(i) : m_felder->von(i);
+    const QDate start = feld->datum().isValid() ? feld->datum() : m_k.uhr.heute();
+    const auto tag = m_k.dialoge.datum(feld->objectName(), start);
+    if (!tag)
+        return;
+    feld->setDatum(*tag);
+    m_k.fenster.setLampe(Lampe, KontrollLampe::Zustand::Gelb);
+}
+
+bool UrlaubsperrenSeite::SperrenSpeichern()
+{
+    if (!gewaehlt()) {
+        meldungen::zeigen(m_k.dialoge, Urlaubssperren::KeinNameGewaehlt());
+        return false;
+    }
+    m_k.zugriff.FehlerbeschreibungLeeren();
+    bool ok = false;
+    if (m_k.fenster.VerbindungAuffrischen()) {
+        const auto status =
+            Urlaubssperren::SperrenSpeichern(m_k.zugriff, m_namen->currentText().trimmed(), m_felder->liste(), m_k.uhr,
+                                             m_k.zugriff.login().benutzerName);
+        if (status == Urlaubssperren::Status::NichtGefunden)
+            m_k.fenster.MeldeNichtGefunden();
+        ok = status == Urlaubssperren::Status::Ok;
+    }
+    m_k.fenster.setLampe(Lampe, ok ? KontrollLampe::Zustand::Gruen : KontrollLampe::Zustand::Rot);
+    m_k.fenster.ErgebnisMelden(ok);
+    if (ok) {
+        // Shows the ranges as stored: an empty end became its start.
+        SperrenLaden();
+        m_k.fenster.setLampe(Lampe, KontrollLampe::Zustand::Gruen);
+    }
+    return ok;
 }

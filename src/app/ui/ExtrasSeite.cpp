@@ -3,6 +3,9 @@
 #include "ui_ExtrasSeite.h"
 
 #include "Bildschirm.h"
+#include "absences/ui/Urlaupssperren.h"
+#include "core/DatenZugriff.h"
+#include "core/Verbindungsstand.h"
 #include "core/ui/Dialoge.h"
 #include "core/ui/Formular.h"
 #include "core/ui/Seitenbau.h"
@@ -12,7 +15,19 @@ ExtrasSeite::ExtrasSeite(const SeitenKontext& kontext, QWidget* eltern)
       m_bildschirm(m_systemBildschirm.get())
 {
     m_ui->setupUi(this);
+    connect(m_ui->cmd_Extras_1_, &QPushButton::clicked, this, [this] { Urlaupssperren::zeigen(m_k, this); });
     formular::namenAnpassen(this);
+}
+
+void ExtrasSeite::verbindungZeigen(const Verbindungsstand& stand)
+{
+    // The buttons whose windows exist; each needs its level.
+    m_ui->cmd_Extras_1_->setEnabled(stand.verbunden() && m_k.zugriff.AktuelleStufe() >= 6);
+}
+
+void ExtrasSeite::zuruecksetzen()
+{
+    m_ui->cmd_Extras_1_->setEnabled(false);
 }
 
 ExtrasSeite::~ExtrasSeite() = default;

@@ -21,6 +21,9 @@ public:
     explicit ExtrasSeite(const SeitenKontext& kontext, QWidget* eltern = nullptr);
     ~ExtrasSeite() override;
 
+    void verbindungZeigen(const Verbindungsstand& stand) override;
+    void zuruecksetzen() override;
+
     // Before the request forms: true when the screen is large enough (after an optional switch).
     bool BildschirmPruefen();
     void setBildschirm(Bildschirm* bildschirm) { m_bildschirm = bildschirm; }

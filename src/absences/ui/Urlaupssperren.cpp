@@ -1,0 +1,120 @@
+#include "Urlaupssperren.h"
+
+#include "Sperrenfelder.h"
+#include "absences/Urlaubssperren.h"
+#include "core/DatenZugriff.h"
+#include "core/Uhr.h"
+#include "core/ui/Datumsfeld.h"
+#include "core/ui/Dialoge.h"
+#include "core/ui/Farben.h"
+#include "core/ui/Fensterdienste.h"
+#include "core/ui/Meldungen.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr quint32 Feldgrau = 0xE9E9E9;
+
+void grund(QWidget* feld, bool weiss)
+{
+    QPalette p = feld->palette();
+    p.setColor(QPalette::Base, weiss ? QColor(Qt::white) : farben::ausWert(Feldgrau));
+    feld->setPalette(p);
+}
+
+} // namespace
+
+Urlaupssperren::Urlaupssperren(const SeitenKontext& kontext, QWidget* eltern)
+    : QDialog(eltern), m_k(kontext), m_felder(new Sperrenfelder)
+{
+    setObjectName(QStringLiteral("Urlaupssperren"));
+    setWindowTitle(QStringLiteral("Urlaubssperren"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* aussen = new QHBoxLayout(this);
+    auto* seite = new QLabel(QStringLiteral(" Urlaupssperren"));
+    seite->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    aussen->addWidget(seite);
+    auto* l = new QVBoxLayout;
+    aussen->addLayout(l, 1);
+    auto* kopf = new QLabel(QStringLiteral("Urlaubssperren für alle Personen"));
+    QFont f = kopf->font();
+    f.setBold(true);
+    kopf->setFont(f);
+    l->addWidget(kopf);
+    l->addWidget(m_felder);
+    auto* knoepfe = new QHBoxLayout;
+    auto* speichern = new QPushButton(QStringLiteral("Übernehmen"));
+    speichern->setObjectName(QStringLiteral("cmd_Save_Urlaubsperren"));
+    auto* schliessen = new QPushButton(QStringLiteral("Schließen"));
+    schliessen->setObjectName(QStringLiteral("cmd_Exit"));
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(speichern);
+    knoepfe->addWidget(schliessen);
+    l->addLayout(knoepfe);
+
+    // Light grey fields; the one under the pointer turns white.
+    for (int i = 0; i < Sperrliste::Anzahl; ++i) {
+        for (QWidget* feld : {static_cast<QWidget*>(m_felder->von(i)), static_cast<QWidget*>(m_felder->bis(i))}) {
+            grund(feld, false);
+            feld->installEventFilter(this);
+        }
+    }
+    connect(m_felder, &Sperrenfelder::datumGeklickt, this, &Urlaupssperren::datumWaehlen);
+    connect(speichern, &QPushButton::clicked, this, &Urlaupssperren::AllgemeineSperrenSpeichern);
+    connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
+    AllgemeineSperrenLaden();
+    setFixedSize(sizeHint());
+}
+
+Urlaupssperren* Urlaupssperren::zeigen(const SeitenKontext& kontext, QWidget* fenster)
+{
+    auto* dialog = fenster->window()->findChild<Urlaupssperren*>(QStringLiteral("Urlaupssperren"));
+    if (!dialog)
+        dialog = new Urlaupssperren(kontext, fenster->window());
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    return dialog;
+}
+
+bool Urlaupssperren::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::Enter || ereignis->type() == QEvent::Leave)
+        grund(static_cast<QWidget*>(objekt), ereignis->type() == QEvent::Enter);
+    return QDialog::eventFilter(objekt, ereignis);
+}
+
+void Urlaupssperren::AllgemeineSperrenLaden()
+{
+    m_felder->leeren();
+    if (!m_k.fenster.VerbindungAuffrischen())
+        return;
+    const Urlaubssperren::AllgemeineSperren geladen = Urlaubssperren::AllgemeineSperrenLaden(m_k.zugriff);
+    m_felder->anzeigen(geladen.sperren);
+    if (geladen.meldung)
+        meldungen::zeigen(m_k.dialoge, *geladen.meldung);
+}
+
+bool Urlaupssperren::AllgemeineSperrenSpeichern()
+{
+    m_k.zugriff.FehlerbeschreibungLeeren();
+    bool ok = false;
+    if (m_k.fenster.VerbindungAuffrischen())
+        ok = Urlaubssperren::AllgemeineSperrenSpeichern(m_k.zugriff, m_felder->liste(),
+                                                        m_k.zugriff.login().benutzerName);
+    m_k.fenster.ErgebnisMelden(ok);
+    return ok;
+}
+
+void Urlaupssperren::datumWaehlen(int i, bool ende)
+{
+    Datumsfeld* feld = ende ? m_felder->bis(i) : m_felder->von(i);
+    const QDate start = feld->datum().isValid() ? feld->datum() : m_k.uhr.heute();
+    if (const auto tag = m_k.dialoge.datum(feld->objectName(), start))
+        feld->setDatum(*tag);
+}
