@@ -16,7 +16,9 @@ Sperrenfelder::Sperrenfelder(QWidget* eltern)
     constexpr int Zeilen = Sperrliste::Anzahl / 2;
     for (int spalte = 0; spalte < 2; ++spalte) {
         raster->addWidget(new QLabel(QStringLiteral("Sperre von")), 0, spalte * 3 + 1);
-        raster->addWidget(new QLabel(QStringLiteral("bis einschließlich")), 0, spalte * 3 + 2);
+        auto* bis = new QLabel(QStringLiteral("bis einschl."));
+        bis->setToolTip(QStringLiteral("bis einschließlich"));
+        raster->addWidget(bis, 0, spalte * 3 + 2);
     }
     for (int i = 0; i < Sperrliste::Anzahl; ++i) {
         auto* von = new Datumsfeld;
@@ -33,6 +35,8 @@ Sperrenfelder::Sperrenfelder(QWidget* eltern)
         connect(von, &Datumsfeld::geklickt, this, [this, i] { emit datumGeklickt(i, false); });
         connect(bis, &Datumsfeld::geklickt, this, [this, i] { emit datumGeklickt(i, true); });
     }
+    for (int spalte : {1, 2, 4, 5})
+        raster->setColumnStretch(spalte, 1);
     m_schalter->setObjectName(QStringLiteral("Check_Urlaubsperren"));
     raster->addWidget(m_schalter, Zeilen + 1, 0, 1, 6);
     connect(m_schalter, &QCheckBox::clicked, this, &Sperrenfelder::schalterGeklickt);
