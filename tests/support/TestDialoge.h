@@ -22,9 +22,9 @@ public:
     QQueue<QMessageBox::StandardButton> antworten;
     QQueue<std::optional<QString>> eingaben;
     QQueue<QString> dateien;
-    // Answers of the date choice (nullopt: cancelled, a null date: emptied) and the days it started on.
+    // Answers of the calendar picker (nullopt: cancelled, a null date: removed) and what it was asked.
     QQueue<std::optional<QDate>> daten;
-    QList<QDate> datumStarts;
+    QList<Datumsanfrage> datumsanfragen;
     // The extension the last save dialog was told to add to a bare name.
     QString letzteEndung;
 
@@ -42,9 +42,9 @@ public:
         return dateien.isEmpty() ? QString() : dateien.dequeue();
     }
     std::optional<QColor> farbe(const QColor&) override { return std::nullopt; }
-    std::optional<QDate> datum(const QString&, const QDate& start) override
+    std::optional<QDate> datum(const Datumsanfrage& anfrage) override
     {
-        datumStarts.append(start);
+        datumsanfragen.append(anfrage);
         return daten.isEmpty() ? std::nullopt : daten.dequeue();
     }
     bool drucken(QPrinter&) override { return false; }

@@ -115,7 +115,8 @@ int ausfuehren(QApplication& app, const Optionen& optionen)
     if (!optionen.bildschirmfoto.isEmpty())
         return bildschirmfoto(app, optionen, *einstellungen);
 
-    QtDialoge dialoge;
+    SystemUhr uhr;
+    QtDialoge dialoge(*einstellungen, uhr);
     QLockFile sperre(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
                          .filePath(QStringLiteral("tavinor-%1.lock").arg(SystemArbeitsplatz().Windowsbenutzer())));
     sperre.setStaleLockTime(0);
@@ -130,7 +131,6 @@ int ausfuehren(QApplication& app, const Optionen& optionen)
     }
 
     SystemArbeitsplatz arbeitsplatz;
-    SystemUhr uhr;
     DatenZugriff zugriff(*einstellungen, arbeitsplatz);
     std::unique_ptr<Urlaubsplan> haupt;
     auto* splash = new FrmSplash([&]() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Datumsanfrage.h"
+
 #include <QColor>
 #include <QDate>
 #include <QMessageBox>
@@ -40,9 +42,8 @@ public:
                                    const QString& endung = {}) = 0;
     virtual QString dateiOeffnen(const QString& titel, const QString& ordner, const QString& filter) = 0;
     virtual std::optional<QColor> farbe(const QColor& vorgabe) = 0;
-    // A day chosen in a month calendar that starts on `start`. nullopt on cancel; a null QDate when the
-    // user emptied the field.
-    virtual std::optional<QDate> datum(const QString& titel, const QDate& start) = 0;
+    // The calendar picker for one date field. nullopt on cancel; a null QDate when the user removed the date.
+    virtual std::optional<QDate> datum(const Datumsanfrage& anfrage) = 0;
     virtual bool drucken(QPrinter& drucker) = 0;
 
     void setEltern(QWidget* eltern) { m_eltern = eltern; }

@@ -1,17 +1,13 @@
 #include "QtDialoge.h"
 
+#include "Datumsform.h"
+
 #include <QAbstractButton>
-#include <QCalendarWidget>
 #include <QColorDialog>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include <cstdio>
 
@@ -92,32 +88,12 @@ QString QtDialoge::dateiOeffnen(const QString& titel, const QString& ordner, con
     return QFileDialog::getOpenFileName(m_eltern, titel, ordner, qtFilter(filter));
 }
 
-std::optional<QDate> QtDialoge::datum(const QString& titel, const QDate& start)
+std::optional<QDate> QtDialoge::datum(const Datumsanfrage& anfrage)
 {
-    // A plain month calendar; the full date picker with its range display takes this place later.
-    QDialog dialog(m_eltern);
-    dialog.setWindowTitle(titelOderName(titel));
-    auto* l = new QVBoxLayout(&dialog);
-    auto* kalender = new QCalendarWidget;
-    kalender->setObjectName(QStringLiteral("Kalender"));
-    kalender->setLocale(QLocale(QLocale::German, QLocale::Germany));
-    kalender->setFirstDayOfWeek(Qt::Monday);
-    kalender->setSelectedDate(start.isValid() ? start : QDate::currentDate());
-    l->addWidget(kalender);
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    auto* leeren = knoepfe->addButton(QStringLiteral("Leeren"), QDialogButtonBox::ResetRole);
-    l->addWidget(knoepfe);
-    bool geleert = false;
-    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    QObject::connect(kalender, &QCalendarWidget::activated, &dialog, &QDialog::accept);
-    QObject::connect(leeren, &QPushButton::clicked, &dialog, [&] {
-        geleert = true;
-        dialog.accept();
-    });
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return geleert ? QDate() : kalender->selectedDate();
+    Datumsform form(*this, m_einstellungen, m_uhr, m_eltern);
+    form.ElementName(anfrage);
+    form.exec();
+    return form.ergebnis();
 }
 
 std::optional<QColor> QtDialoge::farbe(const QColor& vorgabe)

@@ -36,7 +36,8 @@ QDate datumStart(const QDate& feld, int index, const Uhr& uhr)
 bool datumWaehlen(const SeitenKontext& k, Personenfelder& felder, int index)
 {
     Datumsfeld* feld = felder.datumsfeld(index);
-    const auto tag = k.dialoge.datum(feld->toolTip(), datumStart(feld->datum(), index, k.uhr));
+    const auto tag =
+        k.dialoge.datum({.elementName = feld->objectName(), .start = datumStart(feld->datum(), index, k.uhr)});
     if (!tag)
         return false;
     feld->setDatum(*tag);

@@ -291,14 +291,18 @@ void TestPersonenseiten::datumswahlBeginnt()
     auto* feld = f->findChild<Datumsfeld*>(QStringLiteral("Neu_Datum(%1)").arg(index));
     u.dialoge.daten.enqueue(std::nullopt); // cancelled: nothing changes
     QTest::mouseClick(feld, Qt::LeftButton);
-    QCOMPARE(u.dialoge.datumStarts, QList<QDate>{start});
+    QCOMPARE(u.dialoge.datumsanfragen.size(), 1);
+    const Datumsanfrage& anfrage = u.dialoge.datumsanfragen.constFirst();
+    QCOMPARE(anfrage.elementName, QStringLiteral("Neu_Datum(%1)").arg(index));
+    QCOMPARE(anfrage.start, start);
+    QVERIFY(!anfrage.von.isValid()); // no person field is the end of a range
     QVERIFY(feld->text().isEmpty());
     QCOMPARE(lampe(*f, 0), KontrollLampe::Zustand::Grau);
     // A set field starts on its own date.
     u.dialoge.daten.enqueue(QDate(2020, 1, 31));
     QTest::mouseClick(feld, Qt::LeftButton);
     QTest::mouseClick(feld, Qt::LeftButton);
-    QCOMPARE(u.dialoge.datumStarts.last(), QDate(2020, 1, 31));
+    QCOMPARE(u.dialoge.datumsanfragen.last().start, QDate(2020, 1, 31));
 }
 
 void TestPersonenseiten::arbeitstageDialog()
