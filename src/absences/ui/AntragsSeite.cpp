@@ -448,8 +448,10 @@ void AntragsSeite::datumWaehlen(int zeile, bool ende)
         return;
     const Zeile& z = m_zeilen[static_cast<std::size_t>(zeile)];
     Datumsfeld* feld = ende ? z.bis : z.von;
-    const QDate start = feld->datum().isValid() ? feld->datum() : m_k.uhr.heute();
-    const auto tag = m_k.dialoge.datum(feld->objectName(), start);
+    // An end field gets its start as the lower limit and the range display.
+    const auto tag =
+        m_k.dialoge.datum({feld->objectName(), feld->datum(), ende ? z.von->datum() : QDate(),
+                           m_k.einstellungen.zahl(QStringLiteral("Tools"), QStringLiteral("Combo_TageVor"), 0)});
     if (!tag)
         return;
     feld->setDatum(*tag);

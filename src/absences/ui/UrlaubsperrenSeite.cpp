@@ -100,8 +100,8 @@ void UrlaubsperrenSeite::datumWaehlen(int i, bool ende)
         return;
     }
     Datumsfeld* feld = ende ? m_felder->bis(i) : m_felder->von(i);
-    const QDate start = feld->datum().isValid() ? feld->datum() : m_k.uhr.heute();
-    const auto tag = m_k.dialoge.datum(feld->objectName(), start);
+    const auto tag =
+        m_k.dialoge.datum({feld->objectName(), feld->datum(), ende ? m_felder->von(i)->datum() : QDate(), 0});
     if (!tag)
         return;
     feld->setDatum(*tag);

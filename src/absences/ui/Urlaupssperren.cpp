@@ -114,7 +114,7 @@ bool Urlaupssperren::AllgemeineSperrenSpeichern()
 void Urlaupssperren::datumWaehlen(int i, bool ende)
 {
     Datumsfeld* feld = ende ? m_felder->bis(i) : m_felder->von(i);
-    const QDate start = feld->datum().isValid() ? feld->datum() : m_k.uhr.heute();
-    if (const auto tag = m_k.dialoge.datum(feld->objectName(), start))
+    if (const auto tag =
+            m_k.dialoge.datum({feld->objectName(), feld->datum(), ende ? m_felder->von(i)->datum() : QDate(), 0}))
         feld->setDatum(*tag);
 }

@@ -109,6 +109,10 @@ void TestAntragsseiten::antragWaehlenZaehlenSpeichern()
     u.dialoge.daten.enqueue(QDate(2027, 4, 4));
     QTest::mouseClick(feld<Datumsfeld>(*f, QStringLiteral("txt_UrlaubBis"), 0), Qt::LeftButton);
     QCOMPARE(tage->text(), QStringLiteral("8"));
+    // The end field asks the picker with its start as the lower limit.
+    QCOMPARE(u.dialoge.datumsanfragen.last().elementName, QStringLiteral("txt_UrlaubBis(0)"));
+    QCOMPARE(u.dialoge.datumsanfragen.last().von, QDate(2027, 3, 22));
+    QVERIFY(u.dialoge.datumsanfragen.first().von.isNull());
     QTest::keyClicks(feld<QLineEdit>(*f, QStringLiteral("txt_UrlaubKostenstelle"), 0), QStringLiteral("Privat"));
     QCOMPARE(lampe(*f, 3), KontrollLampe::Zustand::Gelb);
 

@@ -91,7 +91,7 @@ void TestUrlaubsperren::ohneNamen()
     QCOMPARE(u.dialoge.meldungen.size(), 2);
     QCOMPARE(u.dialoge.meldungen[0].text, QStringLiteral("Wählen Sie zuerst einen Namen!"));
     QCOMPARE(u.dialoge.meldungen[1].text, QStringLiteral("Es wurde noch kein Name gewählt."));
-    QVERIFY(u.dialoge.datumStarts.isEmpty());
+    QVERIFY(u.dialoge.datumsanfragen.isEmpty());
 }
 
 void TestUrlaubsperren::allgemeineSperrenImDialog()
