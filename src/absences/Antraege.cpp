@@ -236,7 +236,11 @@ QString Bearbeitungsvermerk(const PersonDatensatz& person)
     // The database page's form without its closing " Uhr".
     QString wann = DatenbankInfo::zeitpunkt(zeit.date(), zeit.time());
     wann.chop(4);
-    return QStringLiteral(" letzte Bearbeitung: %1 durch %2").arg(wann, Crypto::Entschluesseln(person.LetzterBenutzer));
+    // The user's field as stored, blanks to its full width included, also right after a stamp in memory.
+    const int breite = Antragsart::feldbreite("LetzterBenutzer");
+    const QByteArray feld = kodierung::textKodieren(person.LetzterBenutzer, breite);
+    const QString benutzer = Crypto::Entschluesseln(kodierung::textDekodieren(feld.constData(), breite));
+    return QStringLiteral(" letzte Bearbeitung: %1 durch %2").arg(wann, benutzer);
 }
 
 bool DarfSpeichern(int stufe)

@@ -10,10 +10,10 @@ bool Antragsart::sperrenPruefen(const KopfDatensatz& kopf) const
     return sperrenImmerPruefen || kopf.AdminOptionen[0] != 0;
 }
 
-int Antragsart::textBreite() const
+int Antragsart::feldbreite(const char* feld)
 {
     for (const auto& f : satzfelder::personFelder()) {
-        if (QByteArrayView(f.name) == QByteArrayView(textFeld))
+        if (QByteArrayView(f.name) == QByteArrayView(feld))
             return f.elementGroesse;
     }
     return 0;

@@ -73,7 +73,9 @@ struct Antragsart
     bool sperrenPruefen(const KopfDatensatz& kopf) const;
     int hoechsterOffset() const { return Anzahl - zeilen; }
     // The width of the text field in the record.
-    int textBreite() const;
+    int textBreite() const { return feldbreite(textFeld); }
+    // The width of one element of a person field, by its name in the field table.
+    static int feldbreite(const char* feld);
 
     static const Antragsart& urlaub();
     static const Antragsart& freistellung();

@@ -4,6 +4,7 @@
 #include "JsonAusgabe.h"
 #include "PersonenImport.h"
 
+#include "absences/Antraege.h"
 #include "absences/Tageszaehlung.h"
 #include "calendar/Feiertage.h"
 #include "core/Arbeitsplatz.h"
@@ -289,6 +290,55 @@ Ergebnis personenAnlegen(const QString& pfad, const QByteArray& json)
     ergebnis.json =
         QJsonDocument(QJsonObject{{QStringLiteral("Angelegt"), angelegt}, {QStringLiteral("Abgelehnt"), abgelehnt}});
     return ergebnis;
+}
+
+Ergebnis antragStellen(const QString& pfad, const Antragsangaben& angaben)
+{
+    Leser leser(pfad);
+    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
+        return e;
+    DatenZugriff& z = leser.zugriff();
+    // Saving requests needs level 2; the tool logs nobody in, so only a database without accounts lets it.
+    Anmeldung::ZustandAktualisieren(z.login(), z.kopf());
+    if (!Antraege::DarfSpeichern(z.AktuelleStufe())) {
+        z.DatenbankSchliessen();
+        return fehler(Konten, QStringLiteral("Die Datenbank \"%1\" hat Benutzerkonten; Anträge speichern darf nur "
+                                             "ein angemeldeter Benutzer ab Stufe 2, und tavinor-cli meldet niemanden "
+                                             "an. Es wurde nichts gespeichert.")
+                                  .arg(pfad));
+    }
+
+    const Antragsart& art = angaben.freistellung ? Antragsart::freistellung() : Antragsart::urlaub();
+    Antraege::Neuantrag neu;
+    neu.von = angaben.von;
+    neu.bis = angaben.bis;
+    neu.tage = angaben.tage;
+    neu.text = angaben.notiz;
+    neu.genehmigt = angaben.genehmigt;
+    const Antraege::Angefuegt r = Antraege::EintragAnfuegen(z, art, angaben.name, neu, angaben.nichtArbeitstageBeachten,
+                                                            SystemUhr(), z.arbeitsplatz().Windowsbenutzer());
+    switch (r.status) {
+    case Antraege::Status::Ok:
+        break;
+    case Antraege::Status::Abgelehnt:
+        return fehler(Verweigert, r.meldung ? r.meldung->text : QString());
+    case Antraege::Status::NichtGefunden:
+        return nichtVorhanden(pfad, angaben.name);
+    case Antraege::Status::Fehler:
+        return fehler(Dateifehler, QStringLiteral("Fehler beim Schreiben in \"%1\": %2")
+                                       .arg(pfad, Anzeige::ohneSteuerzeichen(z.Fehlerbeschreibung())));
+    }
+    const Antrag& a = r.antrag;
+    return erfolg(QJsonDocument(QJsonObject{
+        {QStringLiteral("Person"), kodierung::trimmen(angaben.name)},
+        {QStringLiteral("Art"), angaben.freistellung ? QStringLiteral("leave") : QStringLiteral("vacation")},
+        {QStringLiteral("Eintrag"), r.eintrag},
+        {QStringLiteral("Nr"), r.eintrag + 1},
+        {QStringLiteral("Von"), JsonAusgabe::datum(kodierung::datum(a.von))},
+        {QStringLiteral("Bis"), JsonAusgabe::datum(kodierung::datum(a.bis))},
+        {QStringLiteral("Tage"), a.tage},
+        {QStringLiteral("Genehmigt"), a.genehmigt},
+        {QStringLiteral("Notiz"), a.text}}));
 }
 
 } // namespace Befehle

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The commands of tavinor-cli. Each returns what to print and the exit code; none prints itself.
 namespace Befehle {
 
@@ -27,6 +29,19 @@ struct Ergebnis
     QStringList meldungen; // German messages for stderr about single entries (refusals)
 };
 
+// One new vacation request or leave for `request`.
+struct Antragsangaben
+{
+    QString name;
+    bool freistellung = false;
+    QDate von;
+    QDate bis;                  // null: the start day alone
+    std::optional<double> tage; // nullopt: counted as the page counts them
+    bool genehmigt = false;
+    QString notiz; // cost bearer / reason
+    bool nichtArbeitstageBeachten = true;
+};
+
 Ergebnis info(const QString& pfad);
 Ergebnis personen(const QString& pfad);
 Ergebnis person(const QString& pfad, const QString& name);
@@ -42,5 +57,8 @@ Ergebnis feiertage(int jahr);
 Ergebnis importieren(const QString& pfad, const QString& jsonDatei);
 // The same from the bytes of the JSON input.
 Ergebnis personenAnlegen(const QString& pfad, const QByteArray& json);
+// Stores one new entry in the person's first free slot through the save of the vacation or leave page,
+// with its block tests; a refused entry writes nothing.
+Ergebnis antragStellen(const QString& pfad, const Antragsangaben& angaben);
 
 } // namespace Befehle

@@ -1,9 +1,10 @@
-// tavinor-cli: looks into database files, counts days, lists holidays, creates new and demo databases
-// and imports persons, printing JSON or plain text.
+// tavinor-cli: looks into database files, counts days, lists holidays, creates new and demo databases,
+// imports persons and enters vacation requests and leave, printing JSON or plain text.
 
 #include "Anzeige.h"
 #include "Befehle.h"
 
+#include "absences/Antragsliste.h"
 #include "calendar/Feiertage.h"
 #include "core/DemoDatenbank.h"
 #include "core/Einstellungen.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QMap>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTextStream>
 
@@ -70,11 +72,27 @@ QString hilfetext()
                "                      Ungültiges JSON, ein unbekannter Schlüssel, ein Wert falschen Typs, ein\n"
                "                      unmögliches Datum oder ein zu langer Text weisen die ganze Eingabe\n"
                "                      zurück, bevor etwas geschrieben wird.\n"
+               "  request DATEI --person NAME --kind vacation|leave --from TT.MM.JJJJ [--to TT.MM.JJJJ]\n"
+               "          [--days N] [--approved] [--note TEXT] [--no-working on|off]\n"
+               "                      trägt einen Urlaubsantrag (vacation) oder eine Freistellung (leave) in den\n"
+               "                      ersten freien der 30 Einträge der Person ein (frei: ohne Beginn), wie\n"
+               "                      \"Übernehmen\" der Seite ihn speichert: mit der Prüfung gegen die\n"
+               "                      Urlaubssperren der Person (bei \"Sperren verwenden\") und die allgemeinen\n"
+               "                      Urlaubssperren (solange sie gelten); eine Freistellung nur, solange die\n"
+               "                      Einstellung \"Urlaubsperren bei Freistellungen einbeziehen\" an ist.\n"
+               "                      Ohne --to ist der Eintrag ein Tag lang und zählt 1 Tag. Sonst sind die\n"
+               "                      Tage die benötigten Tage wie bei count (--no-working wie dort); --days N\n"
+               "                      gibt sie vor (Dezimalkomma oder -punkt: \"2,5\"). --approved setzt\n"
+               "                      \"genehmigt\"; --note ist die Kostenstelle (Urlaub) oder der Grund\n"
+               "                      (Freistellung), gekürzt auf 20 Zeichen. Gestempelt werden LetzteAenderung\n"
+               "                      (jetzt) und LetzterBenutzer (der Benutzer des Betriebssystems).\n"
+               "                      Ausgabe: {\"Person\", \"Art\", \"Eintrag\" (ab 0), \"Nr\" (ab 1, wie die\n"
+               "                      Seite zählt), \"Von\", \"Bis\", \"Tage\", \"Genehmigt\", \"Notiz\"}.\n"
                "  help                diese Hilfe\n"
                "\n"
-               "create und demo ersetzen eine vorhandene Datei. info, persons, person, create, demo und import geben\n"
-               "JSON aus (UTF-8); Kennwörter und reservierte Felder werden nie ausgegeben, ein leeres Datum\n"
-               "erscheint als null. count gibt die Tage als Zahl mit Dezimalkomma aus (\"5,5\"), holidays ein\n"
+               "create und demo ersetzen eine vorhandene Datei. info, persons, person, create, demo, import und\n"
+               "request geben JSON aus (UTF-8); Kennwörter und reservierte Felder werden nie ausgegeben, ein leeres\n"
+               "Datum erscheint als null. count gibt die Tage als Zahl mit Dezimalkomma aus (\"5,5\"), holidays ein\n"
                "Datum TT.MM.JJJJ je Zeile. Meldungen stehen auf stderr; Steuerzeichen aus der Datei erscheinen\n"
                "dort als \"?\".\n"
                "\n"
@@ -83,9 +101,11 @@ QString hilfetext()
                "  1  falscher Aufruf: unbekannter Befehl, fehlende Angaben, ungültige Optionen oder Werte;\n"
                "     import: Personendatei nicht lesbar oder ungültig, nichts wurde angelegt\n"
                "  2  Datei fehlt, ist kürzer als 10104 Bytes, nicht lesbar, exklusiv gesperrt oder nicht schreibbar\n"
-               "  3  person, count: keine Person mit diesem Namen\n"
-               "  4  import: mindestens ein Eintrag wurde abgelehnt, die übrigen sind angelegt\n"
-               "  5  import: die Datenbank hat Benutzerkonten; tavinor-cli meldet niemanden an\n")
+               "  3  person, count, request: keine Person mit diesem Namen\n"
+               "  4  import: mindestens ein Eintrag wurde abgelehnt, die übrigen sind angelegt;\n"
+               "     request: der Eintrag fällt in eine Urlaubssperre, oder kein Eintrag ist frei;\n"
+               "     es wurde nichts geschrieben\n"
+               "  5  import, request: die Datenbank hat Benutzerkonten; tavinor-cli meldet niemanden an\n")
         .arg(DemoDatenbank::MaxPersonen)
         .arg(DemoDatenbank::MinJahr)
         .arg(DemoDatenbank::MaxJahr)
@@ -121,6 +141,11 @@ const QList<Befehl>& befehle()
          {QStringLiteral("--sick")}},
         {QStringLiteral("holidays"), {QStringLiteral("das Jahr")}, {}, {}},
         {QStringLiteral("import"), {Datei, QStringLiteral("die Personendatei (JSON)")}, {}, {}},
+        {QStringLiteral("request"),
+         {Datei},
+         {QStringLiteral("--person"), QStringLiteral("--kind"), QStringLiteral("--from"), QStringLiteral("--to"),
+          QStringLiteral("--days"), QStringLiteral("--note"), QStringLiteral("--no-working")},
+         {QStringLiteral("--approved")}},
     };
     return liste;
 }
@@ -265,6 +290,55 @@ Befehle::Ergebnis zaehlen(const Aufruf& a)
                             beachten);
 }
 
+// A day the file can hold as a date: the year 1800 is its empty date.
+QDate antragsdatum(const Aufruf& aufruf, const QString& option)
+{
+    const QDate tag = datum(aufruf, option);
+    if (tag.year() < 100 || tag.year() == 1800) {
+        throw Bedienfehler(QStringLiteral("Ungültiges Datum \"%1\" für %2: die Datei hält die Jahre 100 bis 9999, "
+                                          "das Jahr 1800 steht dort für ein leeres Datum.")
+                               .arg(aufruf.optionen.value(option), option));
+    }
+    return tag;
+}
+
+Befehle::Ergebnis antrag(const Aufruf& a)
+{
+    Befehle::Antragsangaben angaben;
+    angaben.name = pflichtOption(a, QStringLiteral("--person"));
+    if (angaben.name.isEmpty())
+        throw Bedienfehler(QStringLiteral("Der Name ist leer."));
+    const QString art = pflichtOption(a, QStringLiteral("--kind"));
+    if (art != QStringLiteral("vacation") && art != QStringLiteral("leave")) {
+        throw Bedienfehler(
+            QStringLiteral("Ungültiger Wert \"%1\" für --kind: erlaubt ist vacation oder leave.").arg(art));
+    }
+    angaben.freistellung = art == QStringLiteral("leave");
+    angaben.von = antragsdatum(a, QStringLiteral("--from"));
+    if (a.optionen.contains(QStringLiteral("--to"))) {
+        angaben.bis = antragsdatum(a, QStringLiteral("--to"));
+        if (angaben.bis < angaben.von) {
+            throw Bedienfehler(
+                QStringLiteral("Das Ende %1 liegt vor dem Beginn %2.")
+                    .arg(a.optionen.value(QStringLiteral("--to")), a.optionen.value(QStringLiteral("--from"))));
+        }
+    }
+    if (a.optionen.contains(QStringLiteral("--days"))) {
+        const QString text = a.optionen.value(QStringLiteral("--days"));
+        static const QRegularExpression zahl(QStringLiteral(R"(^\d{1,5}([.,]\d{1,6})?$)"));
+        if (!zahl.match(text).hasMatch()) {
+            throw Bedienfehler(QStringLiteral("Ungültiger Wert \"%1\" für --days: erlaubt ist eine Zahl von 0 bis "
+                                              "99999 mit Dezimalkomma oder -punkt, etwa 2,5.")
+                                   .arg(text));
+        }
+        angaben.tage = Antragsliste::tageAusText(text);
+    }
+    angaben.genehmigt = a.optionen.contains(QStringLiteral("--approved"));
+    angaben.notiz = a.optionen.value(QStringLiteral("--note"));
+    angaben.nichtArbeitstageBeachten = nichtArbeitstageBeachten(a);
+    return Befehle::antragStellen(a.positionen.first(), angaben);
+}
+
 Befehle::Ergebnis feiertage(const Aufruf& a)
 {
     const QString text = a.positionen.first();
@@ -297,6 +371,8 @@ Befehle::Ergebnis ausfuehren(const Aufruf& a)
         return feiertage(a);
     if (befehl == QStringLiteral("import"))
         return Befehle::importieren(datei, a.positionen.at(1));
+    if (befehl == QStringLiteral("request"))
+        return antrag(a);
 
     const auto anzahl = ganzeZahl(a, QStringLiteral("--persons"), 25, 0, DemoDatenbank::MaxPersonen);
     const auto seed = ganzeZahl(a, QStringLiteral("--seed"), 1, 0, 4294967295LL);

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 // JSON written with ' for ", so that the texts stay readable here.
@@ -84,16 +86,20 @@ class TstCli : public QObject
 
     QString einstellungen() const { return pfad(QStringLiteral("einstellungen.ini")); }
 
-    // Header with the federal holidays of 2024; persons Mo-Fr, Mo-Sa with half Saturday.
-    QString zaehlDatenbank()
+    // Header with the federal holidays of 2024; persons Mo-Fr, Mo-Sa with half Saturday. `aenderung` may
+    // change the header and the first person (Meier, Anna, record 2) before they are written.
+    QString zaehlDatenbank(const std::function<void(KopfDatensatz&, PersonDatensatz&)>& aenderung = {})
     {
         KopfDatensatz kopf = DemoDatenbank::erzeugen(0, 1, 2024).kopf;
+        PersonDatensatz erste;
+        if (aenderung)
+            aenderung(kopf, erste);
         QByteArray daten = satzfelder::kopfSchreiben(kopf);
         const QList<std::pair<QString, QList<int>>> personen = {
             {QStringLiteral("Meier, Anna"), {0, 1, 1, 1, 1, 1, 0, 0, 0}},
             {QStringLiteral("Schulz, Uwe"), {0, 1, 1, 1, 1, 1, 1, 1, 0}}};
         for (const auto& [name, muster] : personen) {
-            PersonDatensatz p;
+            PersonDatensatz p = name == personen.first().first ? erste : PersonDatensatz();
             p.Name = Crypto::Verschluesseln(name);
             for (std::size_t i = 0; i < 7; ++i)
                 p.Arbeitstage[i] = static_cast<quint8>(muster.at(static_cast<qsizetype>(i)));
@@ -547,6 +553,34 @@ private slots:
                                         << "ANDERER-PC";
         QTest::newRow("count Person fehlt") << QStringList{"count", "%DB%", "--person", "Niemand, Nemo"} + zeitraum << 3
                                             << "Die Person \"Niemand, Nemo\" ist in";
+        const QStringList antrag = {"request", "%DB%", "--person", "A, B", "--from", "01.06.2024"};
+        QTest::newRow("request ohne Art") << antrag << 1 << "fehlt die Option --kind";
+        QTest::newRow("request ohne Beginn")
+            << QStringList{"request", "%DB%", "--person", "A, B", "--kind", "leave"} << 1 << "fehlt die Option --from";
+        QTest::newRow("request Art unbekannt")
+            << antrag + QStringList{"--kind", "sick"} << 1 << "Ungültiger Wert \"sick\" für --kind";
+        QTest::newRow("request Ende vor Beginn") << antrag + QStringList{"--kind", "leave", "--to", "31.05.2024"} << 1
+                                                 << "Das Ende 31.05.2024 liegt vor dem Beginn 01.06.2024.";
+        QTest::newRow("request Jahr 1800")
+            << QStringList{"request", "%DB%", "--person", "A, B", "--kind", "leave", "--from", "02.01.1800"} << 1
+            << "Ungültiges Datum \"02.01.1800\"";
+        QTest::newRow("request Tage negativ")
+            << antrag + QStringList{"--kind", "leave", "--days", "-1"} << 1 << "Ungültiger Wert \"-1\" für --days";
+        QTest::newRow("request Tage zwei Kommas") << antrag + QStringList{"--kind", "leave", "--days", "1,5,0"} << 1
+                                                  << "Ungültiger Wert \"1,5,0\" für --days";
+        QTest::newRow("request Tage mit Exponent")
+            << antrag + QStringList{"--kind", "leave", "--days", "1e3"} << 1 << "für --days";
+        QTest::newRow("request approved mit Wert")
+            << antrag + QStringList{"--kind", "leave", "--approved=ja"} << 1 << "hat keinen Wert";
+        QTest::newRow("request Person fehlt")
+            << QStringList{"request", "%DB%", "--person", "Niemand, Nemo", "--kind", "vacation", "--from", "01.06.2024"}
+            << 3 << "Die Person \"Niemand, Nemo\" ist in";
+        QTest::newRow("request gesperrt")
+            << QStringList{"request", "%GESPERRT%", "--person", "A, B", "--kind", "vacation", "--from", "01.06.2024"}
+            << 2 << "ANDERER-PC";
+        QTest::newRow("request fehlende Datei")
+            << QStringList{"request", "%FEHLT%", "--person", "A, B", "--kind", "vacation", "--from", "01.06.2024"} << 2
+            << "nicht gefunden";
         QTest::newRow("holidays ohne Jahr") << QStringList{"holidays"} << 1 << "fehlt das Jahr";
         QTest::newRow("holidays 1899") << QStringList{"holidays", "1899"} << 1 << "von 1900 bis 2099";
         QTest::newRow("holidays 2100") << QStringList{"holidays", "2100"} << 1 << "Ungültiges Jahr \"2100\"";
@@ -600,6 +634,8 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("import DATEI PERSONEN.json")));
         QVERIFY(text.contains(QStringLiteral("4  import")));
         QVERIFY(text.contains(QStringLiteral("5  import")));
+        QVERIFY(text.contains(QStringLiteral("request DATEI --person NAME --kind vacation|leave --from TT.MM.JJJJ")));
+        QVERIFY(text.contains(QStringLiteral("request: der Eintrag fällt in eine Urlaubssperre")));
     }
 
     void importLegtPersonenAn()
@@ -833,6 +869,227 @@ private slots:
         QVERIFY(lauf.ausgabe.isEmpty());
         QVERIFY2(lauf.fehler.contains(QStringLiteral("hat Benutzerkonten")), qPrintable(lauf.fehler));
         QVERIFY(lesen(datei) == bytes);
+    }
+
+    static PersonDatensatz annaAus(const QByteArray& datei)
+    {
+        return satzfelder::personLesen(datei.mid(19780, PersonDatensatz::Groesse));
+    }
+
+    static QDateTime tag(const char* text)
+    {
+        return kodierung::datum(QDate::fromString(QString::fromLatin1(text), QStringLiteral("dd.MM.yyyy")));
+    }
+
+    void antragSpeichern_data()
+    {
+        QTest::addColumn<QStringList>("optionen");
+        QTest::addColumn<QString>("einstellung"); // "Check_NoWorking"; empty: not stored
+        QTest::addColumn<int>("eintrag");
+        QTest::addColumn<QString>("von");
+        QTest::addColumn<QString>("bis");
+        QTest::addColumn<double>("tage");
+        QTest::addColumn<bool>("genehmigt");
+        QTest::addColumn<QString>("notiz");
+
+        // Anna works Monday to Friday; her vacation entries 0, 1 and 3 are taken, her leave entries free.
+        const QStringList urlaub = {"--kind", "vacation", "--from", "07.06.2024"};
+        const QStringList freitagBisMontag = urlaub + QStringList{"--to", "10.06.2024"};
+        const QString fr = QStringLiteral("2024-06-07T00:00:00");
+        const QString mo = QStringLiteral("2024-06-10T00:00:00");
+        QTest::newRow("Urlaub, Tage gezählt") << freitagBisMontag << "" << 2 << fr << mo << 2.0 << false << "";
+        QTest::newRow("Schalter aus") << freitagBisMontag + QStringList{"--no-working=off"} << "" << 2 << fr << mo
+                                      << 4.0 << false << "";
+        QTest::newRow("Einstellung aus") << freitagBisMontag << "0" << 2 << fr << mo << 4.0 << false << "";
+        QTest::newRow("Schalter vor Einstellung")
+            << freitagBisMontag + QStringList{"--no-working", "on"} << "0" << 2 << fr << mo << 2.0 << false << "";
+        // 1 May 2024 is a Wednesday.
+        QTest::newRow("Feiertag der Datei")
+            << QStringList{"--kind", "vacation", "--from", "29.04.2024", "--to", "05.05.2024"} << "" << 2
+            << "2024-04-29T00:00:00"
+            << "2024-05-05T00:00:00" << 4.0 << false << "";
+        QTest::newRow("ohne Ende ein Tag")
+            << QStringList{"--kind", "vacation", "--from", "08.06.2024"} << "" << 2 << "2024-06-08T00:00:00"
+            << "2024-06-08T00:00:00" << 1.0 << false << "";
+        QTest::newRow("Tage mit Komma") << freitagBisMontag + QStringList{"--days", "2,5"} << "" << 2 << fr << mo << 2.5
+                                        << false << "";
+        QTest::newRow("Tage mit Punkt ohne Ende")
+            << urlaub + QStringList{"--days=0.5"} << "" << 2 << fr << fr << 0.5 << false << "";
+        QTest::newRow("genehmigt mit Kostenstelle, gekürzt")
+            << freitagBisMontag + QStringList{"--approved", "--note", "Kostenstelle 4711 Nord-West"} << "" << 2 << fr
+            << mo << 2.0 << true << "Kostenstelle 4711 No";
+        QTest::newRow("Freistellung mit Grund")
+            << QStringList{"--kind",    "leave",      "--from", "07.06.2024",
+                           "--to",      "10.06.2024", "--note", "unbezahlter Urlaub",
+                           "--approved"}
+            << "" << 0 << fr << mo << 2.0 << true << "unbezahlter Urlaub";
+    }
+    void antragSpeichern()
+    {
+        QFETCH(QStringList, optionen);
+        QFETCH(QString, einstellung);
+        QFETCH(int, eintrag);
+        QFETCH(QString, von);
+        QFETCH(QString, bis);
+        QFETCH(double, tage);
+        QFETCH(bool, genehmigt);
+        QFETCH(QString, notiz);
+
+        QFile::remove(einstellungen());
+        if (!einstellung.isEmpty())
+            Einstellungen(einstellungen())
+                .EinstellungSchreiben(QStringLiteral("Tools"), QStringLiteral("Check_NoWorking"), einstellung);
+        const QString datei = zaehlDatenbank([](KopfDatensatz&, PersonDatensatz& anna) {
+            for (std::size_t i : {0, 1, 3}) {
+                anna.UrlaubVon[i] = tag("02.01.2024");
+                anna.UrlaubBis[i] = tag("03.01.2024");
+                anna.UrlaubTage[i] = 2.0F;
+            }
+            // Text without a start date: the slot is free.
+            anna.FreistellungGrund[0] = QStringLiteral("alt");
+        });
+        const QByteArray vorher = lesen(datei);
+        const QDateTime davor = SystemUhr().jetzt();
+        const Lauf lauf = starten(
+            QStringList{QStringLiteral("request"), datei, QStringLiteral("--person"), QStringLiteral("Meier, Anna")} +
+            optionen);
+        const QDateTime danach = SystemUhr().jetzt();
+        QVERIFY2(lauf.fehler.isEmpty(), qPrintable(lauf.fehler));
+        QCOMPARE(lauf.code, 0);
+
+        const bool freistellung = optionen.contains(QStringLiteral("leave"));
+        QCOMPARE(lauf.objekt(), (QJsonObject{{QStringLiteral("Person"), QStringLiteral("Meier, Anna")},
+                                             {QStringLiteral("Art"),
+                                              freistellung ? QStringLiteral("leave") : QStringLiteral("vacation")},
+                                             {QStringLiteral("Eintrag"), eintrag},
+                                             {QStringLiteral("Nr"), eintrag + 1},
+                                             {QStringLiteral("Von"), von},
+                                             {QStringLiteral("Bis"), bis},
+                                             {QStringLiteral("Tage"), tage},
+                                             {QStringLiteral("Genehmigt"), genehmigt},
+                                             {QStringLiteral("Notiz"), notiz}}));
+
+        // The entry and the stamps; not one other byte of the file.
+        const QByteArray nachher = lesen(datei);
+        PersonDatensatz erwartet = annaAus(vorher);
+        const auto i = static_cast<std::size_t>(eintrag);
+        const QDateTime beginn = QDateTime::fromString(von, Qt::ISODate);
+        const QDateTime ende = QDateTime::fromString(bis, Qt::ISODate);
+        if (freistellung) {
+            erwartet.FreistellungVon[i] = kodierung::datum(beginn.date());
+            erwartet.FreistellungBis[i] = kodierung::datum(ende.date());
+            erwartet.FreistellungTage[i] = static_cast<float>(tage);
+            erwartet.FreistellungGrund[i] = notiz;
+            erwartet.FreistellungGenehmigt[i] = genehmigt ? 1 : 0;
+        } else {
+            erwartet.UrlaubVon[i] = kodierung::datum(beginn.date());
+            erwartet.UrlaubBis[i] = kodierung::datum(ende.date());
+            erwartet.UrlaubTage[i] = static_cast<float>(tage);
+            erwartet.UrlaubKostenstelle[i] = notiz;
+            erwartet.UrlaubGenehmigt[i] = genehmigt ? 1 : 0;
+        }
+        const PersonDatensatz anna = annaAus(nachher);
+        QVERIFY2(anna.LetzteAenderung >= davor.addSecs(-1) && anna.LetzteAenderung <= danach.addSecs(1),
+                 qPrintable(anna.LetzteAenderung.toString(Qt::ISODate)));
+        erwartet.LetzteAenderung = anna.LetzteAenderung;
+        const QString benutzer = SystemArbeitsplatz().Windowsbenutzer();
+        erwartet.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
+        KopfDatensatz kopf = satzfelder::kopfLesen(vorher);
+        kopf.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
+        QByteArray erwarteteDatei = vorher;
+        erwarteteDatei.replace(0, KopfDatensatz::Groesse, satzfelder::kopfSchreiben(kopf));
+        erwarteteDatei.replace(19780, PersonDatensatz::Groesse, satzfelder::personSchreiben(erwartet));
+        QVERIFY(nachher == erwarteteDatei);
+    }
+
+    // The same entry against a block of the person and a general block over 03.06. to 07.06.2024.
+    void antragMitSperren_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<bool>("einbeziehen"); // AdminOptionen(0)
+        QTest::addColumn<bool>("eigene");      // "Sperren verwenden" of the person
+        QTest::addColumn<bool>("allgemeine");  // SperrenAktiv
+        QTest::addColumn<int>("code");
+
+        QTest::newRow("Urlaub, eigene Sperre") << "vacation" << false << true << false << 4;
+        QTest::newRow("Urlaub, allgemeine Sperre, eigene aus") << "vacation" << false << false << true << 4;
+        QTest::newRow("Urlaub, keine Sperre in Kraft") << "vacation" << true << false << false << 0;
+        QTest::newRow("Freistellung, Einstellung aus") << "leave" << false << true << true << 0;
+        QTest::newRow("Freistellung, eigene Sperre") << "leave" << true << true << false << 4;
+        QTest::newRow("Freistellung, allgemeine Sperre") << "leave" << true << false << true << 4;
+    }
+    void antragMitSperren()
+    {
+        QFETCH(QString, art);
+        QFETCH(bool, einbeziehen);
+        QFETCH(bool, eigene);
+        QFETCH(bool, allgemeine);
+        QFETCH(int, code);
+
+        const QString datei = zaehlDatenbank([&](KopfDatensatz& kopf, PersonDatensatz& anna) {
+            kopf.AdminOptionen[0] = einbeziehen ? 1 : 0;
+            kopf.SperreVon[19] = tag("03.06.2024");
+            kopf.SperreBis[19] = tag("07.06.2024");
+            kopf.SperrenAktiv = allgemeine;
+            anna.SperreVon[19] = tag("03.06.2024");
+            anna.SperreBis[19] = tag("07.06.2024");
+            anna.SperrenVerwenden = eigene ? 1 : 0;
+        });
+        const QByteArray vorher = lesen(datei);
+        const Lauf lauf =
+            starten({QStringLiteral("request"), datei, QStringLiteral("--person"), QStringLiteral("Meier, Anna"),
+                     QStringLiteral("--kind"), art, QStringLiteral("--from"), QStringLiteral("07.06.2024"),
+                     QStringLiteral("--to"), QStringLiteral("10.06.2024")});
+        QCOMPARE(lauf.code, code);
+        if (code == 4) {
+            QCOMPARE(lauf.fehler, QStringLiteral("tavinor-cli: Der Eintrag Nr. 1 kann nicht gespeichert werden, da in "
+                                                 "diesem Zeitraum eine Urlaubsperre gesetzt ist!\n"));
+            QVERIFY(lauf.ausgabe.isEmpty());
+            QVERIFY(lesen(datei) == vorher);
+        } else {
+            QVERIFY2(lauf.fehler.isEmpty(), qPrintable(lauf.fehler));
+            QCOMPARE(lauf.objekt().value(QStringLiteral("Eintrag")).toInt(), 0);
+            const PersonDatensatz anna = annaAus(lesen(datei));
+            QCOMPARE(art == QStringLiteral("leave") ? anna.FreistellungBis[0] : anna.UrlaubBis[0], tag("10.06.2024"));
+        }
+    }
+
+    void antragOhneFreienEintrag()
+    {
+        const QString datei = zaehlDatenbank([](KopfDatensatz&, PersonDatensatz& anna) {
+            for (std::size_t i = 0; i < 30; ++i)
+                anna.UrlaubVon[i] = tag("02.01.2024").addDays(static_cast<qint64>(i));
+        });
+        const QByteArray vorher = lesen(datei);
+        const QStringList antrag = {QStringLiteral("request"),  datei,
+                                    QStringLiteral("--person"), QStringLiteral("Meier, Anna"),
+                                    QStringLiteral("--from"),   QStringLiteral("07.06.2024"),
+                                    QStringLiteral("--kind")};
+        const Lauf lauf = starten(antrag + QStringList{QStringLiteral("vacation")});
+        QCOMPARE(lauf.code, 4);
+        QCOMPARE(lauf.fehler, QStringLiteral("tavinor-cli: Bei \"Meier, Anna\" ist kein Eintrag der Urlaubsanträge "
+                                             "mehr frei: alle 30 Einträge sind belegt.\n"));
+        QVERIFY(lauf.ausgabe.isEmpty());
+        QVERIFY(lesen(datei) == vorher);
+        // The leave entries are a list of their own.
+        QCOMPARE(starten(antrag + QStringList{QStringLiteral("leave")}).code, 0);
+    }
+
+    void antragMitBenutzerkonten()
+    {
+        const QString datei = zaehlDatenbank([](KopfDatensatz& kopf, PersonDatensatz&) {
+            kopf.BenutzerName[0] = Crypto::Verschluesseln(QStringLiteral("Meier"));
+            kopf.BenutzerKennwort[0] = Crypto::Verschluesseln(QStringLiteral("geheim"));
+            kopf.BenutzerStufe[0] = 8;
+        });
+        const QByteArray vorher = lesen(datei);
+        const Lauf lauf = starten({QStringLiteral("request"), datei, QStringLiteral("--person"),
+                                   QStringLiteral("Meier, Anna"), QStringLiteral("--kind"), QStringLiteral("vacation"),
+                                   QStringLiteral("--from"), QStringLiteral("07.06.2024")});
+        QCOMPARE(lauf.code, 5);
+        QVERIFY(lauf.ausgabe.isEmpty());
+        QVERIFY2(lauf.fehler.contains(QStringLiteral("hat Benutzerkonten")), qPrintable(lauf.fehler));
+        QVERIFY(lesen(datei) == vorher);
     }
 
     // A crafted file must not send escape sequences to the terminal through a message.
