@@ -63,7 +63,7 @@ AntragsSeite::AntragsSeite(Art art, const SeitenKontext& kontext, QWidget* elter
     rahmen->setWidgetResizable(true);
     rahmen->setFrameShape(QFrame::NoFrame);
     rahmen->setWidget(inhalt);
-    inhalt->layout()->setContentsMargins(4, 4, 4, 4);
+    inhalt->layout()->setContentsMargins(2, 2, 2, 2);
     auto* aussen = new QVBoxLayout(this);
     aussen->setContentsMargins(0, 0, 0, 0);
     aussen->addWidget(rahmen);
@@ -94,6 +94,8 @@ AntragsSeite::AntragsSeite(Art art, const SeitenKontext& kontext, QWidget* elter
         m_ui->Verfuegbar->setObjectName(n.verfuegbar);
     }
     m_ui->Vermerk->setObjectName(n.vermerk);
+    // The stamp may be longer than the page is wide.
+    m_ui->Vermerk->setWordWrap(true);
     m_ui->Bildlauf->setObjectName(n.bildlauf);
     m_ui->Bildlauf->setRange(0, m_art.hoechsterOffset());
     m_ui->Speichern->setObjectName(n.speichern);
@@ -122,7 +124,7 @@ void AntragsSeite::zeilenBauen()
     auto* raster = new QGridLayout(m_ui->Zeilen);
     raster->setContentsMargins(0, 0, 0, 0);
     raster->setVerticalSpacing(2);
-    raster->setHorizontalSpacing(4);
+    raster->setHorizontalSpacing(2);
     // Short column heads, the full words in their tips, so that the rows fit the smallest window.
     const std::array<std::pair<QString, QString>, 7> koepfe = {{
         {QString(), QString()},
