@@ -3,6 +3,7 @@
 #include "Tageszaehlung.h"
 #include "Urlaubssperren.h"
 
+#include "Satzhilfen.h"
 #include "calendar/Feiertage.h"
 #include "core/Crypto.h"
 #include "core/DatenZugriff.h"
@@ -14,32 +15,14 @@ namespace Antraege {
 
 namespace {
 
-bool offen(DatenZugriff& zugriff)
-{
-    if (zugriff.istOffen())
-        return true;
-    zugriff.FehlerMerken(QStringLiteral("Die Datenbank ist nicht geöffnet."));
-    return false;
-}
-
-// The person's record number, the record read whole; 0 when nobody carries the name, -1 on a read error.
-int finden(DatenZugriff& zugriff, const QString& name)
-{
-    const QString vorher = zugriff.Fehlerbeschreibung();
-    const int satz = zugriff.PersonSuchen(kodierung::trimmen(name));
-    if (satz == 0 && zugriff.Fehlerbeschreibung() != vorher)
-        return -1;
-    return satz;
-}
+using satzhilfen::finden;
+using satzhilfen::gespeichert;
+using satzhilfen::kopfStempeln;
+using satzhilfen::offen;
 
 Status nichtGefundenOderFehler(int satz)
 {
     return satz == 0 ? Status::NichtGefunden : Status::Fehler;
-}
-
-QDateTime gespeichert(const QDate& tag)
-{
-    return kodierung::istLeer(tag) ? kodierung::leeresDatum() : kodierung::datum(tag);
 }
 
 void eintragen(const Antragsart& art, PersonDatensatz& p, std::size_t i, const Antrag& a, const QDateTime& von,
@@ -93,15 +76,8 @@ Gespeichert speichern(DatenZugriff& zugriff, const Antragsliste& liste, const QS
     p.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
     ergebnis.kennzahlen = Personenkennzahlen::aus(art, p);
     ergebnis.vermerk = Bearbeitungsvermerk(p);
-    bool geschrieben = zugriff.PersonSchreiben(satz);
-    if (geschrieben) {
-        // The header is read again right before its stamp is written.
-        geschrieben = zugriff.KopfLesen();
-        if (geschrieben) {
-            zugriff.kopf().LetzterBenutzer = Crypto::Verschluesseln(benutzer);
-            geschrieben = zugriff.KopfSchreiben();
-        }
-    }
+    // The header is read again right before its stamp is written.
+    const bool geschrieben = zugriff.PersonSchreiben(satz) && kopfStempeln(zugriff, benutzer);
     if (!geschrieben)
         ergebnis.status = Status::Fehler;
     zugriff.DatenbankSchliessen();

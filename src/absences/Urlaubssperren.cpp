@@ -1,5 +1,6 @@
 #include "Urlaubssperren.h"
 
+#include "Satzhilfen.h"
 #include "core/Crypto.h"
 #include "core/DatenZugriff.h"
 #include "core/Kodierung.h"
@@ -10,6 +11,11 @@
 namespace Urlaubssperren {
 
 namespace {
+
+using satzhilfen::finden;
+using satzhilfen::gespeichert;
+using satzhilfen::kopfStempeln;
+using satzhilfen::offen;
 
 constexpr qint64 TagMs = 86400000;
 
@@ -50,11 +56,6 @@ bool getroffen(const QDateTime& von, const QDateTime& bis, const QDateTime& sv, 
     return a.date().year() != 1800 || b.date().year() != 1800;
 }
 
-QDateTime gespeichert(const QDate& tag)
-{
-    return kodierung::istLeer(tag) ? kodierung::leeresDatum() : kodierung::datum(tag);
-}
-
 // The editors' save rule: an empty start field stores the empty date, an empty end field the start.
 template <class Satz> void eintragen(Satz& satz, const Sperrliste& sperren)
 {
@@ -62,32 +63,6 @@ template <class Satz> void eintragen(Satz& satz, const Sperrliste& sperren)
         satz.SperreVon[i] = gespeichert(sperren.von[i]);
         satz.SperreBis[i] = kodierung::istLeer(sperren.bis[i]) ? satz.SperreVon[i] : kodierung::datum(sperren.bis[i]);
     }
-}
-
-bool kopfStempeln(DatenZugriff& zugriff, const QString& benutzer)
-{
-    if (!zugriff.KopfLesen())
-        return false;
-    zugriff.kopf().LetzterBenutzer = Crypto::Verschluesseln(benutzer);
-    return zugriff.KopfSchreiben();
-}
-
-bool offen(DatenZugriff& zugriff)
-{
-    if (zugriff.istOffen())
-        return true;
-    zugriff.FehlerMerken(QStringLiteral("Die Datenbank ist nicht geöffnet."));
-    return false;
-}
-
-// The person's record number, read whole; 0 when nobody carries the name, -1 on a read error.
-int finden(DatenZugriff& zugriff, const QString& name)
-{
-    const QString vorher = zugriff.Fehlerbeschreibung();
-    const int satz = zugriff.PersonSuchen(kodierung::trimmen(name));
-    if (satz == 0 && zugriff.Fehlerbeschreibung() != vorher)
-        return -1;
-    return satz;
 }
 
 Meldung hinweis(const QString& text)
