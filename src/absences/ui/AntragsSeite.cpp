@@ -477,7 +477,7 @@ void AntragsSeite::grundWaehlen(int zeile)
     // The other reasons live beside the user's settings, outside the database.
     Phrasenliste phrasen(QFileInfo(m_k.einstellungen.dateipfad()).absolutePath() + u'/' +
                          Phrasenliste::FreistellungsgrundDatei);
-    FreistellungsGrund dialog(feld->text(), phrasen.lesen(), this);
+    FreistellungsGrund dialog(feld->text(), phrasen.lesen(), m_k.einstellungen, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!dialog.neuePhrase().isEmpty())

@@ -6,7 +6,8 @@
 
 #include <QLineEdit>
 
-FreistellungsGrund::FreistellungsGrund(const QString& aktuell, const QStringList& phrasen, QWidget* eltern)
+FreistellungsGrund::FreistellungsGrund(const QString& aktuell, const QStringList& phrasen,
+                                       const Einstellungen& einstellungen, QWidget* eltern)
     : QDialog(eltern), m_ui(new Ui::FreistellungsGrund)
 {
     m_ui->setupUi(this);
@@ -18,6 +19,7 @@ FreistellungsGrund::FreistellungsGrund(const QString& aktuell, const QStringList
             connect(knopf, &QPushButton::clicked, this, [this, knopf] { waehlen(knopf->text()); });
     }
     formular::namenAnpassen(this);
+    m_ui->lbl_Seite->farbenLesen(einstellungen);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 

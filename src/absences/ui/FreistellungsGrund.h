@@ -4,6 +4,8 @@
 #include <QScopedPointer>
 #include <QStringList>
 
+class Einstellungen;
+
 namespace Ui {
 class FreistellungsGrund;
 }
@@ -14,7 +16,8 @@ class FreistellungsGrund : public QDialog
 {
     Q_OBJECT
 public:
-    FreistellungsGrund(const QString& aktuell, const QStringList& phrasen, QWidget* eltern = nullptr);
+    FreistellungsGrund(const QString& aktuell, const QStringList& phrasen, const Einstellungen& einstellungen,
+                       QWidget* eltern = nullptr);
     ~FreistellungsGrund() override;
 
     // The reason chosen; valid after the dialog was accepted.

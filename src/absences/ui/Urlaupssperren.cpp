@@ -9,6 +9,7 @@
 #include "core/ui/Farben.h"
 #include "core/ui/Fensterdienste.h"
 #include "core/ui/Meldungen.h"
+#include "core/ui/Seitenstreifen.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -36,8 +37,9 @@ Urlaupssperren::Urlaupssperren(const SeitenKontext& kontext, QWidget* eltern)
     setWindowTitle(QStringLiteral("Urlaubssperren"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* aussen = new QHBoxLayout(this);
-    auto* seite = new QLabel(QStringLiteral(" Urlaupssperren"));
-    seite->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    auto* seite = new Seitenstreifen;
+    seite->setText(QStringLiteral(" Urlaupssperren"));
+    seite->farbenLesen(m_k.einstellungen);
     aussen->addWidget(seite);
     auto* l = new QVBoxLayout;
     aussen->addLayout(l, 1);

@@ -35,10 +35,7 @@ Datumsform::Datumsform(Dialoge& dialoge, const Einstellungen& einstellungen, con
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
 
-    const QString farbe = QStringLiteral("Color");
-    m_ui->roLabel->setFarben(farben::ausWert(einstellungen.zahl(farbe, QStringLiteral("Streak0"), 0xFF0000)),
-                             farben::ausWert(einstellungen.zahl(farbe, QStringLiteral("Streak1"), 0xFFFFFF)),
-                             farben::ausWert(einstellungen.zahl(farbe, QStringLiteral("Streak2"), 0xFFFFFF)));
+    m_ui->roLabel->farbenLesen(einstellungen);
     m_ui->txt_Heute->setText(QStringLiteral("Heute ") + uhr.heute().toString(Format));
 
     QCalendarWidget* kalender = m_ui->MonthView;

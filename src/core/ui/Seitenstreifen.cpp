@@ -1,5 +1,8 @@
 #include "Seitenstreifen.h"
 
+#include "Farben.h"
+#include "core/Einstellungen.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -50,4 +53,12 @@ void Seitenstreifen::paintEvent(QPaintEvent*)
     maler.setPen(palette().color(QPalette::WindowText));
     maler.setFont(font());
     maler.drawText(QRect(Rand, 0, height() - 2 * Rand, width()), Qt::AlignLeft | Qt::AlignVCenter, text());
+}
+
+void Seitenstreifen::farbenLesen(const Einstellungen& einstellungen)
+{
+    const QString farbe = QStringLiteral("Color");
+    setFarben(farben::ausWert(einstellungen.zahl(farbe, QStringLiteral("Streak0"), 0xFF0000)),
+              farben::ausWert(einstellungen.zahl(farbe, QStringLiteral("Streak1"), 0xFFFFFF)),
+              farben::ausWert(einstellungen.zahl(farbe, QStringLiteral("Streak2"), 0xFFFFFF)));
 }

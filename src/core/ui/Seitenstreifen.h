@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QLabel>
 
+class Einstellungen;
+
 // A title strip standing on the left edge of a small window: the gradient runs upwards with the text,
 // read from bottom to top.
 class Seitenstreifen : public QLabel
@@ -11,6 +13,8 @@ class Seitenstreifen : public QLabel
 public:
     explicit Seitenstreifen(QWidget* eltern = nullptr);
     void setFarben(const QColor& links, const QColor& rechts, const QColor& schrift);
+    // The colours of the main window's title strips, as the settings keep them.
+    void farbenLesen(const Einstellungen& einstellungen);
 
     QColor links() const { return m_links; }
     QColor rechts() const { return m_rechts; }

@@ -46,7 +46,7 @@ bool datumWaehlen(const SeitenKontext& k, Personenfelder& felder, int index)
 
 std::optional<QString> arbeitstageWaehlen(const SeitenKontext& k, QWidget* eltern, const QString& muster, int ziel)
 {
-    TeilzeitSetzen dialog(k.dialoge, eltern);
+    TeilzeitSetzen dialog(k.dialoge, k.einstellungen, eltern);
     dialog.setMuster(muster);
     dialog.IndexSetzen(ziel);
     if (dialog.exec() != QDialog::Accepted)

@@ -7,11 +7,12 @@
 
 #include <QStyle>
 
-TeilzeitSetzen::TeilzeitSetzen(Dialoge& dialoge, QWidget* eltern)
+TeilzeitSetzen::TeilzeitSetzen(Dialoge& dialoge, const Einstellungen& einstellungen, QWidget* eltern)
     : QDialog(eltern), m_ui(new Ui::TeilzeitSetzen), m_dialoge(dialoge)
 {
     m_ui->setupUi(this);
     formular::namenAnpassen(this);
+    m_ui->lbl_Seite->farbenLesen(einstellungen);
     // A fixed dialog: no buttons in the title bar, the choice is made with its own buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);

@@ -6,6 +6,7 @@
 #include <array>
 
 class Dialoge;
+class Einstellungen;
 class QCheckBox;
 
 namespace Ui {
@@ -17,7 +18,7 @@ class TeilzeitSetzen : public QDialog
 {
     Q_OBJECT
 public:
-    TeilzeitSetzen(Dialoge& dialoge, QWidget* eltern = nullptr);
+    TeilzeitSetzen(Dialoge& dialoge, const Einstellungen& einstellungen, QWidget* eltern = nullptr);
     ~TeilzeitSetzen() override;
 
     // 1: the new-person page, 2: the change page.

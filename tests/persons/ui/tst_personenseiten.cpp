@@ -308,7 +308,8 @@ void TestPersonenseiten::datumswahlBeginnt()
 void TestPersonenseiten::arbeitstageDialog()
 {
     TestDialoge dialoge;
-    TeilzeitSetzen d(dialoge);
+    Einstellungen einstellungen(m_ordner->filePath(QStringLiteral("e.ini")));
+    TeilzeitSetzen d(dialoge, einstellungen);
     d.setMuster(QStringLiteral("011111000"));
     auto* samstag = d.findChild<QCheckBox*>(QStringLiteral("Check_Tage(7)"));
     auto* halberSamstag = d.findChild<QCheckBox*>(QStringLiteral("Check_Tage(8)"));
