@@ -34,6 +34,8 @@ Sperrenfelder::Sperrenfelder(QWidget* eltern)
         raster->addWidget(bis, zeile, spalte + 2);
         connect(von, &Datumsfeld::geklickt, this, [this, i] { emit datumGeklickt(i, false); });
         connect(bis, &Datumsfeld::geklickt, this, [this, i] { emit datumGeklickt(i, true); });
+        connect(von, &Datumsfeld::tasteGedrueckt, this, &Sperrenfelder::tasteGedrueckt);
+        connect(bis, &Datumsfeld::tasteGedrueckt, this, &Sperrenfelder::tasteGedrueckt);
     }
     for (int spalte : {1, 2, 4, 5})
         raster->setColumnStretch(spalte, 1);

@@ -27,6 +27,8 @@ public:
 signals:
     // A date field was clicked: block i, its end field when `ende`.
     void datumGeklickt(int i, bool ende);
+    // A key was pressed in one of the date fields.
+    void tasteGedrueckt();
     // The switch was clicked by the user.
     void schalterGeklickt();
 

@@ -45,10 +45,13 @@ UrlaubsperrenSeite::UrlaubsperrenSeite(const SeitenKontext& kontext, QWidget* el
 
     connect(m_namen, &QComboBox::activated, this, &UrlaubsperrenSeite::SperrenLaden);
     connect(m_felder, &Sperrenfelder::datumGeklickt, this, &UrlaubsperrenSeite::datumWaehlen);
-    connect(m_felder, &Sperrenfelder::schalterGeklickt, this, [this] {
+    // A key in a date field counts as input although the field takes none.
+    auto markieren = [this] {
         if (gewaehlt())
             m_k.fenster.setLampe(Lampe, KontrollLampe::Zustand::Gelb);
-    });
+    };
+    connect(m_felder, &Sperrenfelder::schalterGeklickt, this, markieren);
+    connect(m_felder, &Sperrenfelder::tasteGedrueckt, this, markieren);
     connect(m_speichern, &QPushButton::clicked, this, &UrlaubsperrenSeite::SperrenSpeichern);
     connect(m_allgemein, &QPushButton::clicked, this, [this] { Urlaupssperren::zeigen(m_k, this); });
 }

@@ -31,5 +31,7 @@ void Datumsfeld::keyPressEvent(QKeyEvent* ereignis)
         emit geklickt();
         return;
     }
+    if (!ereignis->text().isEmpty())
+        emit tasteGedrueckt();
     QLineEdit::keyPressEvent(ereignis);
 }

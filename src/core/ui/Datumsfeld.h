@@ -16,6 +16,8 @@ public:
 
 signals:
     void geklickt();
+    // Any other key: the field stays as it is, but an editor may take it as input.
+    void tasteGedrueckt();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* ereignis) override;

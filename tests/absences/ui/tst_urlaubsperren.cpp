@@ -59,6 +59,11 @@ void TestUrlaubsperren::personenSperrenSpeichern()
     emit namen->activated(0);
     auto* schalter = f->findChild<QCheckBox*>(QStringLiteral("Check_Urlaubsperren"));
     QVERIFY(!schalter->isChecked());
+    // A key in a date field marks the page but changes nothing.
+    auto* feld = f->findChild<Datumsfeld*>(QStringLiteral("txt_SperreVon(5)"));
+    QTest::keyClicks(feld, QStringLiteral("7"));
+    QVERIFY(feld->text().isEmpty());
+    QCOMPARE(f->findChild<KontrollLampe*>(QStringLiteral("KontrollLampe(2)"))->zustand(), KontrollLampe::Zustand::Gelb);
 
     u.dialoge.daten.enqueue(QDate(2027, 8, 1));
     QTest::mouseClick(f->findChild<Datumsfeld*>(QStringLiteral("txt_SperreVon(0)")), Qt::LeftButton);
