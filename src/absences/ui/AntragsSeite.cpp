@@ -90,6 +90,7 @@ AntragsSeite::AntragsSeite(Art art, const SeitenKontext& kontext, QWidget* elter
         m_ui->Verfuegbar->hide();
         m_ui->lbl_Verfuegbar->hide();
         m_ui->lbl_Verbucht->setText(QStringLiteral("verbuchte Freistellungen"));
+        m_ui->lbl_Verbucht->setWordWrap(true);
     } else {
         m_ui->Verfuegbar->setObjectName(n.verfuegbar);
     }
