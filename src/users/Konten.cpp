@@ -110,8 +110,8 @@ Ergebnis LoginPruefen(DatenZugriff& zugriff, const Uhr& uhr, const QString& name
     return {false, std::nullopt};
 }
 
-Ergebnis KontoSpeichern(DatenZugriff& zugriff, const Uhr& uhr, const QString& name, const QString& kennwort,
-                        int stufe, SpeicherModus modus, bool persoenlicheDaten)
+Ergebnis KontoSpeichern(DatenZugriff& zugriff, const Uhr& uhr, const QString& name, const QString& kennwort, int stufe,
+                        SpeicherModus modus, bool persoenlicheDaten)
 {
     zugriff.FehlerbeschreibungLeeren();
     Ergebnis offen = kopfOeffnen(zugriff, uhr);
@@ -151,7 +151,8 @@ Ergebnis KontoSpeichern(DatenZugriff& zugriff, const Uhr& uhr, const QString& na
                     frei = i;
             } else if (vorhanden == klarName) {
                 zugriff.DatenbankSchliessen();
-                return {false, Meldung{Meldung::Art::Information, {},
+                return {false, Meldung{Meldung::Art::Information,
+                                       {},
                                        QStringLiteral("Es existiert bereits ein Benutzer mit diesem Namen.")}};
             }
         }

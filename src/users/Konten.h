@@ -43,8 +43,8 @@ Ergebnis LoginPruefen(DatenZugriff& zugriff, const Uhr& uhr, const QString& name
 
 // Mode 1 stores the administrator; mode 2 the password, level and permission of the slot named exactly so;
 // mode 3 a new account in the first free slot. Stamps LetzterBenutzer.
-Ergebnis KontoSpeichern(DatenZugriff& zugriff, const Uhr& uhr, const QString& name, const QString& kennwort,
-                        int stufe, SpeicherModus modus, bool persoenlicheDaten);
+Ergebnis KontoSpeichern(DatenZugriff& zugriff, const Uhr& uhr, const QString& name, const QString& kennwort, int stufe,
+                        SpeicherModus modus, bool persoenlicheDaten);
 
 // Frees every slot whose name equals the name exactly; the other slots stay where they are.
 Ergebnis KontoLoeschen(DatenZugriff& zugriff, const Uhr& uhr, const QString& name);

@@ -74,8 +74,9 @@ std::optional<Meldung> ZeitschlossPruefen(const Optionen& optionen, const Uhr& u
     const int stunde = uhr.jetzt().time().hour();
     if (optionen[Zeitschloss] == 0 || (stunde >= 6 && stunde <= 15))
         return std::nullopt;
-    return Meldung{Meldung::Art::Information, QStringLiteral("Zeitschloss aktiviert"),
-                   QStringLiteral("Diese Datenbank kann nur zwischen 6:00 und 16:00 Uhr bearbeitet bzw. geöffnet werden.")};
+    return Meldung{
+        Meldung::Art::Information, QStringLiteral("Zeitschloss aktiviert"),
+        QStringLiteral("Diese Datenbank kann nur zwischen 6:00 und 16:00 Uhr bearbeitet bzw. geöffnet werden.")};
 }
 
 Oeffnung DatenbankOeffnen(DatenZugriff& zugriff, const Uhr& uhr)

@@ -10,9 +10,9 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using kontendatei::Konto;
 using Konten::LoginModus;
 using Konten::SpeicherModus;
+using kontendatei::Konto;
 
 Q_DECLARE_METATYPE(LoginModus)
 
@@ -131,9 +131,9 @@ private slots:
         QCOMPARE(zugriff.AktuelleStufe(), 8);
         QVERIFY(Konten::LoginPruefen(zugriff, m_uhr, {}, {}, LoginModus::Administrator).ok);
 
-        QVERIFY(Konten::KontoSpeichern(zugriff, m_uhr, u" Chefin "_s, u"Sonne 7"_s, 10, SpeicherModus::Administrator,
-                                       true)
-                    .ok);
+        QVERIFY(
+            Konten::KontoSpeichern(zugriff, m_uhr, u" Chefin "_s, u"Sonne 7"_s, 10, SpeicherModus::Administrator, true)
+                .ok);
         QCOMPARE(zugriff.AktuelleStufe(), 10);
         QCOMPARE(zugriff.login().benutzerName, u"CHEFIN"_s);
 
@@ -180,7 +180,8 @@ private slots:
         DatenZugriff zugriff(m_pfad, m_platz);
         const QByteArray vorher = testdatenbank::kopfLesen(m_pfad).BenutzerName[1].toUtf8();
 
-        const Konten::Ergebnis e = Konten::KontoSpeichern(zugriff, m_uhr, u"Meier "_s, u"x"_s, 1, SpeicherModus::Neu, false);
+        const Konten::Ergebnis e =
+            Konten::KontoSpeichern(zugriff, m_uhr, u"Meier "_s, u"x"_s, 1, SpeicherModus::Neu, false);
         QVERIFY(!e.ok);
         QVERIFY(e.meldung);
         QCOMPARE(e.meldung->text, u"Es existiert bereits ein Benutzer mit diesem Namen."_s);
@@ -194,7 +195,8 @@ private slots:
             voll.append({i, u"B%1"_s.arg(i), u"k"_s, 1, false});
         QVERIFY(kontendatei::erstellen(m_pfad, voll));
         DatenZugriff zugriff(m_pfad, m_platz);
-        const Konten::Ergebnis e = Konten::KontoSpeichern(zugriff, m_uhr, u"Neu"_s, u"k"_s, 1, SpeicherModus::Neu, false);
+        const Konten::Ergebnis e =
+            Konten::KontoSpeichern(zugriff, m_uhr, u"Neu"_s, u"k"_s, 1, SpeicherModus::Neu, false);
         QVERIFY(!e.ok);
         QVERIFY(!e.meldung);
         QVERIFY(!zugriff.istOffen());
@@ -203,9 +205,9 @@ private slots:
     // Deleting frees the slot without moving the others; the next account goes there.
     void loeschenUndWiederbelegen()
     {
-        QVERIFY(kontendatei::erstellen(m_pfad, {{0, u"A"_s, u"a"_s, 1, false},
-                                                {1, u"Meier"_s, u"m"_s, 5, true},
-                                                {2, u"meier"_s, u"c"_s, 2, false}}));
+        QVERIFY(kontendatei::erstellen(
+            m_pfad,
+            {{0, u"A"_s, u"a"_s, 1, false}, {1, u"Meier"_s, u"m"_s, 5, true}, {2, u"meier"_s, u"c"_s, 2, false}}));
         DatenZugriff zugriff(m_pfad, m_platz);
         zugriff.login() = {10, u"CHEF"_s, true};
         QVERIFY(Konten::KontoLoeschen(zugriff, m_uhr, u"Meier"_s).ok);
@@ -247,8 +249,7 @@ private slots:
         QVERIFY(kontendatei::erstellen(m_pfad, Drei, u"Chef"_s, u"x"_s));
         DatenZugriff zugriff(m_pfad, m_platz);
         zugriff.login() = {stufe, u"JEMAND"_s, false};
-        const Konten::Ergebnis e =
-            Konten::KontoAendern(zugriff, m_uhr, {u"Meier"_s, altesKennwort, u"neu"_s, 7, true});
+        const Konten::Ergebnis e = Konten::KontoAendern(zugriff, m_uhr, {u"Meier"_s, altesKennwort, u"neu"_s, 7, true});
         QCOMPARE(e.ok, ok);
         if (!ok)
             QCOMPARE(zugriff.AktuelleStufe(), 0);

@@ -24,7 +24,8 @@ Rechte::Optionen optionen(std::initializer_list<int> gesetzt)
     return o;
 }
 
-const QString Zeitschlosstext = u"Diese Datenbank kann nur zwischen 6:00 und 16:00 Uhr bearbeitet bzw. geöffnet werden."_s;
+const QString Zeitschlosstext =
+    u"Diese Datenbank kann nur zwischen 6:00 und 16:00 Uhr bearbeitet bzw. geöffnet werden."_s;
 
 } // namespace
 
@@ -113,7 +114,8 @@ private slots:
         QTest::newRow("Stufe 6: Personaldaten") << 6 << false << ohne << u"cmd_AendernSpeichern"_s << true;
         QTest::newRow("Stufe 5: Personaldaten") << 5 << true << ohne << u"cmd_AendernSpeichern"_s << false;
         QTest::newRow("Stufe 6: Person Entfernen") << 6 << true << ohne << u"Person Entfernen"_s << false;
-        QTest::newRow("Stufe 7: alle Personen Rücksetzen") << 7 << true << ohne << u"alle Personen Rücksetzen"_s << true;
+        QTest::newRow("Stufe 7: alle Personen Rücksetzen")
+            << 7 << true << ohne << u"alle Personen Rücksetzen"_s << true;
         QTest::newRow("Stufe 5 ohne Einsicht: Jubilare") << 5 << false << ohne << u"Jubilare und Geburtstag"_s << false;
         QTest::newRow("Stufe 1 mit Einsicht: Jubilare") << 1 << true << ohne << u"Jubilare und Geburtstag"_s << true;
         QTest::newRow("ohne Einsicht: Namenssortierung")
