@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/Meldung.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class DatenZugriff;
+class Uhr;
+
+// The accounts of a database: logins, storing and deleting accounts, the user list. Every operation opens
+// the database (with the rights step), works on the header and closes it again.
+namespace Konten {
+
+enum class LoginModus
+{
+    Benutzer = 0,
+    Administrator = 1,
+    Zustand = 2,
+};
+
+enum class SpeicherModus
+{
+    Administrator = 1,
+    Aendern = 2,
+    Neu = 3,
+};
+
+struct Ergebnis
+{
+    bool ok = false;
+    std::optional<Meldung> meldung; // what the user must see, if anything
+};
+
+// Names compare without case, passwords exactly. Administrator: level 10 on a match. State refresh: while
+// nobody is logged in, all 20 slots matching (both empty: all free) run at level 8 as "(nicht vorhanden)".
+// User login: the first matching slot; an administrator who checks a user's credentials stays administrator.
+// A failed check leaves level 0.
+Ergebnis LoginPruefen(DatenZugriff& zugriff, const Uhr& uhr, const QString& name, const QString& kennwort,
+                      LoginModus modus);
+
+// Mode 1 stores the administrator; mode 2 the password, level and permission of the slot named exactly so;
+// mode 3 a new account in the first free slot. Stamps LetzterBenutzer.
+Ergebnis KontoSpeichern(DatenZugriff& zugriff, const Uhr& uhr, const QString& name, const QString& kennwort, int stufe,
+                        SpeicherModus modus, bool persoenlicheDaten);
+
+// Frees every slot whose name equals the name exactly; the other slots stay where they are.
+Ergebnis KontoLoeschen(DatenZugriff& zugriff, const Uhr& uhr, const QString& name);
+
+// A changed account as the account dialog hands it over. The administrator sets a user's password without
+// the old one; anybody else must give the old password of the account first.
+struct Kontoaenderung
+{
+    QString name;
+    QString altesKennwort;
+    QString neuesKennwort;
+    int stufe = 1;
+    bool persoenlicheDaten = false;
+};
+Ergebnis KontoAendern(DatenZugriff& zugriff, const Uhr& uhr, const Kontoaenderung& aenderung);
+
+// One row of the user list "ListView_Users"; the password never leaves the header.
+struct Benutzerzeile
+{
+    QString name;
+    int stufe = 0;
+    QString persoenlicheDaten; // "Ja" or "Nein"
+
+    bool operator==(const Benutzerzeile&) const = default;
+};
+// The used slots in slot order; only the administrator gets them, anybody else an empty list.
+std::vector<Benutzerzeile> BenutzerListeLaden(DatenZugriff& zugriff, const Uhr& uhr);
+
+// Nobody logged in; the buffer of the person shown is emptied.
+void LoginZuruecksetzen(DatenZugriff& zugriff);
+
+} // namespace Konten

@@ -1,0 +1,300 @@
+#include "Kontendatei.h"
+
+#include "core/Arbeitsplatz.h"
+#include "core/DatenZugriff.h"
+#include "core/Kodierung.h"
+#include "core/Uhr.h"
+#include "users/Konten.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Konten::LoginModus;
+using Konten::SpeicherModus;
+using kontendatei::Konto;
+
+Q_DECLARE_METATYPE(LoginModus)
+
+namespace {
+
+const kontendatei::Konten Drei = {
+    {0, u"Anna"_s, u"eins"_s, 3, false},
+    {2, u"Meier"_s, u"Pw1"_s, 6, false},
+    {4, u"Otto"_s, u"geheim"_s, 2, true},
+};
+
+} // namespace
+
+class TestKonten : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    QString m_pfad;
+    FesterArbeitsplatz m_platz{u"PC1"_s, u"ich"_s};
+    FesteUhr m_uhr{kodierung::datum(2026, 3, 2, 9, 30)};
+
+private slots:
+    void init() { m_pfad = m_ordner.filePath(u"konten.upd"_s); }
+
+    void loginPruefen_data()
+    {
+        QTest::addColumn<kontendatei::Konten>("konten");
+        QTest::addColumn<QString>("admin");
+        QTest::addColumn<int>("stufeVorher");
+        QTest::addColumn<LoginModus>("modus");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kennwort");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("stufe");
+        QTest::addColumn<QString>("benutzer");
+        QTest::addColumn<bool>("persoenlich");
+
+        const auto Z = LoginModus::Zustand;
+        const auto B = LoginModus::Benutzer;
+        const auto A = LoginModus::Administrator;
+        const kontendatei::Konten keine;
+        QTest::newRow("alle Plätze frei, auch mit Administrator")
+            << keine << u"Chef"_s << -1 << Z << QString() << QString() << true << 8 << u"(nicht vorhanden)"_s << true;
+        QTest::newRow("ein Konto hinter freien Plätzen")
+            << kontendatei::Konten{{19, u"Z"_s, u"z"_s, 1, false}} << QString() << -1 << Z << QString() << QString()
+            << true << -1 << u"(kein Login)"_s << false;
+        QTest::newRow("angemeldet: Zustand bleibt")
+            << keine << QString() << 5 << Z << QString() << QString() << true << 5 << u"VORHER"_s << false;
+        QTest::newRow("Name in Großbuchstaben")
+            << Drei << u"Chef"_s << -1 << B << u"MEIER"_s << u"Pw1"_s << true << 6 << u"MEIER"_s << true;
+        QTest::newRow("Name klein, Stufe 3 ohne Einsicht")
+            << Drei << u"Chef"_s << -1 << B << u"anna"_s << u"eins"_s << true << 3 << u"ANNA"_s << false;
+        QTest::newRow("Einsicht aus dem Konto")
+            << Drei << u"Chef"_s << -1 << B << u"Otto"_s << u"geheim"_s << true << 2 << u"OTTO"_s << true;
+        QTest::newRow("Kennwort in anderer Schreibung")
+            << Drei << u"Chef"_s << -1 << B << u"Meier"_s << u"pw1"_s << false << 0 << u"(kein Login)"_s << false;
+        QTest::newRow("Kennwort eines anderen Kontos")
+            << Drei << u"Chef"_s << -1 << B << u"Meier"_s << u"eins"_s << false << 0 << u"(kein Login)"_s << false;
+        QTest::newRow("Administrator als Benutzer")
+            << Drei << u"Chef"_s << -1 << B << u"chef"_s << u"Chef-pw"_s << true << 10 << u"CHEF"_s << true;
+        QTest::newRow("Administrator prüft einen Benutzer und bleibt")
+            << Drei << u"Chef"_s << 10 << B << u"Anna"_s << u"eins"_s << true << 10 << u"VORHER"_s << false;
+        QTest::newRow("Administratorlogin")
+            << Drei << u"Chef"_s << -1 << A << u"CHEF"_s << u"Chef-pw"_s << true << 10 << u"CHEF"_s << true;
+        QTest::newRow("Administratorlogin mit Benutzerkonto")
+            << Drei << u"Chef"_s << -1 << A << u"Meier"_s << u"Pw1"_s << false << 0 << u"(kein Login)"_s << false;
+        QTest::newRow("leere Prüfung: es gibt einen Administrator")
+            << Drei << u"Chef"_s << 3 << A << QString() << QString() << false << 0 << u"VORHER"_s << false;
+        QTest::newRow("leere Prüfung: noch kein Administrator")
+            << Drei << QString() << -1 << A << QString() << QString() << true << -1 << u"(kein Login)"_s << false;
+    }
+
+    void loginPruefen()
+    {
+        QFETCH(kontendatei::Konten, konten);
+        QFETCH(QString, admin);
+        QFETCH(int, stufeVorher);
+        QFETCH(LoginModus, modus);
+        QFETCH(QString, name);
+        QFETCH(QString, kennwort);
+        QFETCH(bool, ok);
+        QFETCH(int, stufe);
+        QFETCH(QString, benutzer);
+        QFETCH(bool, persoenlich);
+
+        QVERIFY(kontendatei::erstellen(m_pfad, konten, admin, admin.isEmpty() ? QString() : admin + u"-pw"_s));
+        DatenZugriff zugriff(m_pfad, m_platz);
+        zugriff.login() = {stufeVorher, stufeVorher == -1 ? u"(kein Login)"_s : u"VORHER"_s, false};
+
+        const Konten::Ergebnis e = Konten::LoginPruefen(zugriff, m_uhr, name, kennwort, modus);
+        QCOMPARE(e.ok, ok);
+        QVERIFY(!e.meldung);
+        QCOMPARE(zugriff.login().stufe, stufe);
+        QCOMPARE(zugriff.login().benutzerName, benutzer);
+        QCOMPARE(zugriff.login().persoenlicheDaten, persoenlich);
+        QVERIFY(!zugriff.istOffen());
+    }
+
+    void loginOhneDatei()
+    {
+        DatenZugriff zugriff(m_ordner.filePath(u"fehlt.upd"_s), m_platz);
+        const Konten::Ergebnis e = Konten::LoginPruefen(zugriff, m_uhr, u"Anna"_s, u"eins"_s, LoginModus::Benutzer);
+        QVERIFY(!e.ok);
+        QVERIFY(e.meldung);
+        QCOMPARE(zugriff.AktuelleStufe(), -2);
+    }
+
+    // "Admin Login" in a database without administrator: the empty check says so, the administrator is
+    // created and logged in at once, and from then on the empty check fails.
+    void ersterAdministrator()
+    {
+        QVERIFY(kontendatei::erstellen(m_pfad, {}));
+        DatenZugriff zugriff(m_pfad, m_platz);
+        QVERIFY(Konten::LoginPruefen(zugriff, m_uhr, {}, {}, LoginModus::Zustand).ok);
+        QCOMPARE(zugriff.AktuelleStufe(), 8);
+        QVERIFY(Konten::LoginPruefen(zugriff, m_uhr, {}, {}, LoginModus::Administrator).ok);
+
+        QVERIFY(
+            Konten::KontoSpeichern(zugriff, m_uhr, u" Chefin "_s, u"Sonne 7"_s, 10, SpeicherModus::Administrator, true)
+                .ok);
+        QCOMPARE(zugriff.AktuelleStufe(), 10);
+        QCOMPARE(zugriff.login().benutzerName, u"CHEFIN"_s);
+
+        const KopfDatensatz k = testdatenbank::kopfLesen(m_pfad);
+        QCOMPARE(Crypto::Klartext(k.AdminName), u"Chefin"_s);
+        QCOMPARE(Crypto::Klartext(k.AdminKennwort), u"Sonne 7"_s);
+        QCOMPARE(Crypto::Klartext(k.LetzterBenutzer), u"CHEFIN"_s);
+        QVERIFY(k.AdminKennwort != u"Sonne 7"_s);
+
+        DatenZugriff anderer(m_pfad, m_platz);
+        QVERIFY(!Konten::LoginPruefen(anderer, m_uhr, {}, {}, LoginModus::Administrator).ok);
+        QVERIFY(Konten::LoginPruefen(anderer, m_uhr, u"CHEFIN"_s, u"Sonne 7"_s, LoginModus::Administrator).ok);
+        QVERIFY(!Konten::LoginPruefen(anderer, m_uhr, u"Chefin"_s, u"sonne 7"_s, LoginModus::Administrator).ok);
+        QCOMPARE(anderer.AktuelleStufe(), 0);
+    }
+
+    void neuesKontoNimmtErstenFreienPlatz()
+    {
+        QVERIFY(kontendatei::erstellen(m_pfad, Drei, u"Chef"_s, u"x"_s));
+        DatenZugriff zugriff(m_pfad, m_platz);
+        zugriff.login() = {10, u"CHEF"_s, true};
+
+        QVERIFY(Konten::KontoSpeichern(zugriff, m_uhr, u"Neu"_s, u"n1"_s, 4, SpeicherModus::Neu, true).ok);
+        QVERIFY(Konten::KontoSpeichern(zugriff, m_uhr, u"Noch"_s, u"n2"_s, 7, SpeicherModus::Neu, false).ok);
+
+        const KopfDatensatz k = testdatenbank::kopfLesen(m_pfad);
+        QCOMPARE(kontendatei::name(k, 1), u"Neu"_s);
+        QCOMPARE(kontendatei::kennwort(k, 1), u"n1"_s);
+        QCOMPARE(k.BenutzerStufe[1], 4);
+        QCOMPARE(k.BenutzerPersoenlicheDaten[1], true);
+        QCOMPARE(kontendatei::name(k, 3), u"Noch"_s);
+        QCOMPARE(k.BenutzerStufe[3], 7);
+        QCOMPARE(kontendatei::name(k, 0), u"Anna"_s);
+        QCOMPARE(kontendatei::name(k, 2), u"Meier"_s);
+        QCOMPARE(kontendatei::kennwort(k, 2), u"Pw1"_s);
+        QCOMPARE(kontendatei::name(k, 4), u"Otto"_s);
+        QCOMPARE(Crypto::Klartext(k.LetzterBenutzer), u"CHEF"_s);
+    }
+
+    // The account "Meier" stands behind the free slot 1: it is found all the same.
+    void neuesKontoMitVorhandenemNamen()
+    {
+        QVERIFY(kontendatei::erstellen(m_pfad, Drei));
+        DatenZugriff zugriff(m_pfad, m_platz);
+        const QByteArray vorher = testdatenbank::kopfLesen(m_pfad).BenutzerName[1].toUtf8();
+
+        const Konten::Ergebnis e =
+            Konten::KontoSpeichern(zugriff, m_uhr, u"Meier "_s, u"x"_s, 1, SpeicherModus::Neu, false);
+        QVERIFY(!e.ok);
+        QVERIFY(e.meldung);
+        QCOMPARE(e.meldung->text, u"Es existiert bereits ein Benutzer mit diesem Namen."_s);
+        QVERIFY(kontendatei::name(testdatenbank::kopfLesen(m_pfad), 1).isEmpty());
+    }
+
+    void keinFreierPlatz()
+    {
+        kontendatei::Konten voll;
+        for (int i = 0; i < KopfDatensatz::AnzahlBenutzer; ++i)
+            voll.append({i, u"B%1"_s.arg(i), u"k"_s, 1, false});
+        QVERIFY(kontendatei::erstellen(m_pfad, voll));
+        DatenZugriff zugriff(m_pfad, m_platz);
+        const Konten::Ergebnis e =
+            Konten::KontoSpeichern(zugriff, m_uhr, u"Neu"_s, u"k"_s, 1, SpeicherModus::Neu, false);
+        QVERIFY(!e.ok);
+        QVERIFY(!e.meldung);
+        QVERIFY(!zugriff.istOffen());
+    }
+
+    // Deleting frees the slot without moving the others; the next account goes there.
+    void loeschenUndWiederbelegen()
+    {
+        QVERIFY(kontendatei::erstellen(
+            m_pfad,
+            {{0, u"A"_s, u"a"_s, 1, false}, {1, u"Meier"_s, u"m"_s, 5, true}, {2, u"meier"_s, u"c"_s, 2, false}}));
+        DatenZugriff zugriff(m_pfad, m_platz);
+        zugriff.login() = {10, u"CHEF"_s, true};
+        QVERIFY(Konten::KontoLoeschen(zugriff, m_uhr, u"Meier"_s).ok);
+
+        KopfDatensatz k = testdatenbank::kopfLesen(m_pfad);
+        QVERIFY(kontendatei::name(k, 1).isEmpty());
+        QVERIFY(kontendatei::kennwort(k, 1).isEmpty());
+        QCOMPARE(kontendatei::name(k, 0), u"A"_s);
+        QCOMPARE(kontendatei::name(k, 2), u"meier"_s);
+        QCOMPARE(Crypto::Klartext(k.LetzterBenutzer), u"CHEF"_s);
+
+        QVERIFY(Konten::KontoSpeichern(zugriff, m_uhr, u"Neu"_s, u"n"_s, 3, SpeicherModus::Neu, false).ok);
+        k = testdatenbank::kopfLesen(m_pfad);
+        QCOMPARE(kontendatei::name(k, 1), u"Neu"_s);
+        QCOMPARE(k.BenutzerStufe[1], 3);
+        QCOMPARE(k.BenutzerPersoenlicheDaten[1], false);
+    }
+
+    void kontoAendern_data()
+    {
+        QTest::addColumn<int>("stufe");
+        QTest::addColumn<QString>("altesKennwort");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("gespeichert");
+
+        QTest::newRow("Administrator ohne altes Kennwort") << 10 << QString() << true << u"neu"_s;
+        QTest::newRow("Benutzer mit richtigem alten Kennwort") << -1 << u"Pw1"_s << true << u"neu"_s;
+        QTest::newRow("Benutzer mit falschem alten Kennwort") << -1 << u"pw1"_s << false << u"Pw1"_s;
+        QTest::newRow("Benutzer ohne altes Kennwort") << 8 << QString() << false << u"Pw1"_s;
+    }
+
+    void kontoAendern()
+    {
+        QFETCH(int, stufe);
+        QFETCH(QString, altesKennwort);
+        QFETCH(bool, ok);
+        QFETCH(QString, gespeichert);
+
+        QVERIFY(kontendatei::erstellen(m_pfad, Drei, u"Chef"_s, u"x"_s));
+        DatenZugriff zugriff(m_pfad, m_platz);
+        zugriff.login() = {stufe, u"JEMAND"_s, false};
+        const Konten::Ergebnis e = Konten::KontoAendern(zugriff, m_uhr, {u"Meier"_s, altesKennwort, u"neu"_s, 7, true});
+        QCOMPARE(e.ok, ok);
+        if (!ok)
+            QCOMPARE(zugriff.AktuelleStufe(), 0);
+
+        const KopfDatensatz k = testdatenbank::kopfLesen(m_pfad);
+        QCOMPARE(kontendatei::kennwort(k, 2), gespeichert);
+        QCOMPARE(k.BenutzerStufe[2], ok ? 7 : 6);
+    }
+
+    // The name is matched exactly when changing: another spelling changes nothing.
+    void aendernNurBeiGleichemNamen()
+    {
+        QVERIFY(kontendatei::erstellen(m_pfad, Drei));
+        DatenZugriff zugriff(m_pfad, m_platz);
+        zugriff.login() = {10, u"CHEF"_s, true};
+        QVERIFY(!Konten::KontoSpeichern(zugriff, m_uhr, u"MEIER"_s, u"z"_s, 1, SpeicherModus::Aendern, false).ok);
+        QCOMPARE(kontendatei::kennwort(testdatenbank::kopfLesen(m_pfad), 2), u"Pw1"_s);
+    }
+
+    void benutzerliste()
+    {
+        QVERIFY(kontendatei::erstellen(m_pfad, Drei, u"Chef"_s, u"x"_s));
+        DatenZugriff zugriff(m_pfad, m_platz);
+        zugriff.login() = {8, u"OTTO"_s, true};
+        QVERIFY(Konten::BenutzerListeLaden(zugriff, m_uhr).empty());
+
+        zugriff.login() = {10, u"CHEF"_s, true};
+        const std::vector<Konten::Benutzerzeile> erwartet = {
+            {u"Anna"_s, 3, u"Nein"_s}, {u"Meier"_s, 6, u"Ja"_s}, {u"Otto"_s, 2, u"Ja"_s}};
+        QCOMPARE(Konten::BenutzerListeLaden(zugriff, m_uhr), erwartet);
+    }
+
+    void loginZuruecksetzen()
+    {
+        QVERIFY(kontendatei::erstellen(m_pfad, Drei));
+        DatenZugriff zugriff(m_pfad, m_platz);
+        QVERIFY(Konten::LoginPruefen(zugriff, m_uhr, u"otto"_s, u"geheim"_s, LoginModus::Benutzer).ok);
+        zugriff.person().Name = u"x"_s;
+        Konten::LoginZuruecksetzen(zugriff);
+        QCOMPARE(zugriff.AktuelleStufe(), -1);
+        QCOMPARE(zugriff.login().benutzerName, u"(kein Login)"_s);
+        QCOMPARE(zugriff.login().persoenlicheDaten, false);
+        QVERIFY(zugriff.person().Name.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKonten)
+#include "tst_konten.moc"
