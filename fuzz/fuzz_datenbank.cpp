@@ -2,6 +2,7 @@
 // field is touched and checked against its bytes, and now and then the same bytes are opened and
 // read as a file through the access layer.
 
+#include "Pruefen.h"
 #include "core/Arbeitsplatz.h"
 #include "core/Crypto.h"
 #include "core/DatenZugriff.h"
@@ -18,15 +19,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-
-// A broken expectation is a finding: abort so that libFuzzer keeps the input.
-#define PRUEFEN(bedingung)                                                                                             \
-    do {                                                                                                               \
-        if (!(bedingung)) {                                                                                            \
-            std::fprintf(stderr, "%s:%d: Erwartung verletzt: %s\n", __FILE__, __LINE__, #bedingung);                   \
-            std::abort();                                                                                              \
-        }                                                                                                              \
-    } while (false)
 
 namespace {
 

@@ -4,6 +4,7 @@
 // PersonAnlegen builds it, counted in the header and reported in the output.
 
 #include "Befehle.h"
+#include "Pruefen.h"
 
 #include "core/Crypto.h"
 #include "core/DatenZugriff.h"
@@ -21,14 +22,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-
-#define PRUEFEN(bedingung)                                                                                             \
-    do {                                                                                                               \
-        if (!(bedingung)) {                                                                                            \
-            std::fprintf(stderr, "%s:%d: Erwartung verletzt: %s\n", __FILE__, __LINE__, #bedingung);                   \
-            std::abort();                                                                                              \
-        }                                                                                                              \
-    } while (false)
 
 namespace {
 

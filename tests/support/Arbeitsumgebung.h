@@ -2,6 +2,7 @@
 
 #include "TestDialoge.h"
 
+#include "app/Startargument.h"
 #include "app/ui/Urlaubsplan.h"
 #include "core/Arbeitsplatz.h"
 #include "core/DatenZugriff.h"
@@ -23,6 +24,16 @@ struct Arbeitsumgebung
     std::unique_ptr<Urlaubsplan> fenster()
     {
         return std::make_unique<Urlaubsplan>(Kontext{einstellungen, zugriff, uhr, dialoge});
+    }
+    // A window connected to `datei`. Successful saves are not confirmed, so that every message a test sees
+    // is one it asks about.
+    std::unique_ptr<Urlaubsplan> verbunden(const QString& datei)
+    {
+        Startargument::auswerten(datei, einstellungen);
+        einstellungen.schreiben(QStringLiteral("Tools"), QStringLiteral("Check_Bestätigung"), 0);
+        auto f = fenster();
+        f->DatenbankAktivieren(0);
+        return f;
     }
 
     Einstellungen einstellungen;

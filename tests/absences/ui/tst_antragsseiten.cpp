@@ -2,7 +2,6 @@
 #include "Personendatei.h"
 
 #include "absences/ui/FreistellungsGrund.h"
-#include "app/Startargument.h"
 #include "core/Crypto.h"
 #include "core/ui/Datumsfeld.h"
 #include "core/ui/NamensListe.h"
@@ -62,10 +61,7 @@ private:
     }
     std::unique_ptr<Urlaubsplan> waehlen(Arbeitsumgebung& u, const QString& liste, const QString& name)
     {
-        Startargument::auswerten(datei(), u.einstellungen);
-        u.einstellungen.schreiben(QStringLiteral("Tools"), QStringLiteral("Check_Bestätigung"), 0);
-        auto f = u.fenster();
-        f->DatenbankAktivieren(0);
+        auto f = u.verbunden(datei());
         auto* namen = f->findChild<NamensListe*>(liste);
         namen->setCurrentIndex(namen->findText(name));
         emit namen->activated(namen->currentIndex());

@@ -3,7 +3,6 @@
 #include "Testdatenbank.h"
 
 #include "absences/ui/Urlaupssperren.h"
-#include "app/Startargument.h"
 #include "core/Crypto.h"
 #include "core/ui/Datumsfeld.h"
 #include "core/ui/NamensListe.h"
@@ -25,14 +24,6 @@ private slots:
 
 private:
     QString datei() const { return m_ordner->filePath(QStringLiteral("firma.upd")); }
-    std::unique_ptr<Urlaubsplan> verbunden(Arbeitsumgebung& u)
-    {
-        Startargument::auswerten(datei(), u.einstellungen);
-        u.einstellungen.schreiben(QStringLiteral("Tools"), QStringLiteral("Check_Bestätigung"), 0);
-        auto f = u.fenster();
-        f->DatenbankAktivieren(0);
-        return f;
-    }
     std::unique_ptr<QTemporaryDir> m_ordner;
 };
 
@@ -53,7 +44,7 @@ void TestUrlaubsperren::init()
 void TestUrlaubsperren::personenSperrenSpeichern()
 {
     Arbeitsumgebung u(m_ordner->filePath(QStringLiteral("e.ini")));
-    auto f = verbunden(u);
+    auto f = u.verbunden(datei());
     auto* namen = f->findChild<NamensListe*>(QStringLiteral("Name_Urlaubsperren"));
     namen->setCurrentIndex(0);
     emit namen->activated(0);
@@ -90,7 +81,7 @@ void TestUrlaubsperren::personenSperrenSpeichern()
 void TestUrlaubsperren::ohneNamen()
 {
     Arbeitsumgebung u(m_ordner->filePath(QStringLiteral("e.ini")));
-    auto f = verbunden(u);
+    auto f = u.verbunden(datei());
     QTest::mouseClick(f->findChild<Datumsfeld*>(QStringLiteral("txt_SperreVon(0)")), Qt::LeftButton);
     f->findChild<QPushButton*>(QStringLiteral("cmd_Save_Urlaubsperren"))->click();
     QCOMPARE(u.dialoge.meldungen.size(), 2);
@@ -102,7 +93,7 @@ void TestUrlaubsperren::ohneNamen()
 void TestUrlaubsperren::allgemeineSperrenImDialog()
 {
     Arbeitsumgebung u(m_ordner->filePath(QStringLiteral("e.ini")));
-    auto f = verbunden(u);
+    auto f = u.verbunden(datei());
     auto* knopf = f->findChild<QPushButton*>(QStringLiteral("cmd_Extras(1)"));
     QVERIFY(knopf->isEnabled());
     knopf->click();

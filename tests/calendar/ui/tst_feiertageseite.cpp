@@ -1,7 +1,6 @@
 #include "Arbeitsumgebung.h"
 #include "Testdatenbank.h"
 
-#include "app/Startargument.h"
 #include "calendar/Feiertage.h"
 
 #include <QCalendarWidget>
@@ -27,13 +26,6 @@ private slots:
 
 private:
     QString datei() const { return m_ordner->filePath(QStringLiteral("firma.upd")); }
-    std::unique_ptr<Urlaubsplan> verbunden(Arbeitsumgebung& u)
-    {
-        Startargument::auswerten(datei(), u.einstellungen);
-        auto f = u.fenster();
-        f->DatenbankAktivieren(0);
-        return f;
-    }
     QList<QDate> imKopf() const { return Feiertage::ausKopf(testdatenbank::kopfLesen(datei())); }
     QStringList zeilen(Urlaubsplan& f) const
     {
@@ -59,7 +51,7 @@ void TestFeiertageSeite::bundesfeiertageSuchen()
 {
     Arbeitsumgebung u(m_ordner->filePath(QStringLiteral("e.ini")));
     u.uhr.setzen(kodierung::datum(2024, 6, 1, 9, 0));
-    auto f = verbunden(u);
+    auto f = u.verbunden(datei());
     auto* suchen = f->findChild<QPushButton*>(QStringLiteral("cmd_FeiertageSuchen"));
     QVERIFY(suchen->isEnabled());
     suchen->click();
@@ -80,8 +72,7 @@ void TestFeiertageSeite::bundesfeiertageSuchen()
 void TestFeiertageSeite::tagHinzufuegen()
 {
     Arbeitsumgebung u(m_ordner->filePath(QStringLiteral("e.ini")));
-    u.einstellungen.schreiben(QStringLiteral("Tools"), QStringLiteral("Check_Bestätigung"), 0);
-    auto f = verbunden(u);
+    auto f = u.verbunden(datei());
     auto* kalender = f->findChild<QCalendarWidget*>(QStringLiteral("MonthView_Kalender"));
     kalender->setSelectedDate(QDate(2026, 11, 18));
     f->findChild<QPushButton*>(QStringLiteral("cmd_NeuerFeiertag"))->click();
@@ -103,9 +94,8 @@ void TestFeiertageSeite::vierzigSindGenug()
             kopf.Feiertage[static_cast<std::size_t>(i)] = kodierung::datum(2030, 1, 1 + i);
     }));
     Arbeitsumgebung u(m_ordner->filePath(QStringLiteral("e.ini")));
-    u.einstellungen.schreiben(QStringLiteral("Tools"), QStringLiteral("Check_Bestätigung"), 0);
     u.uhr.setzen(kodierung::datum(2024, 6, 1, 9, 0));
-    auto f = verbunden(u);
+    auto f = u.verbunden(datei());
     QCOMPARE(zeilen(*f).size(), 30);
     f->findChild<QPushButton*>(QStringLiteral("cmd_FeiertageSuchen"))->click();
     QCOMPARE(u.dialoge.meldungen.size(), 1);
@@ -128,8 +118,7 @@ void TestFeiertageSeite::feiertagEntfernen()
         kopf.Feiertage[7] = kodierung::datum(2026, 12, 25);
     }));
     Arbeitsumgebung u(m_ordner->filePath(QStringLiteral("e.ini")));
-    u.einstellungen.schreiben(QStringLiteral("Tools"), QStringLiteral("Check_Bestätigung"), 0);
-    auto f = verbunden(u);
+    auto f = u.verbunden(datei());
     auto* liste = f->findChild<QTreeWidget*>(QStringLiteral("ListView_FeierTagListe"));
     liste->setCurrentItem(liste->topLevelItem(0));
     f->findChild<QPushButton*>(QStringLiteral("cmd_FeiertagLöschen"))->click();
@@ -147,8 +136,7 @@ void TestFeiertageSeite::sortierteListeWirdSoGespeichert()
         kopf.Feiertage[2] = kodierung::datum(2026, 5, 1);
     }));
     Arbeitsumgebung u(m_ordner->filePath(QStringLiteral("e.ini")));
-    u.einstellungen.schreiben(QStringLiteral("Tools"), QStringLiteral("Check_Bestätigung"), 0);
-    auto f = verbunden(u);
+    auto f = u.verbunden(datei());
     auto* liste = f->findChild<QTreeWidget*>(QStringLiteral("ListView_FeierTagListe"));
     // The first click on "Jahr" sorts ascending, the second turns the direction round.
     emit liste->header()->sectionClicked(2);
@@ -175,7 +163,7 @@ void TestFeiertageSeite::deaktiviertVerbirgtAlles()
         kopf.AdminOptionen[Feiertage::AdminDeaktiviert] = 1;
     }));
     Arbeitsumgebung u(m_ordner->filePath(QStringLiteral("e.ini")));
-    auto f = verbunden(u);
+    auto f = u.verbunden(datei());
     f->show();
     f->AbschnittZeigen(8, 2);
     QCOMPARE(f->findChild<QLabel*>(QStringLiteral("roLabel(20)"))->text(), QStringLiteral(" Funktion ist deaktiviert"));

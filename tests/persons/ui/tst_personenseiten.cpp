@@ -1,7 +1,6 @@
 #include "Arbeitsumgebung.h"
 #include "Testdatenbank.h"
 
-#include "app/Startargument.h"
 #include "core/Crypto.h"
 #include "core/ui/Datumsfeld.h"
 #include "core/ui/NamensListe.h"
@@ -82,15 +81,6 @@ private slots:
 private:
     QString pfad(const QString& name) const { return m_ordner->filePath(name); }
     QString datei() const { return pfad(QStringLiteral("firma.upd")); }
-    std::unique_ptr<Urlaubsplan> verbunden(Arbeitsumgebung& u)
-    {
-        Startargument::auswerten(datei(), u.einstellungen);
-        // Successful saves are not confirmed, so that every message a test sees is one it asks about.
-        u.einstellungen.schreiben(QStringLiteral("Tools"), QStringLiteral("Check_Bestätigung"), 0);
-        auto f = u.fenster();
-        f->DatenbankAktivieren(0);
-        return f;
-    }
     std::unique_ptr<QTemporaryDir> m_ordner;
 };
 
@@ -105,7 +95,7 @@ void TestPersonenseiten::init()
 void TestPersonenseiten::neuePersonAnlegen()
 {
     Arbeitsumgebung u(pfad(QStringLiteral("e.ini")));
-    auto f = verbunden(u);
+    auto f = u.verbunden(datei());
     QVERIFY(f->istVerbunden());
     QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Neu_ID"))->text().section(u'-', 1), QStringLiteral("3"));
 
@@ -170,7 +160,7 @@ void TestPersonenseiten::anlegenAbgewiesen()
     vorher.close();
 
     Arbeitsumgebung u(pfad(QStringLiteral("e.ini")));
-    auto f = verbunden(u);
+    auto f = u.verbunden(datei());
     QTest::keyClicks(f->findChild<QLineEdit*>(QStringLiteral("Neu_Name")), name);
     f->findChild<QPushButton*>(QStringLiteral("cmd_NeuSpeichern"))->click();
     QVERIFY(!u.dialoge.meldungen.isEmpty());
@@ -189,7 +179,7 @@ void TestPersonenseiten::anlegenAbgewiesen()
 void TestPersonenseiten::eingabeMarkiertUndFiltert()
 {
     Arbeitsumgebung u(pfad(QStringLiteral("e.ini")));
-    auto f = verbunden(u);
+    auto f = u.verbunden(datei());
     auto* anspruch = f->findChild<QLineEdit*>(QStringLiteral("Neu_Urlaubsdaten(1)"));
     QTest::keyClicks(anspruch, QStringLiteral("1a2,5x%"));
     QCOMPARE(anspruch->text(), QStringLiteral("12,5"));
@@ -205,7 +195,7 @@ void TestPersonenseiten::eingabeMarkiertUndFiltert()
 void TestPersonenseiten::aendernUndUmbenennen()
 {
     Arbeitsumgebung u(pfad(QStringLiteral("e.ini")));
-    auto f = verbunden(u);
+    auto f = u.verbunden(datei());
     auto* alt = f->findChild<NamensListe*>(QStringLiteral("Aender_NameOld"));
     alt->setCurrentIndex(alt->findText(QStringLiteral("Krause, Tim")));
     emit alt->activated(alt->currentIndex());
@@ -235,7 +225,7 @@ void TestPersonenseiten::aendernUndUmbenennen()
 void TestPersonenseiten::umbenennenAufVorhandenenNamen()
 {
     Arbeitsumgebung u(pfad(QStringLiteral("e.ini")));
-    auto f = verbunden(u);
+    auto f = u.verbunden(datei());
     auto* alt = f->findChild<NamensListe*>(QStringLiteral("Aender_NameOld"));
     alt->setCurrentIndex(alt->findText(QStringLiteral("Krause, Tim")));
     emit alt->activated(alt->currentIndex());
@@ -253,7 +243,7 @@ void TestPersonenseiten::leeresDatumBehaeltGespeichertes()
 {
     QVERIFY(testdatenbank::kopfAendern(datei(), [](KopfDatensatz&) {}));
     Arbeitsumgebung u(pfad(QStringLiteral("e.ini")));
-    auto f = verbunden(u);
+    auto f = u.verbunden(datei());
     auto* alt = f->findChild<NamensListe*>(QStringLiteral("Aender_NameOld"));
     alt->setCurrentIndex(alt->findText(QStringLiteral("Arndt, Lea")));
     emit alt->activated(alt->currentIndex());
@@ -287,7 +277,7 @@ void TestPersonenseiten::datumswahlBeginnt()
     QFETCH(int, index);
     QFETCH(QDate, start);
     Arbeitsumgebung u(pfad(QStringLiteral("e.ini")));
-    auto f = verbunden(u);
+    auto f = u.verbunden(datei());
     auto* feld = f->findChild<Datumsfeld*>(QStringLiteral("Neu_Datum(%1)").arg(index));
     u.dialoge.daten.enqueue(std::nullopt); // cancelled: nothing changes
     QTest::mouseClick(feld, Qt::LeftButton);
@@ -342,7 +332,7 @@ void TestPersonenseiten::arbeitstageDialog()
 void TestPersonenseiten::arbeitstageUeberDieSeiten()
 {
     Arbeitsumgebung u(pfad(QStringLiteral("e.ini")));
-    auto f = verbunden(u);
+    auto f = u.verbunden(datei());
     f->findChild<QPushButton*>(QStringLiteral("cmd_TeilZeit_Ändern"))->click();
     QCOMPARE(u.dialoge.meldungen.first().text, QStringLiteral("Es wurde noch kein Name gewählt."));
 
@@ -386,7 +376,7 @@ void TestPersonenseiten::personEntfernen()
 {
     QFETCH(int, antwort);
     Arbeitsumgebung u(pfad(QStringLiteral("e.ini")));
-    auto f = verbunden(u);
+    auto f = u.verbunden(datei());
     f->findChild<QPushButton*>(QStringLiteral("cmd_PersonLöschen"))->click();
     QCOMPARE(u.dialoge.meldungen.takeFirst().text, QStringLiteral("Wählen Sie den zu löschenden Namen aus."));
 
@@ -408,7 +398,7 @@ void TestPersonenseiten::personEntfernen()
 void TestPersonenseiten::ungesicherteEingabeFragt()
 {
     Arbeitsumgebung u(pfad(QStringLiteral("e.ini")));
-    auto f = verbunden(u);
+    auto f = u.verbunden(datei());
     f->setLampe(3, KontrollLampe::Zustand::Gelb);
     QTest::keyClicks(f->findChild<QLineEdit*>(QStringLiteral("Neu_Name")), QStringLiteral("Neu, Nina"));
     u.dialoge.antworten.enqueue(QMessageBox::No);
