@@ -304,7 +304,7 @@ void Urlaubsplan::AnsichtLaden()
         std::clamp(m_k.einstellungen.zahl(UrlaubPfad, QStringLiteral("sevText_SubSpalte_Index"), 0), 0, 4);
     for (NamensListe* liste : m_namensListen) {
         liste->leeren();
-        liste->setZweiSpalten(zweiSpalten && liste->objectName() != QStringLiteral("Aender_NameOld"));
+        liste->setZweiSpalten(zweiSpalten);
     }
     for (const PersonEintrag& person : Personenliste::lesen(m_k.zugriff)) {
         const QString zweite = person.zweiteSpalte(auswahl);

@@ -2,6 +2,7 @@
 
 #include "calendar/Feiertage.h"
 #include "core/DatenZugriff.h"
+#include "core/KopfDatensatz.h"
 #include "core/Uhr.h"
 #include "core/Verbindungsstand.h"
 #include "core/ui/Dialoge.h"
@@ -96,11 +97,16 @@ void FeiertageSeite::datenbankGeladen()
 {
     if (!m_k.fenster.VerbindungAuffrischen())
         return;
-    const bool aus = Feiertage::deaktiviert(m_k.zugriff.kopf());
-    m_k.zugriff.DatenbankSchliessen();
+    // The refresh has just read the header: the switch and the list come from that one read.
+    const KopfDatensatz& kopf = m_k.zugriff.kopf();
+    const bool aus = Feiertage::deaktiviert(kopf);
     sichtbarkeit(aus);
-    if (!aus)
-        FeiertageLaden();
+    m_liste->clear();
+    if (!aus) {
+        for (const QDate& tag : Feiertage::ausKopf(kopf))
+            zeileHinzufuegen(tag);
+    }
+    m_k.zugriff.DatenbankSchliessen();
 }
 
 void FeiertageSeite::zuruecksetzen()

@@ -29,6 +29,7 @@ void NamensListe::leeren()
 
 void NamensListe::setZweiSpalten(bool zweiSpalten)
 {
+    zweiSpalten = zweiSpalten && !m_nurNamen;
     m_zweiSpalten = zweiSpalten;
     m_modell->setColumnCount(zweiSpalten ? 2 : 1);
     auto* ansicht = qobject_cast<QTreeView*>(view());

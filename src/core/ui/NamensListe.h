@@ -13,8 +13,9 @@ public:
     explicit NamensListe(int namensBreiteTwips = 3500, QWidget* eltern = nullptr);
 
     void leeren();
-    // With two columns the header is "Name" / "Abteilung".
+    // With two columns the header is "Name" / "Abteilung"; a list that shows names only keeps one.
     void setZweiSpalten(bool zweiSpalten);
+    void setNurNamen(bool nurNamen) { m_nurNamen = nurNamen; }
     bool zweiSpalten() const { return m_zweiSpalten; }
     void setNamensBreite(int twips) { m_namensBreite = twips / 15; }
     void hinzufuegen(const QString& name, const QString& zweite = {});
@@ -27,4 +28,5 @@ private:
     QStandardItemModel* m_modell;
     int m_namensBreite;
     bool m_zweiSpalten = false;
+    bool m_nurNamen = false;
 };

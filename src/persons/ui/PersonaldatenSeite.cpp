@@ -73,6 +73,8 @@ PersonaldatenSeite::PersonaldatenSeite(const SeitenKontext& kontext, QWidget* el
     unten->addWidget(m_speichern);
     l->addLayout(unten);
 
+    // The change page picks a person by name alone.
+    m_alt->setNurNamen(true);
     m_felder->setGesperrt(true);
     m_neu->setReadOnly(true);
     connect(m_alt, &QComboBox::activated, this, &PersonaldatenSeite::PersonLaden);
