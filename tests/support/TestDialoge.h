@@ -2,8 +2,11 @@
 
 #include "core/ui/Dialoge.h"
 
+#include <QDialog>
 #include <QList>
 #include <QQueue>
+
+#include <functional>
 
 // Scripted dialogs: answers come from queues, everything shown is recorded.
 class TestDialoge : public Dialoge
@@ -25,6 +28,10 @@ public:
     // Answers of the calendar picker (nullopt: cancelled, a null date: removed) and what it was asked.
     QQueue<std::optional<QDate>> daten;
     QList<Datumsanfrage> datumsanfragen;
+    // Scripts for the program's own modal dialogs, in the order they open: each fills in and presses what a
+    // user would; the dialog's result is what it ended with. Without a script a dialog counts as cancelled.
+    QQueue<std::function<void(QDialog&)>> dialogSkripte;
+    QStringList gezeigteDialoge; // objectName of every dialog shown
     // The extension the last save dialog was told to add to a bare name.
     QString letzteEndung;
 
@@ -48,6 +55,15 @@ public:
         return daten.isEmpty() ? std::nullopt : daten.dequeue();
     }
     bool drucken(QPrinter&) override { return false; }
+    int zeigen(QDialog& dialog) override
+    {
+        gezeigteDialoge.append(dialog.objectName());
+        if (dialogSkripte.isEmpty())
+            return QDialog::Rejected;
+        dialog.setResult(QDialog::Rejected);
+        dialogSkripte.dequeue()(dialog);
+        return dialog.result();
+    }
 
 protected:
     QMessageBox::StandardButton meldungZeigen(Symbol symbol, const QString& titel, const QString& text,

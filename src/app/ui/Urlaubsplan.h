@@ -48,7 +48,7 @@ public:
     // False when the dialog was cancelled or the database refused.
     bool DatenbankWaehlen();
     // Empties and resets what shows the connected database.
-    void FensterZuruecksetzen();
+    void FensterZuruecksetzen() override;
 
     // Verbindungssteuerung
     void DatenbankAktivieren(int index, const QString& topTenEintrag = {}) override;

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -45,6 +46,8 @@ public:
     // The calendar picker for one date field. nullopt on cancel; a null QDate when the user removed the date.
     virtual std::optional<QDate> datum(const Datumsanfrage& anfrage) = 0;
     virtual bool drucken(QPrinter& drucker) = 0;
+    // Shows one of the program's own dialogs modally; its result (QDialog::Accepted or Rejected).
+    virtual int zeigen(QDialog& dialog) = 0;
 
     void setEltern(QWidget* eltern) { m_eltern = eltern; }
 

@@ -30,6 +30,8 @@ public:
     // Loads the opened database's data into the window again (after a person was created, renamed or
     // removed).
     virtual void AnsichtLaden() = 0;
+    // The window reset: nothing of the previous database or login stays shown or enabled.
+    virtual void FensterZuruecksetzen() = 0;
 
     // A person name list that loading a database fills.
     virtual void namensListeAnmelden(NamensListe* liste) = 0;

@@ -110,6 +110,18 @@ bool QtDialoge::drucken(QPrinter& drucker)
     return dialog.exec() == QDialog::Accepted;
 }
 
+int QtDialoge::zeigen(QDialog& dialog)
+{
+    return dialog.exec();
+}
+
+int StilleDialoge::zeigen(QDialog& dialog)
+{
+    // Nobody at the screen answers: the dialog counts as cancelled.
+    std::fprintf(stderr, "%s\n", qPrintable(dialog.windowTitle()));
+    return QDialog::Rejected;
+}
+
 QMessageBox::StandardButton StilleDialoge::meldungZeigen(Symbol, const QString& titel, const QString& text,
                                                          QMessageBox::StandardButtons knoepfe,
                                                          QMessageBox::StandardButton standard)

@@ -19,6 +19,7 @@ public:
     std::optional<QColor> farbe(const QColor& vorgabe) override;
     std::optional<QDate> datum(const Datumsanfrage& anfrage) override;
     bool drucken(QPrinter& drucker) override;
+    int zeigen(QDialog& dialog) override;
 
 protected:
     QMessageBox::StandardButton meldungZeigen(Symbol symbol, const QString& titel, const QString& text,
@@ -41,6 +42,7 @@ public:
     std::optional<QColor> farbe(const QColor&) override { return std::nullopt; }
     std::optional<QDate> datum(const Datumsanfrage&) override { return std::nullopt; }
     bool drucken(QPrinter&) override { return false; }
+    int zeigen(QDialog&) override;
 
 protected:
     QMessageBox::StandardButton meldungZeigen(Symbol symbol, const QString& titel, const QString& text,

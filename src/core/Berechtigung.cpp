@@ -1,0 +1,25 @@
+#include "Berechtigung.h"
+
+#include "DatenZugriff.h"
+
+namespace Berechtigung {
+
+bool pruefen(DatenZugriff& zugriff, int stufe)
+{
+    const int aktuell = zugriff.AktuelleStufe();
+    if (aktuell >= stufe)
+        return true;
+    if (stufe >= Administrator) {
+        zugriff.FehlerMerken(QStringLiteral("Keine Berechtigung: diese Aktion ist dem Administrator vorbehalten."));
+    } else if (aktuell < 1) {
+        zugriff.FehlerMerken(
+            QStringLiteral("Keine Berechtigung: melden Sie sich zuerst an (erforderlich ist Stufe %1).").arg(stufe));
+    } else {
+        zugriff.FehlerMerken(QStringLiteral("Keine Berechtigung: diese Aktion erfordert Stufe %1, angemeldet ist Stufe %2.")
+                                 .arg(stufe)
+                                 .arg(aktuell));
+    }
+    return false;
+}
+
+} // namespace Berechtigung

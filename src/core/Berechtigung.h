@@ -1,0 +1,15 @@
+#pragma once
+
+class DatenZugriff;
+
+// The check every writing operation makes where it runs: a disabled button is no guarantee, since the
+// command line and any other caller reach the same operations.
+namespace Berechtigung {
+
+constexpr int Administrator = 10;
+
+// True when the logged-in level reaches `stufe`. Otherwise Fehlerbeschreibung says which level the
+// action needs and the result is false; nothing is opened or written.
+bool pruefen(DatenZugriff& zugriff, int stufe);
+
+} // namespace Berechtigung
