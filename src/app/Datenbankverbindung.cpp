@@ -6,6 +6,7 @@
 #include "core/NeueDatenbank.h"
 #include "core/Version.h"
 #include "users/Anmeldung.h"
+#include "users/Rechte.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,16 +33,17 @@ Datenbankverbindung::Ergebnis Datenbankverbindung::VerbindungAuffrischen()
     const bool konvertierung = m_stand.konvertierungAngeboten;
     m_stand = {};
     m_stand.konvertierungAngeboten = konvertierung;
-    const DatenZugriff::OeffnenErgebnis offen = m_zugriff.DatenbankOeffnen();
-    if (!offen.ok()) {
-        const auto art = offen.status == DatenZugriff::Oeffnen::Gesperrt ? Meldung::Art::Warnung : Meldung::Art::Fehler;
-        return {false, Meldung{art, offen.titel, offen.meldung}};
-    }
+    const Rechte::Oeffnung offen = Rechte::DatenbankOeffnen(m_zugriff, m_uhr);
+    if (!offen.ok)
+        return {false, offen.meldung, offen.zeitschloss};
     const KopfDatensatz& kopf = m_zugriff.kopf();
     m_stand.exklusiv = kopf.Exklusiv;
+    m_stand.adminOptionen = kopf.AdminOptionen;
+    m_stand.optionenGelesen = true;
     const LoginZustand& login = m_zugriff.login();
     if (login.stufe < 1)
-        return {true, std::nullopt}; // the file is open; nothing is shown before a login
+        return {true, std::nullopt}; // the file is open and can be read; nothing is shown or enabled
+    m_stand.freigaben = Rechte::Freigaben(login, kopf.AdminOptionen);
 
     const QString pfad = m_zugriff.DatenbankPfad();
     m_stand.info = DatenbankInfo::berechnen(kopf, m_zugriff.Dateilaenge(), QFileInfo(pfad).lastModified(), login,

@@ -20,6 +20,7 @@ public:
     {
         bool ok = false;
         std::optional<Meldung> meldung;
+        bool zeitschloss = false; // refused by the time lock: the window is reset
     };
 
     Datenbankverbindung(Einstellungen& einstellungen, DatenZugriff& zugriff, Uhr& uhr);

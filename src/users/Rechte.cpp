@@ -90,7 +90,7 @@ Oeffnung DatenbankOeffnen(DatenZugriff& zugriff, const Uhr& uhr)
     if (auto meldung = ZeitschlossPruefen(zugriff.kopf().AdminOptionen, uhr)) {
         zugriff.DatenbankSchliessen();
         zugriff.StufeSetzen(-2);
-        return {false, std::move(meldung)};
+        return {false, std::move(meldung), true};
     }
     return {true, std::nullopt};
 }

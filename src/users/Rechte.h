@@ -41,6 +41,7 @@ struct Oeffnung
 {
     bool ok = false;
     std::optional<Meldung> meldung; // the refusal the user must see
+    bool zeitschloss = false;       // refused by the time lock
 };
 // The connection refresh with its rights step: opens the database and applies the time lock. On success
 // the file stays open and the header is read; on a refusal it is closed and the level is -2.

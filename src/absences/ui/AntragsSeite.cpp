@@ -299,9 +299,8 @@ void AntragsSeite::leeren()
 
 void AntragsSeite::verbindungZeigen(const Verbindungsstand& stand)
 {
-    const int stufe = m_k.zugriff.AktuelleStufe();
-    m_ui->Speichern->setEnabled(stand.verbunden() && Antraege::DarfSpeichern(stufe));
-    m_genehmigungErlaubt = stand.verbunden() && Antraege::DarfGenehmigen(stufe, m_k.zugriff.kopf());
+    m_ui->Speichern->setEnabled(stand.frei(m_art.namen.speichern));
+    m_genehmigungErlaubt = stand.frei(QStringLiteral("genehmigt"));
     for (std::size_t r = 0; r < m_zeilen.size(); ++r)
         sperreAnwenden(static_cast<int>(r));
 }

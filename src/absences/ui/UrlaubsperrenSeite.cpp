@@ -58,9 +58,8 @@ UrlaubsperrenSeite::UrlaubsperrenSeite(const SeitenKontext& kontext, QWidget* el
 
 void UrlaubsperrenSeite::verbindungZeigen(const Verbindungsstand& stand)
 {
-    const bool darf = stand.verbunden() && m_k.zugriff.AktuelleStufe() >= 6;
-    m_speichern->setEnabled(darf);
-    m_allgemein->setEnabled(darf);
+    m_speichern->setEnabled(stand.frei(QStringLiteral("cmd_Save_Urlaubsperren")));
+    m_allgemein->setEnabled(stand.frei(QStringLiteral("cmd_Save_UrlaubsperrenAllgemein")));
 }
 
 void UrlaubsperrenSeite::datenbankGeladen()

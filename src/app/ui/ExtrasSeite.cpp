@@ -22,7 +22,7 @@ ExtrasSeite::ExtrasSeite(const SeitenKontext& kontext, QWidget* eltern)
 void ExtrasSeite::verbindungZeigen(const Verbindungsstand& stand)
 {
     // The buttons whose windows exist; each needs its level.
-    m_ui->cmd_Extras_1_->setEnabled(stand.verbunden() && m_k.zugriff.AktuelleStufe() >= 6);
+    m_ui->cmd_Extras_1_->setEnabled(stand.frei(QStringLiteral("Werkzeug allgemein gültige Urlaubssperren")));
 }
 
 void ExtrasSeite::zuruecksetzen()

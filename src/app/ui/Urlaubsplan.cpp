@@ -1,6 +1,5 @@
 #include "Urlaubsplan.h"
 
-#include "Farbstreifen.h"
 #include "Lampenleiste.h"
 #include "Navigationsleiste.h"
 #include "Seitentabelle.h"
@@ -11,6 +10,7 @@
 #include "core/Einstellungen.h"
 #include "core/Personenliste.h"
 #include "core/Uhr.h"
+#include "core/ui/Farbstreifen.h"
 #include "core/ui/Dialoge.h"
 #include "core/ui/Farben.h"
 #include "core/ui/KlickLabel.h"
@@ -235,13 +235,8 @@ void Urlaubsplan::aufbauenSeiten()
 
 void Urlaubsplan::farbstreifenFaerben()
 {
-    const Einstellungen& e = m_k.einstellungen;
-    const QColor links = farben::ausWert(e.zahl(Color, QStringLiteral("Streak0"), 0xFF0000));
-    const QColor rechts = farben::ausWert(e.zahl(Color, QStringLiteral("Streak1"), 0xFFFFFF));
-    const QColor schrift = farben::ausWert(e.zahl(Color, QStringLiteral("Streak2"), 0xFFFFFF));
-    const bool kursiv = e.schalter(Color, QStringLiteral("StreakItalic"), true);
     for (Farbstreifen* s : m_streifen)
-        s->setFarben(links, rechts, schrift, kursiv);
+        s->farbenLesen(m_k.einstellungen);
 }
 
 void Urlaubsplan::uhrAktualisieren()
@@ -261,7 +256,7 @@ void Urlaubsplan::standZeigen()
     const Verbindungsstand& stand = m_verbindung.stand();
     m_cmdExklusiv->setChecked(stand.exklusiv);
     m_imageExklusiv->setVisible(stand.exklusiv);
-    m_cmdExklusiv->setEnabled(stand.verbunden() && m_k.zugriff.AktuelleStufe() >= 2);
+    m_cmdExklusiv->setEnabled(stand.verbunden() && stand.frei(QStringLiteral("cmd_Exklusiv")));
     statusZeigen();
     for (Seite* s : m_seiten)
         s->verbindungZeigen(stand);
@@ -276,6 +271,11 @@ void Urlaubsplan::zeigen(const std::optional<Meldung>& meldung)
 bool Urlaubsplan::VerbindungAuffrischen()
 {
     const Datenbankverbindung::Ergebnis e = m_verbindung.VerbindungAuffrischen();
+    if (e.zeitschloss) {
+        // Outside the permitted hours nothing of the database stays shown, for the administrator too.
+        FensterZuruecksetzen();
+        m_k.zugriff.StufeSetzen(-2);
+    }
     zeigen(e.meldung);
     standZeigen();
     return e.ok;

@@ -88,29 +88,38 @@ FeiertageSeite::FeiertageSeite(const SeitenKontext& kontext, QWidget* eltern)
 
 void FeiertageSeite::verbindungZeigen(const Verbindungsstand& stand)
 {
-    const bool darf = stand.verbunden() && m_k.zugriff.AktuelleStufe() > 1;
-    for (QPushButton* k : {m_neu, m_suchen, m_loeschen})
-        k->setEnabled(darf);
+    m_neu->setEnabled(stand.frei(QStringLiteral("Neuer Feiertag")));
+    m_suchen->setEnabled(stand.frei(QStringLiteral("Feiertage Suchen")));
+    m_loeschen->setEnabled(stand.frei(QStringLiteral("Feiertag Löschen")));
+    // The administrator switched the holidays on or off: the refresh has just read the header.
+    if (stand.optionenGelesen && m_deaktiviert != stand.option(Feiertage::AdminDeaktiviert))
+        anzeigen(m_k.zugriff.kopf());
 }
 
 void FeiertageSeite::datenbankGeladen()
 {
     if (!m_k.fenster.VerbindungAuffrischen())
         return;
-    // The refresh has just read the header: the switch and the list come from that one read.
-    const KopfDatensatz& kopf = m_k.zugriff.kopf();
+    anzeigen(m_k.zugriff.kopf());
+    m_k.zugriff.DatenbankSchliessen();
+}
+
+void FeiertageSeite::anzeigen(const KopfDatensatz& kopf)
+{
+    // The switch and the list come from one read of the header.
     const bool aus = Feiertage::deaktiviert(kopf);
+    m_deaktiviert = aus;
     sichtbarkeit(aus);
     m_liste->clear();
     if (!aus) {
         for (const QDate& tag : Feiertage::ausKopf(kopf))
             zeileHinzufuegen(tag);
     }
-    m_k.zugriff.DatenbankSchliessen();
 }
 
 void FeiertageSeite::zuruecksetzen()
 {
+    m_deaktiviert.reset();
     m_liste->clear();
     for (QPushButton* k : {m_neu, m_suchen, m_loeschen})
         k->setEnabled(false);

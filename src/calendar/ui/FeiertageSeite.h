@@ -5,6 +5,10 @@
 #include <QDate>
 #include <QList>
 
+#include <optional>
+
+struct KopfDatensatz;
+
 class QCalendarWidget;
 class QPushButton;
 class QTreeWidget;
@@ -34,10 +38,12 @@ private:
     void zeileHinzufuegen(const QDate& tag);
     bool speichern();
     void sichtbarkeit(bool deaktiviert);
+    void anzeigen(const KopfDatensatz& kopf);
 
     QTreeWidget* m_liste;
     QCalendarWidget* m_kalender;
     QPushButton* m_neu;
     QPushButton* m_suchen;
     QPushButton* m_loeschen;
+    std::optional<bool> m_deaktiviert; // as shown; nothing while no database is shown
 };

@@ -73,7 +73,7 @@ ErstaufnahmeSeite::ErstaufnahmeSeite(const SeitenKontext& kontext, QWidget* elte
 void ErstaufnahmeSeite::verbindungZeigen(const Verbindungsstand& stand)
 {
     m_neuId->setText(stand.verbunden() ? stand.info.neueId : QString());
-    m_speichern->setEnabled(stand.verbunden() && m_k.zugriff.AktuelleStufe() >= 6);
+    m_speichern->setEnabled(stand.frei(QStringLiteral("cmd_NeuSpeichern")));
 }
 
 void ErstaufnahmeSeite::zuruecksetzen()

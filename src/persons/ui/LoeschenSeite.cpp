@@ -48,7 +48,7 @@ LoeschenSeite::LoeschenSeite(const SeitenKontext& kontext, QWidget* eltern)
 
 void LoeschenSeite::verbindungZeigen(const Verbindungsstand& stand)
 {
-    m_entfernen->setEnabled(stand.verbunden() && m_k.zugriff.AktuelleStufe() >= 7);
+    m_entfernen->setEnabled(stand.frei(QStringLiteral("Person Entfernen")));
 }
 
 void LoeschenSeite::zuruecksetzen()

@@ -87,10 +87,12 @@ PersonaldatenSeite::PersonaldatenSeite(const SeitenKontext& kontext, QWidget* el
 
 void PersonaldatenSeite::verbindungZeigen(const Verbindungsstand& stand)
 {
-    const LoginZustand& login = m_k.zugriff.login();
-    m_speichern->setEnabled(stand.verbunden() && login.stufe >= 6);
+    m_speichern->setEnabled(stand.frei(QStringLiteral("cmd_AendernSpeichern")));
     // Without the personal-data permission nobody's data can be loaded here.
-    m_alt->setEnabled(!stand.verbunden() || login.persoenlicheDaten);
+    m_alt->setEnabled(!stand.verbunden() || stand.frei(QStringLiteral("Personenwahl Personaldaten")));
+    // The administrator may lock the names.
+    if (stand.optionenGelesen)
+        m_neu->setEnabled(!stand.option(NamenGesperrt));
 }
 
 void PersonaldatenSeite::datenbankGeladen()
@@ -132,9 +134,9 @@ void PersonaldatenSeite::PersonLaden()
     const QString name = m_alt->currentText();
     if (name.isEmpty())
         return;
+    // The refresh also applies the administrator's lock on the names.
     if (!m_k.fenster.VerbindungAuffrischen())
         return;
-    m_neu->setEnabled(m_k.zugriff.kopf().AdminOptionen[NamenGesperrt] == 0);
     const std::optional<Personendaten> daten = Personen::PersonLaden(m_k.zugriff, name);
     if (!daten) {
         m_k.fenster.MeldeNichtGefunden();

@@ -1,5 +1,8 @@
 #include "Farbstreifen.h"
 
+#include "Farben.h"
+#include "core/Einstellungen.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -25,6 +28,15 @@ void Farbstreifen::setFarben(const QColor& links, const QColor& rechts, const QC
     f.setItalic(kursiv);
     setFont(f);
     update();
+}
+
+void Farbstreifen::farbenLesen(const Einstellungen& e)
+{
+    const QString abschnitt = QStringLiteral("Color");
+    setFarben(farben::ausWert(e.zahl(abschnitt, QStringLiteral("Streak0"), 0xFF0000)),
+              farben::ausWert(e.zahl(abschnitt, QStringLiteral("Streak1"), 0xFFFFFF)),
+              farben::ausWert(e.zahl(abschnitt, QStringLiteral("Streak2"), 0xFFFFFF)),
+              e.schalter(abschnitt, QStringLiteral("StreakItalic"), true));
 }
 
 void Farbstreifen::paintEvent(QPaintEvent* ereignis)

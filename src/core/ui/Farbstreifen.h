@@ -3,13 +3,18 @@
 #include <QColor>
 #include <QLabel>
 
-// A title strip: a label on a horizontal gradient from a left to a right colour.
+class Einstellungen;
+
+// A title strip: a label on a horizontal gradient from a left to a right colour. The main window's strips
+// and the headings of its dialogs share the stored colour scheme.
 class Farbstreifen : public QLabel
 {
     Q_OBJECT
 public:
     explicit Farbstreifen(const QString& text, QWidget* eltern = nullptr);
     void setFarben(const QColor& links, const QColor& rechts, const QColor& schrift, bool kursiv);
+    // The colours and the italic flag of section "Color".
+    void farbenLesen(const Einstellungen& einstellungen);
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
