@@ -69,6 +69,24 @@ const std::vector<Zeile>& tabelle()
 
 } // namespace
 
+const std::array<QString, AnzahlEinstellungen>& EinstellungsTexte()
+{
+    static const std::array<QString, AnzahlEinstellungen> texte = {
+        QStringLiteral("Urlaubsperren bei Freistellungen einbeziehen"),
+        QStringLiteral("Zugriff nur von 6 bis 16 Uhr"),
+        QStringLiteral("bei Rote Liste, ist \"Eintragung von\" erforderlich bzw. Verwendung des Login"),
+        QStringLiteral("Feiertage deaktivieren"),
+        QStringLiteral("Genehmigungen nur ab Stufe 6 setzen (Urlaub, Freistellung && Brückentage)"),
+        QStringLiteral("Sicherungsdatei automatisch erstellen"),
+        QStringLiteral("Änderung der Personennamen sperren (bei Personaldaten)"),
+        QStringLiteral("Änderung der Datenbankbezeichnung sperren"),
+        QStringLiteral("Einsicht für exerne Programme sperren (zB. Viewer)"),
+        QStringLiteral("Einstellungen nur für Administrator sichtbar"),
+        QStringLiteral("Eingabe von Überstunden ab Stufe 1 freigeben"),
+    };
+    return texte;
+}
+
 std::optional<Meldung> ZeitschlossPruefen(const Optionen& optionen, const Uhr& uhr)
 {
     const int stunde = uhr.jetzt().time().hour();

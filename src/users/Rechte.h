@@ -32,6 +32,8 @@ enum AdminOption : int
     UeberstundenAbStufe1 = 10,
 };
 constexpr int AnzahlEinstellungen = 11;
+// The captions of the settings, by index.
+const std::array<QString, AnzahlEinstellungen>& EinstellungsTexte();
 using Optionen = std::array<quint8, KopfDatensatz::AnzahlAdminOptionen>;
 
 // The time lock message when setting 1 is set and the time lies outside 06:00 to 15:59.

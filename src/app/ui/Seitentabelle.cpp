@@ -4,6 +4,7 @@
 #include "EinstellungsSeite.h"
 #include "ExtrasSeite.h"
 #include "NotizenSeite.h"
+#include "Verbindungssteuerung.h"
 #include "WillkommenSeite.h"
 #include "absences/ui/AntragsSeite.h"
 #include "absences/ui/ListenSeite.h"
@@ -89,7 +90,11 @@ const std::vector<Eintrag>& seiten()
         {8, QStringLiteral("Einstellungen"), QStringLiteral(" Einstellungen"), 19, fabrik<EinstellungsSeite>()},
         {8, QStringLiteral("Feiertage definieren"), QStringLiteral(" Feiertage"), 20, fabrik<FeiertageSeite>()},
         {8, QStringLiteral("Administratorseite"), QStringLiteral(" Administratorbereich"), 21,
-         fabrik<AdministratorSeite>()},
+         [](const SeitenKontext& k, Verbindungssteuerung& v) -> Seite* {
+             auto* seite = new AdministratorSeite(k);
+             QObject::connect(seite, &AdministratorSeite::abmelden, seite, [&v] { v.Abmelden(); });
+             return seite;
+         }},
     };
     return s;
 }

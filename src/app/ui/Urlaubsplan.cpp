@@ -17,6 +17,7 @@
 #include "core/ui/Meldungen.h"
 #include "core/ui/NamensListe.h"
 #include "core/ui/Seite.h"
+#include "users/ui/Passwortschutz.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -379,9 +380,12 @@ bool Urlaubsplan::verbinden()
     if (!e.ok)
         return false;
     if (m_k.zugriff.AktuelleStufe() < 0) {
-        // The database has user accounts: nothing is loaded before a login.
+        // The database has user accounts: nothing is loaded before a login, which loads it.
         show();
-        return false;
+        Passwortschutz login({m_k.einstellungen, m_k.zugriff, m_k.uhr, m_k.dialoge, *this},
+                             Passwortschutz::Modus::Benutzer, this);
+        m_k.dialoge.zeigen(login);
+        return istVerbunden() && m_k.zugriff.AktuelleStufe() > 0;
     }
     AnsichtLaden();
     return istVerbunden();

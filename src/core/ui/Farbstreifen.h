@@ -12,6 +12,8 @@ class Farbstreifen : public QLabel
     Q_OBJECT
 public:
     explicit Farbstreifen(const QString& text, QWidget* eltern = nullptr);
+    // For forms, which set the text afterwards.
+    explicit Farbstreifen(QWidget* eltern = nullptr) : Farbstreifen(QString(), eltern) {}
     void setFarben(const QColor& links, const QColor& rechts, const QColor& schrift, bool kursiv);
     // The colours and the italic flag of section "Color".
     void farbenLesen(const Einstellungen& einstellungen);

@@ -10,6 +10,12 @@ QTreeWidget* listenAnsicht(const QString& name, const std::vector<std::pair<QStr
 {
     auto* ansicht = new QTreeWidget;
     ansicht->setObjectName(name);
+    spaltenSetzen(ansicht, spalten);
+    return ansicht;
+}
+
+void spaltenSetzen(QTreeWidget* ansicht, const std::vector<std::pair<QString, int>>& spalten)
+{
     ansicht->setRootIsDecorated(false);
     ansicht->setColumnCount(static_cast<int>(spalten.size()));
     QStringList titel;
@@ -18,7 +24,6 @@ QTreeWidget* listenAnsicht(const QString& name, const std::vector<std::pair<QStr
     ansicht->setHeaderLabels(titel);
     for (std::size_t i = 0; i < spalten.size(); ++i)
         ansicht->setColumnWidth(static_cast<int>(i), spalten[i].second / Twips);
-    return ansicht;
 }
 
 QWidget* zeile(const QString& beschriftung, QWidget* feld)

@@ -15,6 +15,8 @@ inline constexpr int Twips = 15; // per pixel at 96 dpi
 
 // A report-style list with its columns (caption, width in twips).
 QTreeWidget* listenAnsicht(const QString& name, const std::vector<std::pair<QString, int>>& spalten);
+// The same columns for a list a form already made.
+void spaltenSetzen(QTreeWidget* ansicht, const std::vector<std::pair<QString, int>>& spalten);
 
 // A caption on the left of a field that takes the rest of the row.
 QWidget* zeile(const QString& beschriftung, QWidget* feld);
