@@ -4,6 +4,7 @@
 #include "InfoRecht.h"
 #include "core/Crypto.h"
 #include "core/DatenZugriff.h"
+#include "core/Kodierung.h"
 #include "core/ui/Dialoge.h"
 #include "core/ui/Formular.h"
 #include "core/ui/Meldungen.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr int AdminStufe = 10;
+constexpr int KennwortBreite = 20;
 
 } // namespace
 
@@ -121,8 +123,8 @@ bool PasswortschutzAdmin::Okay()
     };
     if (neu != bestaetigt)
         return neuEingeben(Dialoge::Symbol::Warnung, QStringLiteral("Kennwörter stimmen nicht überein!"));
-    // Only what survives the file's scrambling can be stored.
-    if (Crypto::Entschluesseln(Crypto::Verschluesseln(neu)) != bestaetigt) {
+    // Only what survives the scrambling and the file's encoding can be used to log in later.
+    if (Crypto::Klartext(kodierung::textWieGespeichert(Crypto::Verschluesseln(neu), KennwortBreite)) != bestaetigt) {
         return neuEingeben(Dialoge::Symbol::Information,
                            QStringLiteral("Ihr Kennwort enthält ungültige Zeichen, bitte erneut eingeben."));
     }

@@ -1,0 +1,462 @@
+#include "Arbeitsumgebung.h"
+#include "Kontendatei.h"
+
+#include "core/ui/NamensListe.h"
+#include "users/ui/InfoRecht.h"
+#include "users/ui/PasswortschutzAdmin.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+using kontendatei::Konto;
+
+const kontendatei::Konten Zwei = {{0, QStringLiteral("Berta"), QStringLiteral("lesen"), 2, false},
+                                  {1, QStringLiteral("Sechs"), QStringLiteral("schreib"), 6, false}};
+
+template <class W> W* teil(QWidget& w, const QString& name)
+{
+    auto* t = w.findChild<W*>(name);
+    if (!t)
+        qFatal("%s fehlt", qPrintable(name));
+    return t;
+}
+
+void klick(QWidget& w, const QString& name)
+{
+    teil<QPushButton>(w, name)->click();
+}
+
+// Fills in the login dialog and presses "Login".
+std::function<void(QDialog&)> anmelden(const QString& name, const QString& kennwort, bool merken = false)
+{
+    return [=](QDialog& d) {
+        teil<QLineEdit>(d, QStringLiteral("Text_LogInName"))->setText(name);
+        teil<QLineEdit>(d, QStringLiteral("Text_LogInKennwort"))->setText(kennwort);
+        teil<QCheckBox>(d, QStringLiteral("Check_LastName"))->setChecked(merken);
+        klick(d, QStringLiteral("cmd_Login"));
+    };
+}
+
+// Fills in the account dialog and presses "Okay".
+std::function<void(QDialog&)> konto(const QString& name, const QString& alt, const QString& neu,
+                                    const QString& bestaetigt, int stufe = 0)
+{
+    return [=](QDialog& d) {
+        if (!name.isNull())
+            teil<QLineEdit>(d, QStringLiteral("Text_Name"))->setText(name);
+        teil<QLineEdit>(d, QStringLiteral("Text_AltesKennwort"))->setText(alt);
+        teil<QLineEdit>(d, QStringLiteral("Text_NeuesKennwort"))->setText(neu);
+        teil<QLineEdit>(d, QStringLiteral("Text_Bestaetigen"))->setText(bestaetigt);
+        if (stufe > 0) {
+            auto* c = teil<QComboBox>(d, QStringLiteral("Combo_Stufe"));
+            c->setCurrentIndex(c->findText(QString::number(stufe)));
+        }
+        klick(d, QStringLiteral("cmd_Okay"));
+    };
+}
+
+int namenAnzahl(Urlaubsplan& f)
+{
+    return teil<NamensListe>(f, QStringLiteral("Name_Urlaub"))->count();
+}
+
+QStringList texte(const TestDialoge& d)
+{
+    QStringList t;
+    for (const auto& m : d.meldungen)
+        t << m.text;
+    return t;
+}
+
+} // namespace
+
+class TestAnmeldung : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void anmeldungVorDemLaden_data();
+    void anmeldungVorDemLaden();
+    void benutzernameMerken();
+    void freigabenNachStufe_data();
+    void freigabenNachStufe();
+    void ersterAdministratorUndKonten();
+    void kontoAendernOhneAltesKennwort();
+    void falschesAdminKennwortSenktStufe();
+    void loeschenNurAlsAdministrator();
+    void kontodialogPrueft_data();
+    void kontodialogPrueft();
+    void zeitschloss_data();
+    void zeitschloss();
+    void einstellungenWirkenSofort();
+    void stufenErklaerung();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_datei;
+    QString m_ini;
+};
+
+void TestAnmeldung::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_datei = m_dir->filePath(QStringLiteral("konten.upd"));
+    m_ini = m_dir->filePath(QStringLiteral("t.ini"));
+}
+
+void TestAnmeldung::anmeldungVorDemLaden_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kennwort");
+    QTest::addColumn<int>("stufe");
+    QTest::newRow("Benutzer") << "Berta" << "lesen" << 2;
+    QTest::newRow("Name ohne Groß/klein") << "BERTA" << "lesen" << 2;
+    QTest::newRow("Administrator") << "chef" << "oben" << 10;
+    QTest::newRow("Kennwort mit anderer Schreibung") << "Berta" << "LESEN" << 0;
+    QTest::newRow("unbekannt") << "Niemand" << "lesen" << 0;
+}
+
+void TestAnmeldung::anmeldungVorDemLaden()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kennwort);
+    QFETCH(int, stufe);
+    QVERIFY(kontendatei::erstellen(m_datei, Zwei, QStringLiteral("Chef"), QStringLiteral("oben")));
+    Arbeitsumgebung u(m_ini);
+    int namenImDialog = -1;
+    u.dialoge.dialogSkripte.enqueue([&](QDialog& d) {
+        namenImDialog = namenAnzahl(*qobject_cast<Urlaubsplan*>(d.parentWidget()));
+        anmelden(name, kennwort)(d);
+    });
+    auto f = u.verbunden(m_datei);
+    QCOMPARE(u.dialoge.gezeigteDialoge, QStringList{QStringLiteral("Paßwortschutz")});
+    QCOMPARE(namenImDialog, 0); // nothing is loaded before the login
+    QCOMPARE(u.zugriff.AktuelleStufe(), stufe);
+    if (stufe > 0) {
+        QCOMPARE(namenAnzahl(*f), 1);
+        QCOMPARE(teil<QLabel>(*f, QStringLiteral("StatusBar_Panel(2)"))->text(), name.toUpper());
+        QCOMPARE(teil<QLabel>(*f, QStringLiteral("StatusBar_Panel(3)"))->text(), QString::number(stufe));
+        QCOMPARE(teil<QLineEdit>(*f, QStringLiteral("txt_DatenbankInfo(2)"))->text(), u' ' + name.toUpper());
+        QVERIFY(u.dialoge.meldungen.isEmpty());
+    } else {
+        QCOMPARE(namenAnzahl(*f), 0);
+        QCOMPARE(texte(u.dialoge), QStringList{QStringLiteral("Login ist Fehlgeschlagen.")});
+        QCOMPARE(u.dialoge.meldungen.first().titel, QStringLiteral("Login"));
+        QVERIFY(!teil<QPushButton>(*f, QStringLiteral("cmd_Save_Urlaub"))->isEnabled());
+    }
+}
+
+void TestAnmeldung::benutzernameMerken()
+{
+    QVERIFY(kontendatei::erstellen(m_datei, Zwei));
+    Arbeitsumgebung u(m_ini);
+    u.dialoge.dialogSkripte.enqueue(anmelden(QStringLiteral("Berta"), QStringLiteral("lesen"), true));
+    auto f = u.verbunden(m_datei);
+    QCOMPARE(u.einstellungen.EinstellungLesen(QStringLiteral("UrlaubPfad"), QStringLiteral("LastUserLogInName_konten.upd")),
+             QStringLiteral("Berta"));
+
+    // The next dialog of the same database starts with the name; unchecked and "Logout" forgets it.
+    f->Abmelden();
+    QString vorgabe;
+    u.dialoge.dialogSkripte.enqueue([&](QDialog& d) {
+        vorgabe = teil<QLineEdit>(d, QStringLiteral("Text_LogInName"))->text();
+        teil<QCheckBox>(d, QStringLiteral("Check_LastName"))->setChecked(false);
+        klick(d, QStringLiteral("cmd_Logout"));
+    });
+    f->DatenbankAktivieren(0);
+    QCOMPARE(vorgabe, QStringLiteral("Berta"));
+    QCOMPARE(namenAnzahl(*f), 0);
+    u.dialoge.dialogSkripte.enqueue(
+        [&](QDialog& d) { vorgabe = teil<QLineEdit>(d, QStringLiteral("Text_LogInName"))->text(); });
+    f->DatenbankAktivieren(0);
+    QCOMPARE(vorgabe, QString());
+}
+
+void TestAnmeldung::freigabenNachStufe_data()
+{
+    QTest::addColumn<int>("stufe");
+    QTest::addColumn<bool>("persoenlich");
+    QTest::addColumn<QStringList>("frei");
+    QTest::addColumn<QStringList>("gesperrt");
+    const QStringList alle = {QStringLiteral("cmd_Save_Urlaub"), QStringLiteral("cmd_NeuSpeichern"),
+                              QStringLiteral("cmd_Save_Urlaubsperren"), QStringLiteral("cmd_AdminLogin")};
+    QTest::newRow("1") << 1 << false << QStringList{QStringLiteral("cmd_AdminLogin")}
+                       << QStringList{QStringLiteral("cmd_Save_Urlaub"), QStringLiteral("cmd_NeuSpeichern"),
+                                      QStringLiteral("Aender_NameOld")};
+    QTest::newRow("2") << 2 << true << QStringList{QStringLiteral("cmd_Save_Urlaub"), QStringLiteral("Aender_NameOld")}
+                       << QStringList{QStringLiteral("cmd_NeuSpeichern"), QStringLiteral("cmd_Save_Urlaubsperren")};
+    QTest::newRow("6") << 6 << false << (alle + QStringList{QStringLiteral("Aender_NameOld")})
+                       << QStringList{QStringLiteral("cmd_Admin_NeuesKonto")};
+}
+
+void TestAnmeldung::freigabenNachStufe()
+{
+    QFETCH(int, stufe);
+    QFETCH(bool, persoenlich);
+    QFETCH(QStringList, frei);
+    QFETCH(QStringList, gesperrt);
+    QVERIFY(kontendatei::erstellen(m_datei, {{0, QStringLiteral("Nutzer"), QStringLiteral("pw"), stufe, persoenlich}}));
+    Arbeitsumgebung u(m_ini);
+    u.dialoge.dialogSkripte.enqueue(anmelden(QStringLiteral("nutzer"), QStringLiteral("pw")));
+    auto f = u.verbunden(m_datei);
+    QCOMPARE(u.zugriff.AktuelleStufe(), stufe);
+    for (const QString& n : frei)
+        QVERIFY2(teil<QWidget>(*f, n)->isEnabled(), qPrintable(n));
+    for (const QString& n : gesperrt)
+        QVERIFY2(!teil<QWidget>(*f, n)->isEnabled(), qPrintable(n));
+}
+
+void TestAnmeldung::ersterAdministratorUndKonten()
+{
+    QVERIFY(kontendatei::erstellen(m_datei, {}));
+    Arbeitsumgebung u(m_ini);
+    auto f = u.verbunden(m_datei);
+    QCOMPARE(u.zugriff.AktuelleStufe(), 8); // no accounts: no login
+
+    u.dialoge.antworten.enqueue(QMessageBox::Yes);
+    int stufenImDialog = 0;
+    u.dialoge.dialogSkripte.enqueue([&](QDialog& d) {
+        stufenImDialog = teil<QComboBox>(d, QStringLiteral("Combo_Stufe"))->count();
+        QVERIFY(!teil<QLineEdit>(d, QStringLiteral("Text_AltesKennwort"))->isEnabled());
+        konto(QStringLiteral("Chef"), {}, QStringLiteral("oben"), QStringLiteral("oben"))(d);
+    });
+    klick(*f, QStringLiteral("cmd_AdminLogin"));
+    QCOMPARE(texte(u.dialoge),
+             QStringList{QStringLiteral("Diese Datenbank besitzt noch kein Administrator, wollen Sie jetzt einen Einrichten?")});
+    QCOMPARE(stufenImDialog, 1);
+    QCOMPARE(u.zugriff.AktuelleStufe(), 10);
+    QCOMPARE(teil<QLabel>(*f, QStringLiteral("StatusBar_Panel(2)"))->text(), QStringLiteral("CHEF"));
+    KopfDatensatz kopf = testdatenbank::kopfLesen(m_datei);
+    QCOMPARE(Crypto::Klartext(kopf.AdminName), QStringLiteral("Chef"));
+    QCOMPARE(Crypto::Klartext(kopf.AdminKennwort), QStringLiteral("oben"));
+
+    // Two users; the list shows them, the passwords never.
+    u.dialoge.dialogSkripte.enqueue(konto(QStringLiteral("Berta"), {}, QStringLiteral("b1"), QStringLiteral("b1"), 2));
+    klick(*f, QStringLiteral("cmd_Admin_NeuesKonto"));
+    u.dialoge.dialogSkripte.enqueue(konto(QStringLiteral("Sechs"), {}, QStringLiteral("s1"), QStringLiteral("s1"), 6));
+    klick(*f, QStringLiteral("cmd_Admin_NeuesKonto"));
+    auto* liste = teil<QTreeWidget>(*f, QStringLiteral("ListView_Users"));
+    QCOMPARE(liste->topLevelItemCount(), 2);
+    QCOMPARE(liste->topLevelItem(0)->text(0), QStringLiteral("Berta"));
+    QCOMPARE(liste->topLevelItem(0)->text(2), QStringLiteral("Nein"));
+    QCOMPARE(liste->topLevelItem(1)->text(1), QStringLiteral("6"));
+    QCOMPARE(liste->topLevelItem(1)->text(2), QStringLiteral("Ja"));
+
+    // The same name again is refused by the store.
+    u.dialoge.meldungen.clear();
+    u.dialoge.dialogSkripte.enqueue(konto(QStringLiteral("Berta"), {}, QStringLiteral("x"), QStringLiteral("x"), 3));
+    klick(*f, QStringLiteral("cmd_Admin_NeuesKonto"));
+    QCOMPARE(texte(u.dialoge).first(), QStringLiteral("Es existiert bereits ein Benutzer mit diesem Namen."));
+    QCOMPARE(liste->topLevelItemCount(), 2);
+
+    // Now the database asks for a login; the new user gets in at level 2.
+    f->Abmelden();
+    u.dialoge.dialogSkripte.enqueue(anmelden(QStringLiteral("berta"), QStringLiteral("b1")));
+    f->DatenbankAktivieren(0);
+    QCOMPARE(u.zugriff.AktuelleStufe(), 2);
+    QVERIFY(!teil<QPushButton>(*f, QStringLiteral("cmd_Admin_NeuesKonto"))->isEnabled());
+    QCOMPARE(liste->topLevelItemCount(), 0);
+}
+
+void TestAnmeldung::kontoAendernOhneAltesKennwort()
+{
+    QVERIFY(kontendatei::erstellen(m_datei, Zwei, QStringLiteral("Chef"), QStringLiteral("oben")));
+    Arbeitsumgebung u(m_ini);
+    u.dialoge.dialogSkripte.enqueue(anmelden(QStringLiteral("chef"), QStringLiteral("oben")));
+    auto f = u.verbunden(m_datei);
+    klick(*f, QStringLiteral("cmd_AdminLogin"));
+    auto* liste = teil<QTreeWidget>(*f, QStringLiteral("ListView_Users"));
+    QCOMPARE(liste->topLevelItemCount(), 2);
+    liste->setCurrentItem(liste->topLevelItem(0));
+
+    QString altesFeld = QStringLiteral("?");
+    bool altesFeldAktiv = true;
+    u.dialoge.dialogSkripte.enqueue([&](QDialog& d) {
+        altesFeld = teil<QLineEdit>(d, QStringLiteral("Text_AltesKennwort"))->text();
+        altesFeldAktiv = teil<QLineEdit>(d, QStringLiteral("Text_AltesKennwort"))->isEnabled();
+        QVERIFY(!teil<QLineEdit>(d, QStringLiteral("Text_Name"))->isEnabled());
+        konto(QString(), {}, QStringLiteral("neu"), QStringLiteral("neu"), 4)(d);
+    });
+    klick(*f, QStringLiteral("cmd_Admin_KontoÄndern"));
+    QCOMPARE(altesFeld, QString()); // the stored password is not shown
+    QVERIFY(!altesFeldAktiv);
+    const KopfDatensatz kopf = testdatenbank::kopfLesen(m_datei);
+    QCOMPARE(kontendatei::kennwort(kopf, 0), QStringLiteral("neu"));
+    QCOMPARE(int(kopf.BenutzerStufe[0]), 4);
+    QCOMPARE(Crypto::Klartext(kopf.LetzterBenutzer), QStringLiteral("CHEF"));
+    QCOMPARE(liste->topLevelItem(0)->text(1), QStringLiteral("4"));
+}
+
+void TestAnmeldung::falschesAdminKennwortSenktStufe()
+{
+    QVERIFY(kontendatei::erstellen(m_datei, Zwei, QStringLiteral("Chef"), QStringLiteral("oben")));
+    const QByteArray vorher = [&] {
+        QFile d(m_datei);
+        return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
+    }();
+    Arbeitsumgebung u(m_ini);
+    u.dialoge.dialogSkripte.enqueue(anmelden(QStringLiteral("chef"), QStringLiteral("oben")));
+    auto f = u.verbunden(m_datei);
+    klick(*f, QStringLiteral("cmd_AdminLogin"));
+    u.dialoge.dialogSkripte.enqueue(
+        konto(QString(), QStringLiteral("falsch"), QStringLiteral("neu"), QStringLiteral("neu")));
+    klick(*f, QStringLiteral("cmd_Admin_Kennwort"));
+    QCOMPARE(u.dialoge.meldungen.last().text, QStringLiteral("Übernahme ist Fehlgeschlagen."));
+    QCOMPARE(u.dialoge.meldungen.last().titel, QStringLiteral("Bestätigung"));
+    QCOMPARE(u.zugriff.AktuelleStufe(), 0);
+    QFile d(m_datei);
+    QVERIFY(d.open(QIODevice::ReadOnly));
+    QCOMPARE(d.readAll(), vorher);
+}
+
+void TestAnmeldung::loeschenNurAlsAdministrator()
+{
+    QVERIFY(kontendatei::erstellen(m_datei, Zwei, QStringLiteral("Chef"), QStringLiteral("oben")));
+    Arbeitsumgebung u(m_ini);
+    u.dialoge.dialogSkripte.enqueue(anmelden(QStringLiteral("chef"), QStringLiteral("oben")));
+    auto f = u.verbunden(m_datei);
+    klick(*f, QStringLiteral("cmd_AdminLogin"));
+    auto* liste = teil<QTreeWidget>(*f, QStringLiteral("ListView_Users"));
+    liste->setCurrentItem(liste->topLevelItem(1));
+
+    // The level is read at the click, not taken from the enabled button.
+    u.zugriff.StufeSetzen(8);
+    klick(*f, QStringLiteral("cmd_Admin_KontoLöschen"));
+    QCOMPARE(texte(u.dialoge),
+             QStringList{QStringLiteral("Keine Freigabe für das Löschen, wenden Sie sich an den Administrator.")});
+    QCOMPARE(kontendatei::name(testdatenbank::kopfLesen(m_datei), 1), QStringLiteral("Sechs"));
+
+    u.zugriff.StufeSetzen(10);
+    u.dialoge.meldungen.clear();
+    u.dialoge.antworten.enqueue(QMessageBox::Yes);
+    klick(*f, QStringLiteral("cmd_Admin_KontoLöschen"));
+    QCOMPARE(texte(u.dialoge), QStringList{QStringLiteral("Wollen Sie wirklich den Benutzer Sechs löschen?")});
+    QCOMPARE(u.dialoge.meldungen.first().standard, QMessageBox::No);
+    const KopfDatensatz kopf = testdatenbank::kopfLesen(m_datei);
+    QCOMPARE(kontendatei::name(kopf, 1), QString());
+    QCOMPARE(kontendatei::name(kopf, 0), QStringLiteral("Berta"));
+    QCOMPARE(liste->topLevelItemCount(), 1);
+}
+
+void TestAnmeldung::kontodialogPrueft_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("neu");
+    QTest::addColumn<QString>("bestaetigt");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<bool>("geleert");
+    QTest::newRow("ohne Name") << "" << "a" << "a" << "Geben Sie ein Benutzername ein." << false;
+    QTest::newRow("ohne Kennwort") << "Neu" << "" << "a" << "Geben Sie ein Kennwort ein." << false;
+    QTest::newRow("ohne Bestätigung") << "Neu" << "a" << "" << "Bestätigen Sie Ihr Kennwort." << false;
+    QTest::newRow("verschieden") << "Neu" << "a" << "b" << "Kennwörter stimmen nicht überein!" << true;
+    QTest::newRow("nicht speicherbar") << "Neu" << "aΩ" << "aΩ"
+                                       << "Ihr Kennwort enthält ungültige Zeichen, bitte erneut eingeben." << true;
+}
+
+void TestAnmeldung::kontodialogPrueft()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, neu);
+    QFETCH(QString, bestaetigt);
+    QFETCH(QString, meldung);
+    QFETCH(bool, geleert);
+    QVERIFY(kontendatei::erstellen(m_datei, {}));
+    const QByteArray vorher = testdatenbank::kopfLesen(m_datei).AdminName.toUtf8();
+    Arbeitsumgebung u(m_ini);
+    auto f = u.verbunden(m_datei);
+    u.zugriff.StufeSetzen(10);
+    PasswortschutzAdmin d({u.einstellungen, u.zugriff, u.uhr, u.dialoge, *f}, PasswortschutzAdmin::Zweck::NeuesKonto);
+    teil<QLineEdit>(d, QStringLiteral("Text_Name"))->setText(name);
+    teil<QLineEdit>(d, QStringLiteral("Text_NeuesKennwort"))->setText(neu);
+    teil<QLineEdit>(d, QStringLiteral("Text_Bestaetigen"))->setText(bestaetigt);
+    QVERIFY(!d.Okay());
+    QCOMPARE(texte(u.dialoge), QStringList{meldung});
+    QCOMPARE(teil<QLineEdit>(d, QStringLiteral("Text_NeuesKennwort"))->text().isEmpty(), geleert || neu.isEmpty());
+    QCOMPARE(kontendatei::name(testdatenbank::kopfLesen(m_datei), 0), QString());
+}
+
+void TestAnmeldung::zeitschloss_data()
+{
+    QTest::addColumn<QTime>("zeit");
+    QTest::addColumn<bool>("offen");
+    QTest::newRow("15:59") << QTime(15, 59) << true;
+    QTest::newRow("16:00") << QTime(16, 0) << false;
+    QTest::newRow("05:59") << QTime(5, 59) << false;
+    QTest::newRow("06:00") << QTime(6, 0) << true;
+}
+
+void TestAnmeldung::zeitschloss()
+{
+    QFETCH(QTime, zeit);
+    QFETCH(bool, offen);
+    QVERIFY(kontendatei::erstellen(m_datei, {}));
+    QVERIFY(testdatenbank::kopfAendern(m_datei, [](KopfDatensatz& k) { k.AdminOptionen[1] = 1; }));
+    Arbeitsumgebung u(m_ini);
+    u.uhr.setzen(QDateTime(QDate(2026, 12, 14), zeit));
+    auto f = u.verbunden(m_datei);
+    QCOMPARE(f->istVerbunden(), offen);
+    QCOMPARE(namenAnzahl(*f), offen ? 1 : 0);
+    if (!offen) {
+        QCOMPARE(u.zugriff.AktuelleStufe(), -2);
+        QCOMPARE(u.dialoge.meldungen.last().titel, QStringLiteral("Zeitschloss aktiviert"));
+    }
+}
+
+void TestAnmeldung::einstellungenWirkenSofort()
+{
+    QVERIFY(kontendatei::erstellen(m_datei, Zwei, QStringLiteral("Chef"), QStringLiteral("oben")));
+    Arbeitsumgebung u(m_ini);
+    u.dialoge.dialogSkripte.enqueue(anmelden(QStringLiteral("chef"), QStringLiteral("oben")));
+    auto f = u.verbunden(m_datei);
+    klick(*f, QStringLiteral("cmd_AdminLogin"));
+    for (const int i : {3, 6, 9})
+        teil<QCheckBox>(*f, QStringLiteral("Check_AdminRecht(%1)").arg(i))->setChecked(true);
+    klick(*f, QStringLiteral("cmd_AdminEinstellung"));
+    QVERIFY(u.dialoge.meldungen.isEmpty());
+    const KopfDatensatz kopf = testdatenbank::kopfLesen(m_datei);
+    for (int i = 0; i < 18; ++i)
+        QCOMPARE(int(kopf.AdminOptionen[static_cast<std::size_t>(i)]), (i == 3 || i == 6 || i == 9) ? 1 : 0);
+    QCOMPARE(Crypto::Klartext(kopf.LetzterBenutzer), QStringLiteral("CHEF"));
+    // Applied at once: the holiday tab is off and the person editor's new name locked.
+    QCOMPARE(teil<QWidget>(*f, QStringLiteral("roLabel(20)"))->property("text").toString(),
+             QStringLiteral(" Funktion ist deaktiviert"));
+    QVERIFY(!teil<QLineEdit>(*f, QStringLiteral("Aender_NameNew"))->isEnabled());
+    QVERIFY(!teil<QGroupBox>(*f, QStringLiteral("Frame_AdminEinstellungen"))->isHidden());
+
+    // A user does not see the settings (9) and cannot change them.
+    f->Abmelden();
+    u.dialoge.dialogSkripte.enqueue(anmelden(QStringLiteral("sechs"), QStringLiteral("schreib")));
+    f->DatenbankAktivieren(0);
+    QCOMPARE(u.zugriff.AktuelleStufe(), 6);
+    QVERIFY(teil<QGroupBox>(*f, QStringLiteral("Frame_AdminEinstellungen"))->isHidden());
+    QVERIFY(!teil<QCheckBox>(*f, QStringLiteral("Check_AdminRecht(3)"))->isEnabled());
+    QVERIFY(teil<QCheckBox>(*f, QStringLiteral("Check_AdminRecht(3)"))->isChecked());
+}
+
+void TestAnmeldung::stufenErklaerung()
+{
+    Einstellungen e(m_ini);
+    InfoRecht info(e);
+    info.Aktuell(0);
+    for (int i = 0; i < 9; ++i)
+        QVERIFY(!info.hell(i));
+    info.Aktuell(5);
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(info.hell(i), i < 5);
+    info.Aktuell(10);
+    for (int i = 0; i < 9; ++i)
+        QVERIFY(info.hell(i));
+}
+
+QTEST_MAIN(TestAnmeldung)
+#include "tst_anmeldung.moc"
