@@ -15,6 +15,8 @@
 #include "users/Rechte.h"
 
 #include <QCheckBox>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -26,7 +28,16 @@ constexpr int HoechsteKontenzahl = 20;
 AdministratorSeite::AdministratorSeite(const SeitenKontext& kontext, QWidget* eltern)
     : Seite(kontext, eltern), m_ui(new Ui::AdministratorSeite)
 {
-    m_ui->setupUi(this);
+    // At the window's smallest size the page scrolls rather than pressing its controls together.
+    auto* inhalt = new QWidget;
+    m_ui->setupUi(inhalt);
+    auto* rollen = new QScrollArea;
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setWidgetResizable(true);
+    rollen->setWidget(inhalt);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(rollen);
     formular::namenAnpassen(this);
     // Names a form cannot spell.
     m_ui->cmd_Admin_KontoAendern->setObjectName(QStringLiteral("cmd_Admin_KontoÄndern"));
@@ -37,6 +48,8 @@ AdministratorSeite::AdministratorSeite(const SeitenKontext& kontext, QWidget* el
     for (int i = 0; i < Rechte::AnzahlEinstellungen; ++i) {
         auto* schalter = new QCheckBox(Rechte::EinstellungsTexte()[static_cast<std::size_t>(i)]);
         schalter->setObjectName(QStringLiteral("Check_AdminRecht(%1)").arg(i));
+        // A long caption is cut at the smallest window size instead of widening the page.
+        schalter->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         m_ui->schalter->addWidget(schalter);
         m_schalter[static_cast<std::size_t>(i)] = schalter;
     }
