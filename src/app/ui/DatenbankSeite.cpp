@@ -8,6 +8,7 @@
 #include "core/Verbindungsstand.h"
 #include "core/ui/Dialoge.h"
 #include "core/ui/Formular.h"
+#include "users/ui/InfoRecht.h"
 
 DatenbankSeite::DatenbankSeite(const SeitenKontext& kontext, Verbindungssteuerung& steuerung, QWidget* eltern)
     : Seite(kontext, eltern), m_ui(new Ui::DatenbankSeite), m_steuerung(steuerung)
@@ -25,6 +26,11 @@ DatenbankSeite::DatenbankSeite(const SeitenKontext& kontext, Verbindungssteuerun
     connect(m_ui->cmd_WechselDatenbank, &QPushButton::clicked, this, [this] { m_steuerung.DatenbankWechseln(); });
     connect(m_ui->cmd_NeueDatenbank, &QPushButton::clicked, this, [this] { m_steuerung.DatenbankErstellen(); });
     connect(m_ui->cmd_Logout, &QPushButton::clicked, this, [this] { m_steuerung.Abmelden(); });
+    connect(m_ui->cmd_InfoRecht, &QPushButton::clicked, this, [this] {
+        InfoRecht info(m_k.einstellungen, this);
+        info.Aktuell(m_info[3]->text().trimmed().toInt());
+        m_k.dialoge.zeigen(info);
+    });
     connect(m_ui->cmd_TopTen_Del, &QPushButton::clicked, this, &DatenbankSeite::TopTenLoeschen);
 
     Einstellungen& e = m_k.einstellungen;

@@ -3,6 +3,7 @@
 #include "ui_EinstellungsSeite.h"
 
 #include "core/Einstellungen.h"
+#include "core/Verbindungsstand.h"
 #include "core/ui/Dialoge.h"
 #include "core/ui/Fensterdienste.h"
 #include "core/ui/Formular.h"
@@ -70,6 +71,12 @@ void EinstellungsSeite::schalterVerbinden(QCheckBox* schalter, const QString& ab
         m_k.einstellungen.schreiben(abschnitt, name, an);
         m_k.fenster.einstellungGeaendert(abschnitt, name);
     });
+}
+
+void EinstellungsSeite::verbindungZeigen(const Verbindungsstand& stand)
+{
+    // The second column shows personal data: without the permission it cannot be chosen.
+    m_ui->Frame_SubSpalte->setEnabled(!stand.verbunden() || stand.frei(QStringLiteral("zweite Spalte der Namenslisten")));
 }
 
 void EinstellungsSeite::spalteFreigeben(bool an)

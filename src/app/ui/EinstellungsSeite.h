@@ -19,6 +19,8 @@ public:
     explicit EinstellungsSeite(const SeitenKontext& kontext, QWidget* eltern = nullptr);
     ~EinstellungsSeite() override;
 
+    void verbindungZeigen(const Verbindungsstand& stand) override;
+
     // The title picture: a file chosen, loaded as a check, stored as "UserPicture".
     void TitelbildWaehlen();
     void TitelbildLoeschen();

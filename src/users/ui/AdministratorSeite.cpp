@@ -63,7 +63,7 @@ AdministratorSeite::AdministratorSeite(const SeitenKontext& kontext, QWidget* el
     });
     connect(m_ui->cmd_Admin_KontoLoeschen, &QPushButton::clicked, this, &AdministratorSeite::KontoLoeschen);
     connect(m_ui->cmd_Admin_Kennwort, &QPushButton::clicked, this, &AdministratorSeite::KennwortAendern);
-    connect(m_ui->cmd_InfoRecht, &QPushButton::clicked, this, &AdministratorSeite::StufenErklaeren);
+    connect(m_ui->cmd_Admin_InfoRecht, &QPushButton::clicked, this, &AdministratorSeite::StufenErklaeren);
     connect(m_ui->cmd_AdminEinstellung, &QPushButton::clicked, this, &AdministratorSeite::EinstellungenSpeichern);
     connect(m_ui->cmd_Logout_Admin, &QPushButton::clicked, this, &AdministratorSeite::abmelden);
     zuruecksetzen();

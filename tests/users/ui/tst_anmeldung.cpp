@@ -192,8 +192,10 @@ void TestAnmeldung::freigabenNachStufe_data()
                               QStringLiteral("cmd_Save_Urlaubsperren"), QStringLiteral("cmd_AdminLogin")};
     QTest::newRow("1") << 1 << false << QStringList{QStringLiteral("cmd_AdminLogin")}
                        << QStringList{QStringLiteral("cmd_Save_Urlaub"), QStringLiteral("cmd_NeuSpeichern"),
-                                      QStringLiteral("Aender_NameOld")};
-    QTest::newRow("2") << 2 << true << QStringList{QStringLiteral("cmd_Save_Urlaub"), QStringLiteral("Aender_NameOld")}
+                                      QStringLiteral("Aender_NameOld"), QStringLiteral("Frame_SubSpalte")};
+    QTest::newRow("2") << 2 << true
+                       << QStringList{QStringLiteral("cmd_Save_Urlaub"), QStringLiteral("Aender_NameOld"),
+                                      QStringLiteral("Frame_SubSpalte")}
                        << QStringList{QStringLiteral("cmd_NeuSpeichern"), QStringLiteral("cmd_Save_Urlaubsperren")};
     QTest::newRow("6") << 6 << false << (alle + QStringList{QStringLiteral("Aender_NameOld")})
                        << QStringList{QStringLiteral("cmd_Admin_NeuesKonto")};
@@ -214,6 +216,16 @@ void TestAnmeldung::freigabenNachStufe()
         QVERIFY2(teil<QWidget>(*f, n)->isEnabled(), qPrintable(n));
     for (const QString& n : gesperrt)
         QVERIFY2(!teil<QWidget>(*f, n)->isEnabled(), qPrintable(n));
+
+    // "&Info" beside the database information explains the level shown there.
+    std::vector<bool> hell;
+    u.dialoge.dialogSkripte.enqueue([&](QDialog& d) {
+        for (int i = 0; i < 9; ++i)
+            hell.push_back(qobject_cast<InfoRecht*>(&d)->hell(i));
+    });
+    klick(*f, QStringLiteral("cmd_InfoRecht"));
+    QCOMPARE(u.dialoge.gezeigteDialoge.last(), QStringLiteral("InfoRecht"));
+    QCOMPARE(std::count(hell.begin(), hell.end(), true), stufe);
 }
 
 void TestAnmeldung::ersterAdministratorUndKonten()
