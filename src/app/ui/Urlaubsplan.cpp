@@ -10,6 +10,7 @@
 #include "core/Einstellungen.h"
 #include "core/Personenliste.h"
 #include "core/Uhr.h"
+#include "core/Wartung.h"
 #include "core/ui/Farbstreifen.h"
 #include "core/ui/Dialoge.h"
 #include "core/ui/Farben.h"
@@ -17,6 +18,7 @@
 #include "core/ui/Meldungen.h"
 #include "core/ui/NamensListe.h"
 #include "core/ui/Seite.h"
+#include "users/Rechte.h"
 #include "users/ui/Passwortschutz.h"
 
 #include <QAction>
@@ -164,6 +166,11 @@ void Urlaubsplan::aufbauenMenue()
     trennen->setObjectName(QStringLiteral("Menue_Logout"));
     trennen->setShortcut(Qt::Key_F3);
     connect(trennen, &QAction::triggered, this, &Urlaubsplan::Abmelden);
+    m_cmdKomplett = datei->addAction(QStringLiteral("100% Konvertieren"));
+    m_cmdKomplett->setObjectName(QStringLiteral("cmd_Komplett"));
+    m_cmdKomplett->setShortcut(Qt::Key_F4);
+    m_cmdKomplett->setVisible(false);
+    connect(m_cmdKomplett, &QAction::triggered, this, &Urlaubsplan::DatenbankKonvertieren);
 
     auto* navigation = menuBar()->addMenu(QStringLiteral("Navigation"));
     auto* seiten = new QActionGroup(this);
@@ -258,6 +265,7 @@ void Urlaubsplan::standZeigen()
     m_cmdExklusiv->setChecked(stand.exklusiv);
     m_imageExklusiv->setVisible(stand.exklusiv);
     m_cmdExklusiv->setEnabled(stand.verbunden() && stand.frei(QStringLiteral("cmd_Exklusiv")));
+    m_cmdKomplett->setVisible(stand.verbunden() && stand.konvertierungAngeboten);
     statusZeigen();
     for (Seite* s : m_seiten)
         s->verbindungZeigen(stand);
@@ -314,6 +322,13 @@ void Urlaubsplan::AnsichtLaden()
     }
     NamenSortieren(m_sortSpalte);
     m_k.zugriff.DatenbankSchliessen();
+
+    // The administrator's daily copy, without questions or messages.
+    if (m_verbindung.stand().option(Rechte::SicherungAutomatisch)) {
+        Wartung::SicherheitskopieErstellen(m_k.zugriff, m_k.einstellungen, m_k.uhr, false);
+        m_k.zugriff.FehlerbeschreibungLeeren();
+    }
+    Wartung::RoteListeBereinigen(m_k.zugriff, m_k.uhr);
 
     if (m_k.einstellungen.schalter(Tools, QStringLiteral("Check_Exklusiv"), false))
         ExklusivSetzen(true);
@@ -418,11 +433,33 @@ void Urlaubsplan::DatenbankAktivieren(int index, const QString& topTenEintrag)
     if (!geladen)
         return;
     if (const auto konvertierung = m_verbindung.konvertierungsMeldung()) {
-        // The conversion itself is offered once it exists; until then the user is at least told.
         zeigen(konvertierung);
+        DatenbankKonvertieren();
         return;
     }
     zeigen(m_verbindung.versionsMeldung(false));
+}
+
+bool Urlaubsplan::DatenbankKonvertieren()
+{
+    if (!istVerbunden())
+        return false;
+    // Every record of the file is rewritten: the user decides, also after an activation.
+    const auto antwort = m_k.dialoge.meldung(Dialoge::Symbol::Warnung, {}, Wartung::KonvertierungsFrage(),
+                                             QMessageBox::Yes | QMessageBox::No);
+    if (antwort != QMessageBox::Yes)
+        return false;
+    if (!VerbindungAuffrischen())
+        return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Wartung::Konvertierung k = Wartung::DatenbankKonvertieren(m_k.zugriff);
+    QApplication::restoreOverrideCursor();
+    // The information fields now show the new version and "100% kompatibel".
+    if (VerbindungAuffrischen())
+        m_k.zugriff.DatenbankSchliessen();
+    m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, k.bericht());
+    ErgebnisMelden(k.ok);
+    return k.ok;
 }
 
 void Urlaubsplan::DatenbankErstellen()

@@ -54,6 +54,8 @@ public:
     void DatenbankAktivieren(int index, const QString& topTenEintrag = {}) override;
     void DatenbankWechseln() override;
     void DatenbankErstellen() override;
+    // "100% Konvertieren": asks, converts the connected database and reports what changed.
+    bool DatenbankKonvertieren();
     // Releases the connection (and this workstation's lock) and resets the window.
     void Abmelden() override;
 
@@ -124,6 +126,7 @@ private:
     KlickLabel* m_imageExklusiv = nullptr;
     std::array<QLabel*, 5> m_panel{};
     QAction* m_cmdExklusiv = nullptr;
+    QAction* m_cmdKomplett = nullptr;
 
     std::vector<Seite*> m_seiten;
     std::vector<Farbstreifen*> m_streifen;
