@@ -16,6 +16,8 @@
 #include "core/Uhr.h"
 #include "persons/Personen.h"
 #include "users/Anmeldung.h"
+#include "users/Konten.h"
+#include "users/Rechte.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -121,6 +123,73 @@ Ergebnis schreibfehler(const QString& pfad, const QString& grund)
     return fehler(Dateifehler, QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(pfad, grund));
 }
 
+// What a writing command does, as its messages name it, and the level its page action needs.
+struct Aktion
+{
+    QString was;    // "Personen anlegen"
+    int stufe = 0;  // the level of the page's button
+    QString nichts; // "Es wurde nichts angelegt."
+};
+
+// The login a writing command needs, checked before anything is written, on the database the reader has
+// just opened. The time lock of the database holds first, as at every connection of the program. With a
+// user name the credentials are checked as the login dialog checks them, also on a database without
+// accounts; without one only a database without accounts lets the command run, at level 8 as
+// "(nicht vorhanden)". Then the level of the page action. The file is closed afterwards; on a refusal the
+// result carries the message, and z.login() is who writes otherwise.
+Ergebnis anmelden(DatenZugriff& z, const Uhr& uhr, const QString& pfad, const Anmeldedaten& anmeldung,
+                  const Aktion& aktion)
+{
+    if (const std::optional<Meldung> sperre = Rechte::ZeitschlossPruefen(z.kopf().AdminOptionen, uhr)) {
+        z.DatenbankSchliessen();
+        return fehler(Konten, QStringLiteral("%1 %2").arg(sperre->text, aktion.nichts));
+    }
+
+    if (!anmeldung.benutzer) {
+        Anmeldung::ZustandAktualisieren(z.login(), z.kopf());
+        z.DatenbankSchliessen();
+        if (z.AktuelleStufe() < 1) {
+            return fehler(Konten, QStringLiteral("Die Datenbank \"%1\" hat Benutzerkonten: %2 nur nach einer Anmeldung "
+                                                 "mit --user NAME (ab Stufe %3). Das Kennwort wird ohne Echo vom "
+                                                 "Terminal gelesen oder mit --password-stdin als erste Zeile der "
+                                                 "Standardeingabe. %4")
+                                      .arg(pfad, aktion.was)
+                                      .arg(aktion.stufe)
+                                      .arg(aktion.nichts));
+        }
+    } else {
+        z.DatenbankSchliessen();
+        z.login() = LoginZustand{};
+        const QString& name = *anmeldung.benutzer;
+        // An empty name would only ask whether an administrator exists: it logs nobody in.
+        const Konten::Ergebnis r = name.trimmed().isEmpty() ? Konten::Ergebnis{}
+                                                            : Konten::LoginPruefen(z, uhr, name, anmeldung.kennwort,
+                                                                                   Konten::LoginModus::Benutzer);
+        z.DatenbankSchliessen();
+        if (r.meldung) {
+            // The file could not be opened again, or the time lock began meanwhile.
+            return fehler(r.meldung->art == Meldung::Art::Information ? Konten : Dateifehler,
+                          QStringLiteral("%1 %2").arg(Anzeige::ohneSteuerzeichen(r.meldung->text), aktion.nichts));
+        }
+        if (!r.ok || z.AktuelleStufe() < 0) {
+            z.login() = LoginZustand{};
+            return fehler(Konten, QStringLiteral("Anmeldung fehlgeschlagen: Benutzername oder Kennwort ist falsch. %1")
+                                      .arg(aktion.nichts));
+        }
+    }
+
+    if (z.AktuelleStufe() < aktion.stufe) {
+        return fehler(Konten, QStringLiteral("Keine Berechtigung: %1 erfordert Stufe %2, der Benutzer \"%3\" hat "
+                                             "Stufe %4. %5")
+                                  .arg(aktion.was)
+                                  .arg(aktion.stufe)
+                                  .arg(z.login().benutzerName)
+                                  .arg(z.AktuelleStufe())
+                                  .arg(aktion.nichts));
+    }
+    return {};
+}
+
 } // namespace
 
 Ergebnis info(const QString& pfad)
@@ -218,7 +287,7 @@ Ergebnis feiertage(int jahr)
     return erfolg(text);
 }
 
-Ergebnis importieren(const QString& pfad, const QString& jsonDatei)
+Ergebnis importieren(const QString& pfad, const QString& jsonDatei, const Anmeldedaten& anmeldung)
 {
     QFile datei(jsonDatei);
     if (!datei.open(QIODevice::ReadOnly)) {
@@ -227,10 +296,10 @@ Ergebnis importieren(const QString& pfad, const QString& jsonDatei)
             QStringLiteral("Die Personendatei \"%1\" kann nicht gelesen werden: %2. Es wurde nichts angelegt.")
                 .arg(jsonDatei, datei.errorString()));
     }
-    return personenAnlegen(pfad, datei.readAll());
+    return personenAnlegen(pfad, datei.readAll(), anmeldung);
 }
 
-Ergebnis personenAnlegen(const QString& pfad, const QByteArray& json)
+Ergebnis personenAnlegen(const QString& pfad, const QByteArray& json, const Anmeldedaten& anmeldung)
 {
     const PersonenImport::Pruefung pruefung = PersonenImport::pruefen(json);
     if (!pruefung.fehler.isEmpty())
@@ -240,17 +309,13 @@ Ergebnis personenAnlegen(const QString& pfad, const QByteArray& json)
     if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
         return e;
     DatenZugriff& z = leser.zugriff();
-    // Creating persons needs level 6; the tool logs nobody in, so only a database without accounts lets it.
-    Anmeldung::ZustandAktualisieren(z.login(), z.kopf());
-    if (z.AktuelleStufe() < 6) {
-        z.DatenbankSchliessen();
-        return fehler(Konten, QStringLiteral("Die Datenbank \"%1\" hat Benutzerkonten; Personen anlegen darf nur "
-                                             "ein angemeldeter Benutzer ab Stufe 6, und tavinor-cli meldet niemanden "
-                                             "an. Es wurde nichts angelegt.")
-                                  .arg(pfad));
-    }
-
     const SystemUhr uhr;
+    // "Speichern" of the new-person page needs level 6.
+    if (Ergebnis e = anmelden(z, uhr, pfad, anmeldung,
+                              {QStringLiteral("Personen anlegen"), 6, QStringLiteral("Es wurde nichts angelegt.")});
+        e.code != Erfolg)
+        return e;
+
     QJsonArray angelegt;
     QJsonArray abgelehnt;
     Ergebnis ergebnis;
@@ -292,20 +357,32 @@ Ergebnis personenAnlegen(const QString& pfad, const QByteArray& json)
     return ergebnis;
 }
 
-Ergebnis antragStellen(const QString& pfad, const Antragsangaben& angaben)
+Ergebnis antragStellen(const QString& pfad, const Antragsangaben& angaben, const Anmeldedaten& anmeldung)
 {
     Leser leser(pfad);
     if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
         return e;
     DatenZugriff& z = leser.zugriff();
-    // Saving requests needs level 2; the tool logs nobody in, so only a database without accounts lets it.
-    Anmeldung::ZustandAktualisieren(z.login(), z.kopf());
-    if (!Antraege::DarfSpeichern(z.AktuelleStufe())) {
-        z.DatenbankSchliessen();
-        return fehler(Konten, QStringLiteral("Die Datenbank \"%1\" hat Benutzerkonten; Anträge speichern darf nur "
-                                             "ein angemeldeter Benutzer ab Stufe 2, und tavinor-cli meldet niemanden "
-                                             "an. Es wurde nichts gespeichert.")
-                                  .arg(pfad));
+    const SystemUhr uhr;
+    const QString nichts = QStringLiteral("Es wurde nichts gespeichert.");
+    // "Übernehmen" of the vacation and leave pages needs level 2 (Antraege::DarfSpeichern).
+    if (Ergebnis e = anmelden(z, uhr, pfad, anmeldung, {QStringLiteral("Anträge speichern"), 2, nichts});
+        e.code != Erfolg)
+        return e;
+    Q_ASSERT(Antraege::DarfSpeichern(z.AktuelleStufe()));
+    // The box "genehmigt" as the page enables it, by the header the login has just read.
+    if (angaben.genehmigt && !Antraege::DarfGenehmigen(z.AktuelleStufe(), z.kopf())) {
+        return fehler(Konten, QStringLiteral("Keine Berechtigung: einen genehmigten Eintrag speichern erfordert Stufe "
+                                             "6, solange die Einstellung \"Genehmigungen nur ab Stufe 6 setzen\" an "
+                                             "ist; der Benutzer \"%1\" hat Stufe %2. %3")
+                                  .arg(z.login().benutzerName)
+                                  .arg(z.AktuelleStufe())
+                                  .arg(nichts));
+    }
+    // The save works on the open file, as the page's connection refresh leaves it.
+    if (const DatenZugriff::OeffnenErgebnis offen = z.DatenbankOeffnen(); !offen.ok()) {
+        return fehler(Dateifehler, QStringLiteral("Die Datenbank \"%1\" kann nicht mehr geöffnet werden: %2")
+                                       .arg(pfad, Anzeige::ohneSteuerzeichen(offen.meldung)));
     }
 
     const Antragsart& art = angaben.freistellung ? Antragsart::freistellung() : Antragsart::urlaub();
@@ -316,7 +393,7 @@ Ergebnis antragStellen(const QString& pfad, const Antragsangaben& angaben)
     neu.text = angaben.notiz;
     neu.genehmigt = angaben.genehmigt;
     const Antraege::Angefuegt r = Antraege::EintragAnfuegen(z, art, angaben.name, neu, angaben.nichtArbeitstageBeachten,
-                                                            SystemUhr(), z.arbeitsplatz().Windowsbenutzer());
+                                                            uhr, z.login().benutzerName);
     switch (r.status) {
     case Antraege::Status::Ok:
         break;

@@ -3,6 +3,7 @@
 
 #include "Anzeige.h"
 #include "Befehle.h"
+#include "Kennworteingabe.h"
 
 #include "absences/Antragsliste.h"
 #include "calendar/Feiertage.h"
@@ -50,7 +51,7 @@ QString hilfetext()
                "                      der INI-Datei in TAVINOR_EINSTELLUNGEN, wenn gesetzt.\n"
                "  holidays JAHR       die Bundesfeiertage, die \"Feiertage (BRD) suchen\" für JAHR (%4 bis %5)\n"
                "                      einträgt, in ihrer festen Reihenfolge\n"
-               "  import DATEI PERSONEN.json\n"
+               "  import DATEI PERSONEN.json [--user NAME [--password-stdin]]\n"
                "                      legt Personen an wie die Seite \"Erstaufnahme\". PERSONEN.json ist eine\n"
                "                      Liste von Objekten mit den Schlüsseln, die \"person\" ausgibt, beliebig\n"
                "                      vielen davon; was fehlt, erhält den Wert einer neuen Person.\n"
@@ -74,6 +75,7 @@ QString hilfetext()
                "                      zurück, bevor etwas geschrieben wird.\n"
                "  request DATEI --person NAME --kind vacation|leave --from TT.MM.JJJJ [--to TT.MM.JJJJ]\n"
                "          [--days N] [--approved] [--note TEXT] [--no-working on|off]\n"
+               "          [--user NAME [--password-stdin]]\n"
                "                      trägt einen Urlaubsantrag (vacation) oder eine Freistellung (leave) in den\n"
                "                      ersten freien der 30 Einträge der Person ein (frei: ohne Beginn), wie\n"
                "                      \"Übernehmen\" der Seite ihn speichert: mit der Prüfung gegen die\n"
@@ -85,10 +87,26 @@ QString hilfetext()
                "                      gibt sie vor (Dezimalkomma oder -punkt: \"2,5\"). --approved setzt\n"
                "                      \"genehmigt\"; --note ist die Kostenstelle (Urlaub) oder der Grund\n"
                "                      (Freistellung), gekürzt auf 20 Zeichen. Gestempelt werden LetzteAenderung\n"
-               "                      (jetzt) und LetzterBenutzer (der Benutzer des Betriebssystems).\n"
+               "                      (jetzt) und LetzterBenutzer (der angemeldete Benutzer, siehe unten).\n"
                "                      Ausgabe: {\"Person\", \"Art\", \"Eintrag\" (ab 0), \"Nr\" (ab 1, wie die\n"
                "                      Seite zählt), \"Von\", \"Bis\", \"Tage\", \"Genehmigt\", \"Notiz\"}.\n"
                "  help                diese Hilfe\n"
+               "\n"
+               "Benutzerkonten:\n"
+               "  Hat die Datenbank Benutzerkonten (einer der 20 Benutzer ist belegt), schreiben import und request\n"
+               "  nur nach einer Anmeldung mit --user NAME und nur ab der Stufe, die ihre Seite im Programm verlangt:\n"
+               "  import (Personen anlegen) ab Stufe 6, request ab Stufe 2, mit --approved ab Stufe 6 oder, solange\n"
+               "  die Einstellung \"Genehmigungen nur ab Stufe 6 setzen\" aus ist, ab Stufe 2. Der Administrator hat\n"
+               "  Stufe 10. Der Name gilt ohne Unterschied von Groß- und Kleinschreibung, das Kennwort genau.\n"
+               "  Das Kennwort ist nie ein Argument (die Prozessliste sieht jeder): tavinor-cli liest es ohne Echo\n"
+               "  vom Terminal oder mit --password-stdin als erste Zeile der Standardeingabe (ohne \"\\n\" bzw.\n"
+               "  \"\\r\\n\"). Ohne Terminal und ohne --password-stdin bricht der Befehl ab, statt zu warten.\n"
+               "  Ohne Benutzerkonten schreiben beide ohne Anmeldung als \"(nicht vorhanden)\"; ein angegebenes\n"
+               "  --user wird auch dort geprüft (der Administrator hat Stufe 10). LetzterBenutzer der Einträge und\n"
+               "  des Kopfes ist der angemeldete Name in Großbuchstaben, ohne Anmeldung \"(nicht vorhanden)\". Das\n"
+               "  Zeitschloss der Datenbank (Bearbeiten nur von 6:00 bis 16:00 Uhr) gilt wie im Programm.\n"
+               "  info, persons, person, count und holidays lesen nur und brauchen keine Anmeldung; create und demo\n"
+               "  legen neue Dateien an und bleiben ohne Anmeldung.\n"
                "\n"
                "create und demo ersetzen eine vorhandene Datei. info, persons, person, create, demo, import und\n"
                "request geben JSON aus (UTF-8); Kennwörter und reservierte Felder werden nie ausgegeben, ein leeres\n"
@@ -99,13 +117,15 @@ QString hilfetext()
                "Rückgabewerte:\n"
                "  0  Erfolg\n"
                "  1  falscher Aufruf: unbekannter Befehl, fehlende Angaben, ungültige Optionen oder Werte;\n"
-               "     import: Personendatei nicht lesbar oder ungültig, nichts wurde angelegt\n"
+               "     import: Personendatei nicht lesbar oder ungültig, nichts wurde angelegt;\n"
+               "     --user: die Standardeingabe ist kein Terminal und --password-stdin fehlt, oder kein Kennwort\n"
                "  2  Datei fehlt, ist kürzer als 10104 Bytes, nicht lesbar, exklusiv gesperrt oder nicht schreibbar\n"
                "  3  person, count, request: keine Person mit diesem Namen\n"
                "  4  import: mindestens ein Eintrag wurde abgelehnt, die übrigen sind angelegt;\n"
                "     request: der Eintrag fällt in eine Urlaubssperre, oder kein Eintrag ist frei;\n"
                "     es wurde nichts geschrieben\n"
-               "  5  import, request: die Datenbank hat Benutzerkonten; tavinor-cli meldet niemanden an\n")
+               "  5  import, request: die Datenbank hat Benutzerkonten und --user fehlt, die Anmeldung ist\n"
+               "     fehlgeschlagen, die Stufe reicht nicht, oder das Zeitschloss sperrt; nichts wurde geschrieben\n")
         .arg(DemoDatenbank::MaxPersonen)
         .arg(DemoDatenbank::MinJahr)
         .arg(DemoDatenbank::MaxJahr)
@@ -123,6 +143,9 @@ struct Befehl
 };
 
 const QString Datei = QStringLiteral("die Datei");
+// The login of the writing commands; there is no option that takes the password itself.
+const QString Benutzer = QStringLiteral("--user");
+const QString KennwortStdin = QStringLiteral("--password-stdin");
 
 const QList<Befehl>& befehle()
 {
@@ -140,12 +163,12 @@ const QList<Befehl>& befehle()
          {QStringLiteral("--person"), QStringLiteral("--from"), QStringLiteral("--to"), QStringLiteral("--no-working")},
          {QStringLiteral("--sick")}},
         {QStringLiteral("holidays"), {QStringLiteral("das Jahr")}, {}, {}},
-        {QStringLiteral("import"), {Datei, QStringLiteral("die Personendatei (JSON)")}, {}, {}},
+        {QStringLiteral("import"), {Datei, QStringLiteral("die Personendatei (JSON)")}, {Benutzer}, {KennwortStdin}},
         {QStringLiteral("request"),
          {Datei},
          {QStringLiteral("--person"), QStringLiteral("--kind"), QStringLiteral("--from"), QStringLiteral("--to"),
-          QStringLiteral("--days"), QStringLiteral("--note"), QStringLiteral("--no-working")},
-         {QStringLiteral("--approved")}},
+          QStringLiteral("--days"), QStringLiteral("--note"), QStringLiteral("--no-working"), Benutzer},
+         {QStringLiteral("--approved"), KennwortStdin}},
     };
     return liste;
 }
@@ -197,6 +220,12 @@ Aufruf zerlegen(const QStringList& argumente)
                 throw Bedienfehler(QStringLiteral("Die Option %1 hat keinen Wert.").arg(option));
             aufruf.optionen.insert(option, QString());
             continue;
+        }
+        if (option == QStringLiteral("--password")) {
+            // Whatever follows is not repeated: it may be the password.
+            throw Bedienfehler(QStringLiteral("Die Option --password gibt es nicht: ein Kennwort als Argument sieht "
+                                              "jeder in der Prozessliste. tavinor-cli liest es nach --user NAME ohne "
+                                              "Echo vom Terminal oder mit --password-stdin aus der Standardeingabe."));
         }
         if (!aufruf.befehl->optionen.contains(option))
             throw Bedienfehler(QStringLiteral("Unbekannte Option \"%1\" für den Befehl %2.").arg(option, name));
@@ -278,6 +307,37 @@ bool nichtArbeitstageBeachten(const Aufruf& aufruf)
     throw Bedienfehler(QStringLiteral("Ungültiger Wert \"%1\" für %2: erlaubt ist on oder off.").arg(wert, option));
 }
 
+// `--user` and its password, read once every other argument has been checked. Without --user nobody logs in.
+Befehle::Anmeldedaten anmeldedaten(const Aufruf& a)
+{
+    const bool ausStandardeingabe = a.optionen.contains(KennwortStdin);
+    if (!a.optionen.contains(Benutzer)) {
+        if (ausStandardeingabe)
+            throw Bedienfehler(QStringLiteral("Die Option --password-stdin gilt nur zusammen mit --user NAME."));
+        return {};
+    }
+    Befehle::Anmeldedaten anmeldung;
+    anmeldung.benutzer = a.optionen.value(Benutzer);
+    if (anmeldung.benutzer->trimmed().isEmpty())
+        throw Bedienfehler(QStringLiteral("Der Benutzername für --user ist leer."));
+
+    Kennworteingabe::Ergebnis eingabe;
+    if (ausStandardeingabe) {
+        eingabe = Kennworteingabe::ausStandardeingabe();
+    } else if (Kennworteingabe::standardeingabeIstTerminal()) {
+        eingabe = Kennworteingabe::vomTerminal(
+            QStringLiteral("Kennwort für %1: ").arg(Anzeige::ohneSteuerzeichen(*anmeldung.benutzer)));
+    } else {
+        throw Bedienfehler(QStringLiteral("Das Kennwort für --user wird ohne Echo vom Terminal gelesen, aber die "
+                                          "Standardeingabe ist kein Terminal. Mit --password-stdin wird es als erste "
+                                          "Zeile der Standardeingabe gelesen."));
+    }
+    if (!eingabe.kennwort)
+        throw Bedienfehler(eingabe.fehler);
+    anmeldung.kennwort = *eingabe.kennwort;
+    return anmeldung;
+}
+
 Befehle::Ergebnis zaehlen(const Aufruf& a)
 {
     const QString name = pflichtOption(a, QStringLiteral("--person"));
@@ -336,7 +396,7 @@ Befehle::Ergebnis antrag(const Aufruf& a)
     angaben.genehmigt = a.optionen.contains(QStringLiteral("--approved"));
     angaben.notiz = a.optionen.value(QStringLiteral("--note"));
     angaben.nichtArbeitstageBeachten = nichtArbeitstageBeachten(a);
-    return Befehle::antragStellen(a.positionen.first(), angaben);
+    return Befehle::antragStellen(a.positionen.first(), angaben, anmeldedaten(a));
 }
 
 Befehle::Ergebnis feiertage(const Aufruf& a)
@@ -370,7 +430,7 @@ Befehle::Ergebnis ausfuehren(const Aufruf& a)
     if (befehl == QStringLiteral("holidays"))
         return feiertage(a);
     if (befehl == QStringLiteral("import"))
-        return Befehle::importieren(datei, a.positionen.at(1));
+        return Befehle::importieren(datei, a.positionen.at(1), anmeldedaten(a));
     if (befehl == QStringLiteral("request"))
         return antrag(a);
 
