@@ -10,15 +10,18 @@
 #include "core/Arbeitsplatz.h"
 #include "core/DatenZugriff.h"
 #include "core/DemoDatenbank.h"
+#include "core/Einstellungen.h"
 #include "core/Kodierung.h"
 #include "core/NeueDatenbank.h"
 #include "core/Personenliste.h"
 #include "core/Uhr.h"
+#include "core/Wartung.h"
 #include "persons/Personen.h"
 #include "users/Anmeldung.h"
 #include "users/Konten.h"
 #include "users/Rechte.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -416,6 +419,50 @@ Ergebnis antragStellen(const QString& pfad, const Antragsangaben& angaben, const
         {QStringLiteral("Tage"), a.tage},
         {QStringLiteral("Genehmigt"), a.genehmigt},
         {QStringLiteral("Notiz"), a.text}}));
+}
+
+Ergebnis sicherheitskopie(const QString& pfad, const Anmeldedaten& anmeldung)
+{
+    Leser leser(pfad);
+    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
+        return e;
+    DatenZugriff& z = leser.zugriff();
+    const SystemUhr uhr;
+    const QString nichts = QStringLiteral("Es wurde keine Kopie erstellt.");
+    if (Ergebnis e = anmelden(z, uhr, pfad, anmeldung, {QStringLiteral("Sicherheitskopie erzeugen"), 1, nichts});
+        e.code != Erfolg)
+        return e;
+    Einstellungen einstellungen;
+    if (!Wartung::SicherheitskopieErstellen(z, einstellungen, uhr, true)) {
+        return fehler(Dateifehler, QStringLiteral("Die Sicherheitskopie von \"%1\" ist fehlgeschlagen: %2 Eine "
+                                                  "vorhandene Kopie bleibt unverändert.")
+                                       .arg(pfad, Anzeige::ohneSteuerzeichen(z.Fehlerbeschreibung())));
+    }
+    Ergebnis e;
+    e.text = QDir::toNativeSeparators(Wartung::KopieName(z.DatenbankPfad())) + u'\n';
+    return e;
+}
+
+Ergebnis konvertieren(const QString& pfad, const Anmeldedaten& anmeldung)
+{
+    Leser leser(pfad);
+    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
+        return e;
+    DatenZugriff& z = leser.zugriff();
+    const SystemUhr uhr;
+    if (Ergebnis e = anmelden(z, uhr, pfad, anmeldung,
+                              {QStringLiteral("Konvertieren"), 1, QStringLiteral("Es wurde nichts geändert.")});
+        e.code != Erfolg)
+        return e;
+    const Wartung::Konvertierung k = Wartung::DatenbankKonvertieren(z);
+    Ergebnis e;
+    e.text = k.aenderungen.join(u'\n') + u'\n';
+    if (!k.ok) {
+        e.code = Dateifehler;
+        e.fehler = QStringLiteral("Fehler beim Konvertieren von \"%1\": %2")
+                       .arg(pfad, Anzeige::ohneSteuerzeichen(z.Fehlerbeschreibung()));
+    }
+    return e;
 }
 
 } // namespace Befehle

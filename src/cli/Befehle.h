@@ -71,6 +71,13 @@ Ergebnis personenAnlegen(const QString& pfad, const QByteArray& json, const Anme
 // Antraege::DarfGenehmigen asks.
 Ergebnis antragStellen(const QString& pfad, const Antragsangaben& angaben, const Anmeldedaten& anmeldung = {});
 
+// The safety copy "Sicherheitskopie von NAME" beside the database, as the button of the database page makes
+// it (the old copy is replaced only by a complete new one); prints its path. Level 1 needed.
+Ergebnis sicherheitskopie(const QString& pfad, const Anmeldedaten& anmeldung = {});
+// "100% Konvertieren" without its question: brings an older file to the current layout and prints the change
+// list, one line each. Level 1 needed.
+Ergebnis konvertieren(const QString& pfad, const Anmeldedaten& anmeldung = {});
+
 // The writing commands stamp the records and the header's LetzterBenutzer with the logged-in name:
 // the upper-cased user name, or "(nicht vorhanden)" on a database without accounts. No command ever
 // prints a password.

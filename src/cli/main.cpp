@@ -90,18 +90,28 @@ QString hilfetext()
                "                      (jetzt) und LetzterBenutzer (der angemeldete Benutzer, siehe unten).\n"
                "                      Ausgabe: {\"Person\", \"Art\", \"Eintrag\" (ab 0), \"Nr\" (ab 1, wie die\n"
                "                      Seite zählt), \"Von\", \"Bis\", \"Tage\", \"Genehmigt\", \"Notiz\"}.\n"
+               "  backup DATEI [--user NAME [--password-stdin]]\n"
+               "                      erstellt die Sicherheitskopie wie \"Sicherheitskopie erzeugen\": die Datei\n"
+               "                      \"Sicherheitskopie von NAME\" im Ordner der Datenbank. Eine vorhandene Kopie\n"
+               "                      wird erst ersetzt, wenn die neue vollständig geschrieben ist. Gibt den Pfad\n"
+               "                      der Kopie aus.\n"
+               "  convert DATEI [--user NAME [--password-stdin]]\n"
+               "                      bringt eine Datenbank einer älteren Version auf den aktuellen Stand wie\n"
+               "                      \"100% Konvertieren\" (ohne Rückfrage) und gibt die Liste der Änderungen aus,\n"
+               "                      eine je Zeile.\n"
                "  help                diese Hilfe\n"
                "\n"
                "Benutzerkonten:\n"
-               "  Hat die Datenbank Benutzerkonten (einer der 20 Benutzer ist belegt), schreiben import und request\n"
-               "  nur nach einer Anmeldung mit --user NAME und nur ab der Stufe, die ihre Seite im Programm verlangt:\n"
-               "  import (Personen anlegen) ab Stufe 6, request ab Stufe 2, mit --approved ab Stufe 6 oder, solange\n"
+               "  Hat die Datenbank Benutzerkonten (einer der 20 Benutzer ist belegt), arbeiten import, request,\n"
+               "  backup und convert nur nach einer Anmeldung mit --user NAME und nur ab der Stufe, die ihre Aktion\n"
+               "  im Programm verlangt: import (Personen anlegen) ab Stufe 6, request ab Stufe 2, backup und convert\n"
+               "  ab Stufe 1, request mit --approved ab Stufe 6 oder, solange\n"
                "  die Einstellung \"Genehmigungen nur ab Stufe 6 setzen\" aus ist, ab Stufe 2. Der Administrator hat\n"
                "  Stufe 10. Der Name gilt ohne Unterschied von Groß- und Kleinschreibung, das Kennwort genau.\n"
                "  Das Kennwort ist nie ein Argument (die Prozessliste sieht jeder): tavinor-cli liest es ohne Echo\n"
                "  vom Terminal oder mit --password-stdin als erste Zeile der Standardeingabe (ohne \"\\n\" bzw.\n"
                "  \"\\r\\n\"). Ohne Terminal und ohne --password-stdin bricht der Befehl ab, statt zu warten.\n"
-               "  Ohne Benutzerkonten schreiben beide ohne Anmeldung als \"(nicht vorhanden)\"; ein angegebenes\n"
+               "  Ohne Benutzerkonten arbeiten sie ohne Anmeldung als \"(nicht vorhanden)\"; ein angegebenes\n"
                "  --user wird auch dort geprüft (der Administrator hat Stufe 10). LetzterBenutzer der Einträge und\n"
                "  des Kopfes ist der angemeldete Name in Großbuchstaben, ohne Anmeldung \"(nicht vorhanden)\". Das\n"
                "  Zeitschloss der Datenbank (Bearbeiten nur von 6:00 bis 16:00 Uhr) gilt wie im Programm.\n"
@@ -119,12 +129,13 @@ QString hilfetext()
                "  1  falscher Aufruf: unbekannter Befehl, fehlende Angaben, ungültige Optionen oder Werte;\n"
                "     import: Personendatei nicht lesbar oder ungültig, nichts wurde angelegt;\n"
                "     --user: die Standardeingabe ist kein Terminal und --password-stdin fehlt, oder kein Kennwort\n"
-               "  2  Datei fehlt, ist kürzer als 10104 Bytes, nicht lesbar, exklusiv gesperrt oder nicht schreibbar\n"
+               "  2  Datei fehlt, ist kürzer als 10104 Bytes, nicht lesbar, exklusiv gesperrt oder nicht schreibbar;\n"
+               "     backup: die Kopie konnte nicht geschrieben werden (eine vorhandene bleibt unverändert)\n"
                "  3  person, count, request: keine Person mit diesem Namen\n"
                "  4  import: mindestens ein Eintrag wurde abgelehnt, die übrigen sind angelegt;\n"
                "     request: der Eintrag fällt in eine Urlaubssperre, oder kein Eintrag ist frei;\n"
                "     es wurde nichts geschrieben\n"
-               "  5  import, request: die Datenbank hat Benutzerkonten und --user fehlt, die Anmeldung ist\n"
+               "  5  import, request, backup, convert: die Datenbank hat Benutzerkonten und --user fehlt, die Anmeldung ist\n"
                "     fehlgeschlagen, die Stufe reicht nicht, oder das Zeitschloss sperrt; nichts wurde geschrieben\n")
         .arg(DemoDatenbank::MaxPersonen)
         .arg(DemoDatenbank::MinJahr)
@@ -164,6 +175,8 @@ const QList<Befehl>& befehle()
          {QStringLiteral("--sick")}},
         {QStringLiteral("holidays"), {QStringLiteral("das Jahr")}, {}, {}},
         {QStringLiteral("import"), {Datei, QStringLiteral("die Personendatei (JSON)")}, {Benutzer}, {KennwortStdin}},
+        {QStringLiteral("backup"), {Datei}, {Benutzer}, {KennwortStdin}},
+        {QStringLiteral("convert"), {Datei}, {Benutzer}, {KennwortStdin}},
         {QStringLiteral("request"),
          {Datei},
          {QStringLiteral("--person"), QStringLiteral("--kind"), QStringLiteral("--from"), QStringLiteral("--to"),
@@ -433,6 +446,10 @@ Befehle::Ergebnis ausfuehren(const Aufruf& a)
         return Befehle::importieren(datei, a.positionen.at(1), anmeldedaten(a));
     if (befehl == QStringLiteral("request"))
         return antrag(a);
+    if (befehl == QStringLiteral("backup"))
+        return Befehle::sicherheitskopie(datei, anmeldedaten(a));
+    if (befehl == QStringLiteral("convert"))
+        return Befehle::konvertieren(datei, anmeldedaten(a));
 
     const auto anzahl = ganzeZahl(a, QStringLiteral("--persons"), 25, 0, DemoDatenbank::MaxPersonen);
     const auto seed = ganzeZahl(a, QStringLiteral("--seed"), 1, 0, 4294967295LL);

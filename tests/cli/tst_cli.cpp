@@ -1,3 +1,5 @@
+#include "Testdatenbank.h"
+
 #include "core/Arbeitsplatz.h"
 #include "core/Crypto.h"
 #include "core/DemoDatenbank.h"
@@ -6,6 +8,7 @@
 #include "core/NeueDatenbank.h"
 #include "core/Satzfelder.h"
 #include "core/Uhr.h"
+#include "core/Version.h"
 
 #include <QDir>
 #include <QFile>
@@ -1310,6 +1313,58 @@ private slots:
             const PersonDatensatz anna = annaAus(nachher);
             QCOMPARE(anna.UrlaubVon[0], tag("07.06.2024"));
             QCOMPARE(Crypto::Klartext(anna.LetzterBenutzer), stempel);
+        }
+    }
+
+    // backup and convert go through the same login as the other writing commands.
+    void wartungsbefehle_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<QString>("konten");
+        QTest::addColumn<QStringList>("optionen");
+        QTest::addColumn<QByteArray>("eingabe");
+        QTest::addColumn<int>("code");
+        const QStringList lehrling = {QStringLiteral("--user"), QStringLiteral("lehrling"),
+                                      QStringLiteral("--password-stdin")};
+        for (const char* befehl : {"backup", "convert"}) {
+            const QString b = QLatin1String(befehl);
+            QTest::addRow("%s ohne Konten", befehl) << b << "keine" << QStringList() << QByteArray() << 0;
+            QTest::addRow("%s ohne Anmeldung", befehl) << b << "Benutzer" << QStringList() << QByteArray() << 5;
+            QTest::addRow("%s ab Stufe 1", befehl) << b << "Benutzer" << lehrling << QByteArray("azubi\n") << 0;
+            QTest::addRow("%s falsches Kennwort", befehl) << b << "Benutzer" << lehrling << QByteArray("Azubi\n") << 5;
+        }
+    }
+
+    void wartungsbefehle()
+    {
+        QFETCH(QString, befehl);
+        QFETCH(QString, konten);
+        QFETCH(QStringList, optionen);
+        QFETCH(QByteArray, eingabe);
+        QFETCH(int, code);
+        const QString datei = kontenDatenbank(konten);
+        const QString kopie = pfad(QStringLiteral("Sicherheitskopie von zaehlen.upd"));
+        QFile::remove(kopie);
+        // A file of an older version.
+        QVERIFY(testdatenbank::kopfAendern(datei, [](KopfDatensatz& k) { k.VersionMajor = 0; }));
+        const QByteArray vorher = lesen(datei);
+
+        const Lauf lauf = starten(QStringList{befehl, datei} + optionen, eingabe);
+        QCOMPARE(lauf.code, code);
+        if (code != 0) {
+            QVERIFY(lauf.ausgabe.isEmpty());
+            QCOMPARE(lesen(datei), vorher);
+            QVERIFY(!QFile::exists(kopie));
+            return;
+        }
+        if (befehl == QStringLiteral("backup")) {
+            QCOMPARE(lauf.ausgabe, QDir::toNativeSeparators(kopie).toUtf8() + '\n');
+            QCOMPARE(lesen(kopie), vorher);
+            QCOMPARE(lesen(datei), vorher);
+        } else {
+            QCOMPARE(lauf.ausgabe, QByteArray("- Abgleich zur aktuellen Version\n"));
+            QCOMPARE(int(satzfelder::kopfLesen(lesen(datei)).VersionMajor), version::Major);
+            QCOMPARE(lesen(datei).mid(19780), vorher.mid(19780));
         }
     }
 
