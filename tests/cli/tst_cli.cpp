@@ -664,7 +664,10 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("request: der Eintrag fällt in eine Urlaubssperre")));
         QVERIFY(text.contains(QStringLiteral("import DATEI PERSONEN.json [--user NAME [--password-stdin]]")));
         QVERIFY(text.contains(QStringLiteral("[--user NAME [--password-stdin]]\n                      trägt")));
-        QVERIFY(text.contains(QStringLiteral("5  import, request: die Datenbank hat Benutzerkonten und --user fehlt")));
+        QVERIFY(text.contains(
+            QStringLiteral("5  import, request, backup, convert: die Datenbank hat Benutzerkonten und --user fehlt")));
+        QVERIFY(text.contains(QStringLiteral("backup DATEI [--user NAME [--password-stdin]]")));
+        QVERIFY(text.contains(QStringLiteral("convert DATEI [--user NAME [--password-stdin]]")));
         QVERIFY(!text.contains(QStringLiteral("--password ")));
     }
 
