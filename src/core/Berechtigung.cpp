@@ -15,10 +15,20 @@ bool pruefen(DatenZugriff& zugriff, int stufe)
         zugriff.FehlerMerken(
             QStringLiteral("Keine Berechtigung: melden Sie sich zuerst an (erforderlich ist Stufe %1).").arg(stufe));
     } else {
-        zugriff.FehlerMerken(QStringLiteral("Keine Berechtigung: diese Aktion erfordert Stufe %1, angemeldet ist Stufe %2.")
-                                 .arg(stufe)
-                                 .arg(aktuell));
+        zugriff.FehlerMerken(
+            QStringLiteral("Keine Berechtigung: diese Aktion erfordert Stufe %1, angemeldet ist Stufe %2.")
+                .arg(stufe)
+                .arg(aktuell));
     }
+    return false;
+}
+
+bool persoenlicheDatenPruefen(DatenZugriff& zugriff)
+{
+    if (zugriff.AktuelleStufe() >= 1 && zugriff.login().persoenlicheDaten)
+        return true;
+    zugriff.FehlerMerken(
+        QStringLiteral("Keine Berechtigung: diese Aktion erfordert die Einsicht in persönliche Daten."));
     return false;
 }
 

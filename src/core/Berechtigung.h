@@ -12,4 +12,8 @@ constexpr int Administrator = 10;
 // action needs and the result is false; nothing is opened or written.
 bool pruefen(DatenZugriff& zugriff, int stufe);
 
+// True when the login may see personal data (birthdays, dates of joining). Otherwise Fehlerbeschreibung says
+// so and the result is false.
+bool persoenlicheDatenPruefen(DatenZugriff& zugriff);
+
 } // namespace Berechtigung

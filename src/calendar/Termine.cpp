@@ -1,0 +1,257 @@
+#include "Termine.h"
+
+#include "core/Berechtigung.h"
+#include "core/Crypto.h"
+#include "core/DatenZugriff.h"
+#include "core/Kodierung.h"
+#include "core/Satzfelder.h"
+#include "core/Uhr.h"
+
+#include <QByteArrayView>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace Termine {
+
+namespace {
+
+std::vector<Feld<PersonDatensatz>> auswahl(std::initializer_list<QByteArrayView> namen)
+{
+    std::vector<Feld<PersonDatensatz>> felder;
+    for (const auto& f : satzfelder::personFelder()) {
+        if (std::find(namen.begin(), namen.end(), QByteArrayView(f.name)) != namen.end())
+            felder.push_back(f);
+    }
+    return felder;
+}
+
+// A scan first reads the name and the dates; the messages only of records that have something to show.
+const std::vector<Feld<PersonDatensatz>>& datumsFelder()
+{
+    static const auto felder = auswahl({"Name", "TerminDatum"});
+    return felder;
+}
+
+const std::vector<Feld<PersonDatensatz>>& nachrichtFelder()
+{
+    static const auto felder = auswahl({"TerminNachricht"});
+    return felder;
+}
+
+bool offen(DatenZugriff& zugriff)
+{
+    if (zugriff.istOffen())
+        return true;
+    zugriff.FehlerMerken(QStringLiteral("Die Datenbank ist nicht geöffnet."));
+    return false;
+}
+
+// The record of the person called `name`, read whole; 0 when nobody carries the name, -1 on a read error.
+int finden(DatenZugriff& zugriff, const QString& name)
+{
+    const QString vorher = zugriff.Fehlerbeschreibung();
+    const int satz = zugriff.PersonSuchen(kodierung::trimmen(name));
+    if (satz == 0 && zugriff.Fehlerbeschreibung() != vorher)
+        return -1;
+    return satz;
+}
+
+void freigeben(PersonDatensatz& p, std::size_t i)
+{
+    p.TerminDatum[i] = kodierung::leeresDatum();
+    p.TerminNachricht[i].clear();
+}
+
+void stempeln(DatenZugriff& zugriff, const Uhr& uhr)
+{
+    PersonDatensatz& p = zugriff.person();
+    p.LetzteAenderung = uhr.jetzt();
+    p.LetzterBenutzer = Crypto::Verschluesseln(zugriff.login().benutzerName);
+}
+
+bool kopfStempeln(DatenZugriff& zugriff)
+{
+    // Read right before writing: another workstation may have changed the header since the refresh.
+    if (!zugriff.KopfLesen())
+        return false;
+    zugriff.kopf().LetzterBenutzer = Crypto::Verschluesseln(zugriff.login().benutzerName);
+    return zugriff.KopfSchreiben();
+}
+
+template <class Passt> std::vector<Termin> sammeln(DatenZugriff& zugriff, Passt passt)
+{
+    std::vector<Termin> liste;
+    const int anzahl = zugriff.istOffen() ? zugriff.AnzahlSaetze() : 0;
+    for (int satz = 2; satz <= anzahl; ++satz) {
+        if (!zugriff.PersonFelderLesen(satz, datumsFelder()))
+            break;
+        const PersonDatensatz& p = zugriff.listenPerson();
+        std::array<bool, Anzahl> treffer{};
+        bool irgendeiner = false;
+        for (std::size_t i = 0; i < treffer.size(); ++i) {
+            treffer[i] = !kodierung::istLeer(p.TerminDatum[i]) && passt(p.TerminDatum[i]);
+            irgendeiner = irgendeiner || treffer[i];
+        }
+        if (!irgendeiner)
+            continue;
+        if (!zugriff.PersonFelderLesen(satz, nachrichtFelder()))
+            break;
+        const QString name = Crypto::Klartext(p.Name);
+        for (std::size_t i = 0; i < treffer.size(); ++i) {
+            if (treffer[i])
+                liste.push_back({name, p.TerminDatum[i], Crypto::Klartext(p.TerminNachricht[i])});
+        }
+    }
+    zugriff.DatenbankSchliessen();
+    return liste;
+}
+
+} // namespace
+
+QDateTime minute(const QDateTime& zeitpunkt)
+{
+    const QTime t = zeitpunkt.time();
+    return kodierung::datum(zeitpunkt.date(), QTime(t.hour(), t.minute()));
+}
+
+bool vorbei(const QDateTime& zeitpunkt, const QDateTime& jetzt)
+{
+    return minute(zeitpunkt) < minute(jetzt);
+}
+
+std::vector<Termin> AnstehendeTermineLaden(DatenZugriff& zugriff, const QDateTime& jetzt, bool nurHeute)
+{
+    const QDate heute = jetzt.date();
+    return sammeln(zugriff, [&](const QDateTime& t) { return !vorbei(t, jetzt) && (!nurHeute || t.date() == heute); });
+}
+
+std::vector<Termin> VerpassteTermineLaden(DatenZugriff& zugriff, const QDateTime& jetzt)
+{
+    return sammeln(zugriff, [&](const QDateTime& t) { return vorbei(t, jetzt); });
+}
+
+PersonTermine TermineLaden(DatenZugriff& zugriff, const QString& name)
+{
+    PersonTermine ergebnis;
+    if (!offen(zugriff))
+        return ergebnis;
+    const int satz = finden(zugriff, name);
+    zugriff.DatenbankSchliessen();
+    if (satz < 0)
+        return ergebnis;
+    if (satz == 0) {
+        ergebnis.status = Status::NichtGefunden;
+        return ergebnis;
+    }
+    const PersonDatensatz& p = zugriff.person();
+    for (std::size_t i = 0; i < ergebnis.eintraege.size(); ++i)
+        ergebnis.eintraege[i] = {p.TerminDatum[i], Crypto::Klartext(p.TerminNachricht[i])};
+    ergebnis.status = Status::Ok;
+    return ergebnis;
+}
+
+Status TerminSpeichern(DatenZugriff& zugriff, const QString& name, int slot, const QDateTime& zeitpunkt,
+                       const QString& nachricht, const Uhr& uhr)
+{
+    if (!Berechtigung::pruefen(zugriff, StufeSchreiben)) {
+        zugriff.DatenbankSchliessen();
+        return Status::Fehler;
+    }
+    if (slot < 0 || slot >= Anzahl) {
+        zugriff.FehlerMerken(QStringLiteral("Es gibt keinen Termin Nr. %1.").arg(slot + 1));
+        zugriff.DatenbankSchliessen();
+        return Status::Fehler;
+    }
+    if (!offen(zugriff))
+        return Status::Fehler;
+    const int satz = finden(zugriff, name);
+    if (satz <= 0) {
+        zugriff.DatenbankSchliessen();
+        return satz == 0 ? Status::NichtGefunden : Status::Fehler;
+    }
+    PersonDatensatz& p = zugriff.person();
+    const auto i = static_cast<std::size_t>(slot);
+    p.TerminDatum[i] = kodierung::istLeer(zeitpunkt) ? kodierung::leeresDatum() : zeitpunkt;
+    p.TerminNachricht[i] = Crypto::Verschluesseln(kodierung::trimmen(nachricht).left(NachrichtLaenge));
+    stempeln(zugriff, uhr);
+    const bool ok = zugriff.PersonSchreiben(satz) && kopfStempeln(zugriff);
+    zugriff.DatenbankSchliessen();
+    return ok ? Status::Ok : Status::Fehler;
+}
+
+bool VerpassteTermineLoeschen(DatenZugriff& zugriff, const Uhr& uhr)
+{
+    if (!Berechtigung::pruefen(zugriff, StufeSchreiben)) {
+        zugriff.DatenbankSchliessen();
+        return false;
+    }
+    if (!offen(zugriff))
+        return false;
+    const QDateTime jetzt = uhr.jetzt();
+    bool ok = true;
+    bool geaendert = false;
+    const int anzahl = zugriff.AnzahlSaetze();
+    for (int satz = 2; satz <= anzahl; ++satz) {
+        // A failed record is passed over; the others are still cleaned.
+        if (!zugriff.PersonFelderLesen(satz, datumsFelder())) {
+            ok = false;
+            continue;
+        }
+        const auto& daten = zugriff.listenPerson().TerminDatum;
+        if (std::none_of(daten.begin(), daten.end(),
+                         [&](const QDateTime& t) { return !kodierung::istLeer(t) && vorbei(t, jetzt); }))
+            continue;
+        // The writer reads the whole record again right before it writes it.
+        if (!zugriff.PersonLesen(satz)) {
+            ok = false;
+            continue;
+        }
+        PersonDatensatz& p = zugriff.person();
+        bool hier = false;
+        for (std::size_t i = 0; i < p.TerminDatum.size(); ++i) {
+            if (!kodierung::istLeer(p.TerminDatum[i]) && vorbei(p.TerminDatum[i], jetzt)) {
+                freigeben(p, i);
+                hier = true;
+            }
+        }
+        if (!hier)
+            continue;
+        stempeln(zugriff, uhr);
+        if (zugriff.PersonSchreiben(satz))
+            geaendert = true;
+        else
+            ok = false;
+    }
+    if (geaendert && !kopfStempeln(zugriff))
+        ok = false;
+    zugriff.DatenbankSchliessen();
+    return ok;
+}
+
+bool TerminLoeschen(DatenZugriff& zugriff, const QString& name, const QDateTime& zeitpunkt)
+{
+    if (!Berechtigung::pruefen(zugriff, StufeMelden)) {
+        zugriff.DatenbankSchliessen();
+        return false;
+    }
+    if (!offen(zugriff))
+        return false;
+    const int satz = finden(zugriff, name);
+    bool ok = false;
+    if (satz > 0) {
+        PersonDatensatz& p = zugriff.person();
+        bool frei = false;
+        for (std::size_t i = 0; i < p.TerminDatum.size(); ++i) {
+            if (!kodierung::istLeer(p.TerminDatum[i]) && p.TerminDatum[i] == zeitpunkt) {
+                freigeben(p, i);
+                frei = true;
+            }
+        }
+        ok = frei && zugriff.PersonSchreiben(satz);
+    }
+    zugriff.DatenbankSchliessen();
+    return ok;
+}
+
+} // namespace Termine
