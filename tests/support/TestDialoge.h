@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPrinter>
 #include <QQueue>
 
 #include <functional>
@@ -34,6 +35,10 @@ public:
     QStringList gezeigteDialoge; // objectName of every dialog shown
     // The extension the last save dialog was told to add to a bare name.
     QString letzteEndung;
+    // The print dialog: with a file it prints there as PDF, without one it is cancelled. What the printer was
+    // set to when the dialog opened is kept.
+    QString druckDatei;
+    QList<QPrinter::OutputFormat> druckFormate;
 
     std::optional<QString> eingabe(const QString&, const QString&, const QString&) override
     {
@@ -54,7 +59,15 @@ public:
         datumsanfragen.append(anfrage);
         return daten.isEmpty() ? std::nullopt : daten.dequeue();
     }
-    bool drucken(QPrinter&) override { return false; }
+    bool drucken(QPrinter& drucker) override
+    {
+        druckFormate.append(drucker.outputFormat());
+        if (druckDatei.isEmpty())
+            return false;
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(druckDatei);
+        return true;
+    }
     int zeigen(QDialog& dialog) override
     {
         gezeigteDialoge.append(dialog.objectName());

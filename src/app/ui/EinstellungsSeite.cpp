@@ -2,6 +2,7 @@
 
 #include "ui_EinstellungsSeite.h"
 
+#include "calendar/ui/Erinnerungsoptionen.h"
 #include "core/Einstellungen.h"
 #include "core/Verbindungsstand.h"
 #include "core/ui/Dialoge.h"
@@ -21,9 +22,12 @@ const QString Tools = QStringLiteral("Tools");
 } // namespace
 
 EinstellungsSeite::EinstellungsSeite(const SeitenKontext& kontext, QWidget* eltern)
-    : Seite(kontext, eltern), m_ui(new Ui::EinstellungsSeite)
+    : Seite(kontext, eltern), m_ui(new Ui::EinstellungsSeite), m_erinnerungen(new Erinnerungsoptionen(m_k))
 {
     m_ui->setupUi(this);
+    m_ui->ErinnerungenPlatz->parentWidget()->layout()->replaceWidget(m_ui->ErinnerungenPlatz, m_erinnerungen);
+    delete m_ui->ErinnerungenPlatz;
+    m_ui->ErinnerungenPlatz = nullptr;
     formular::namenAnpassen(this);
     Einstellungen& e = m_k.einstellungen;
 
@@ -76,7 +80,19 @@ void EinstellungsSeite::schalterVerbinden(QCheckBox* schalter, const QString& ab
 void EinstellungsSeite::verbindungZeigen(const Verbindungsstand& stand)
 {
     // The second column shows personal data: without the permission it cannot be chosen.
-    m_ui->Frame_SubSpalte->setEnabled(!stand.verbunden() || stand.frei(QStringLiteral("zweite Spalte der Namenslisten")));
+    m_ui->Frame_SubSpalte->setEnabled(!stand.verbunden() ||
+                                      stand.frei(QStringLiteral("zweite Spalte der Namenslisten")));
+    m_erinnerungen->verbindungZeigen(stand);
+}
+
+void EinstellungsSeite::datenbankGeladen()
+{
+    m_erinnerungen->datenbankGeladen();
+}
+
+void EinstellungsSeite::zuruecksetzen()
+{
+    m_erinnerungen->zuruecksetzen();
 }
 
 void EinstellungsSeite::spalteFreigeben(bool an)

@@ -4,6 +4,7 @@
 
 #include <QScopedPointer>
 
+class Erinnerungsoptionen;
 class QCheckBox;
 
 namespace Ui {
@@ -20,6 +21,8 @@ public:
     ~EinstellungsSeite() override;
 
     void verbindungZeigen(const Verbindungsstand& stand) override;
+    void datenbankGeladen() override;
+    void zuruecksetzen() override;
 
     // The title picture: a file chosen, loaded as a check, stored as "UserPicture".
     void TitelbildWaehlen();
@@ -30,4 +33,5 @@ private:
     void spalteFreigeben(bool an);
 
     const QScopedPointer<Ui::EinstellungsSeite> m_ui;
+    Erinnerungsoptionen* m_erinnerungen;
 };

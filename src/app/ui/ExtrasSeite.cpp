@@ -4,6 +4,7 @@
 
 #include "Bildschirm.h"
 #include "absences/ui/Urlaupssperren.h"
+#include "calendar/ui/Jubilaeum.h"
 #include "core/DatenZugriff.h"
 #include "core/Verbindungsstand.h"
 #include "core/ui/Dialoge.h"
@@ -16,6 +17,7 @@ ExtrasSeite::ExtrasSeite(const SeitenKontext& kontext, QWidget* eltern)
 {
     m_ui->setupUi(this);
     connect(m_ui->cmd_Extras_1_, &QPushButton::clicked, this, [this] { Urlaupssperren::zeigen(m_k, this); });
+    connect(m_ui->cmd_Extras_3_, &QPushButton::clicked, this, &ExtrasSeite::JubilareZeigen);
     formular::namenAnpassen(this);
 }
 
@@ -23,11 +25,23 @@ void ExtrasSeite::verbindungZeigen(const Verbindungsstand& stand)
 {
     // The buttons whose windows exist; each needs its level.
     m_ui->cmd_Extras_1_->setEnabled(stand.frei(QStringLiteral("Werkzeug allgemein gültige Urlaubssperren")));
+    m_ui->cmd_Extras_3_->setEnabled(stand.frei(QStringLiteral("Jubilare und Geburtstag")));
 }
 
 void ExtrasSeite::zuruecksetzen()
 {
     m_ui->cmd_Extras_1_->setEnabled(false);
+    m_ui->cmd_Extras_3_->setEnabled(false);
+    // The window reset closes the anniversary search too.
+    if (m_jubilaeum)
+        m_jubilaeum->reject();
+}
+
+void ExtrasSeite::JubilareZeigen()
+{
+    Jubilaeum dialog(m_k, this);
+    m_jubilaeum = &dialog;
+    m_k.dialoge.zeigen(dialog);
 }
 
 ExtrasSeite::~ExtrasSeite() = default;

@@ -2,11 +2,13 @@
 
 #include "core/ui/Seite.h"
 
+#include <QPointer>
 #include <QScopedPointer>
 
 #include <memory>
 
 class Bildschirm;
+class Jubilaeum;
 
 namespace Ui {
 class ExtrasSeite;
@@ -27,9 +29,12 @@ public:
     // Before the request forms: true when the screen is large enough (after an optional switch).
     bool BildschirmPruefen();
     void setBildschirm(Bildschirm* bildschirm) { m_bildschirm = bildschirm; }
+    // "Jubilare und Geburtstag": the anniversary search, modal.
+    void JubilareZeigen();
 
 private:
     const QScopedPointer<Ui::ExtrasSeite> m_ui;
     std::unique_ptr<Bildschirm> m_systemBildschirm;
     Bildschirm* m_bildschirm = nullptr;
+    QPointer<Jubilaeum> m_jubilaeum; // while it is open
 };

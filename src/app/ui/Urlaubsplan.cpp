@@ -11,9 +11,9 @@
 #include "core/Personenliste.h"
 #include "core/Uhr.h"
 #include "core/Wartung.h"
-#include "core/ui/Farbstreifen.h"
 #include "core/ui/Dialoge.h"
 #include "core/ui/Farben.h"
+#include "core/ui/Farbstreifen.h"
 #include "core/ui/KlickLabel.h"
 #include "core/ui/Meldungen.h"
 #include "core/ui/NamensListe.h"
@@ -573,6 +573,12 @@ void Urlaubsplan::einstellungGeaendert(const QString& abschnitt, const QString& 
         m_lampen->setLampenSichtbar(m_k.einstellungen.schalter(abschnitt, schluessel, true));
     for (Seite* s : m_seiten)
         s->einstellungGeaendert(abschnitt, schluessel);
+}
+
+void Urlaubsplan::datenGeaendert(const QString& was)
+{
+    for (Seite* s : m_seiten)
+        s->datenGeaendert(was);
 }
 
 void Urlaubsplan::AbschnittZeigen(int gruppe, int punkt)

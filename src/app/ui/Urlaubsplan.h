@@ -69,6 +69,7 @@ public:
     void namensListeAnmelden(NamensListe* liste) override;
     void NamenSortieren(int spalte) override;
     void einstellungGeaendert(const QString& abschnitt, const QString& schluessel) override;
+    void datenGeaendert(const QString& was) override;
 
     // 0: navigation bar left, 1: right.
     void NavigationSeiteSetzen(int seite);

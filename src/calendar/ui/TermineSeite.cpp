@@ -1,32 +1,213 @@
 #include "TermineSeite.h"
 
+#include "Terminereignisse.h"
+#include "Tonwiedergabe.h"
+#include "calendar/Termine.h"
+#include "core/DatenZugriff.h"
 #include "core/Einstellungen.h"
+#include "core/Uhr.h"
+#include "core/Verbindungsstand.h"
+#include "core/ui/Dialoge.h"
+#include "core/ui/Fensterdienste.h"
 #include "core/ui/Seitenbau.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+const QString Tools = QStringLiteral("Tools");
+const QString Einstellung = QStringLiteral("Einstellung");
+const QString Gemeldet = QStringLiteral("gemeldet");
+constexpr int SpalteUhrzeit = 0;
+constexpr int SpalteDatum = 1;
+constexpr int SpaltePerson = 2;
+constexpr int SpalteNachricht = 3;
+// Notification modes of "Option_TerminMeldung".
+constexpr int Akustisch = 1;
+constexpr int KeinVorgang = 2;
+
+QDateTime zeitpunkt(const QTreeWidgetItem* zeile)
+{
+    return zeile->data(SpalteUhrzeit, Qt::UserRole).toDateTime();
+}
+
+} // namespace
+
 TermineSeite::TermineSeite(const SeitenKontext& kontext, QWidget* eltern)
-    : Seite(kontext, eltern), m_tageVor(new QComboBox)
+    : Seite(kontext, eltern), m_tageVor(new QComboBox),
+      m_liste(seitenbau::listenAnsicht(QStringLiteral("TermineÜbersicht"), {{QStringLiteral("Uhrzeit"), 970},
+                                                                            {QStringLiteral("Datum"), 1000},
+                                                                            {QStringLiteral("Person"), 1800},
+                                                                            {QStringLiteral("Nachricht"), 3000}})),
+      m_aktualisieren(new QPushButton(QStringLiteral("Aktualisieren"))),
+      m_nurHeute(new QCheckBox(QStringLiteral("nur Termine von heute"))), m_timer(new QTimer(this))
 {
     auto* l = new QVBoxLayout(this);
+    m_liste->setToolTip(QStringLiteral("Übersicht der aktuellen und anstehenden Termine"));
+    l->addWidget(m_liste, 1);
+
+    auto* unten = new QHBoxLayout;
+    m_nurHeute->setObjectName(QStringLiteral("Check_NurToyday"));
+    m_nurHeute->setChecked(m_k.einstellungen.schalter(Einstellung, QStringLiteral("Check_NurToyday"), true));
+    m_liste->setColumnHidden(SpalteDatum, m_nurHeute->isChecked());
+    unten->addWidget(m_nurHeute);
+    unten->addStretch(1);
     m_tageVor->setObjectName(QStringLiteral("Combo_TageVor"));
+    m_tageVor->setToolTip(QStringLiteral("vordefinierter Zeitraum zwischen \"von\" und \"bis\" in Tagen"));
     for (int i = 0; i <= 30; ++i)
         m_tageVor->addItem(QString::number(i));
-    m_tageVor->setCurrentText(m_k.einstellungen.EinstellungLesen(QStringLiteral("Tools"),
-                                                                 QStringLiteral("Combo_TageVor"), QStringLiteral("0")));
-    l->addWidget(seitenbau::zeile(QStringLiteral("Tage vorher erinnern:"), m_tageVor));
-    l->addWidget(seitenbau::listenAnsicht(QStringLiteral("TermineÜbersicht"), {{QStringLiteral("Uhrzeit"), 970},
-                                                                               {QStringLiteral("Datum"), 1000},
-                                                                               {QStringLiteral("Person"), 1800},
-                                                                               {QStringLiteral("Nachricht"), 3000}}),
-                 1);
+    m_tageVor->setCurrentText(
+        m_k.einstellungen.EinstellungLesen(Tools, QStringLiteral("Combo_TageVor"), QStringLiteral("0")));
+    unten->addWidget(new QLabel(QStringLiteral("Zeitraum von/bis:")));
+    unten->addWidget(m_tageVor);
+    m_aktualisieren->setObjectName(QStringLiteral("cmd_termine_Aktualisieren(0)"));
+    m_aktualisieren->setToolTip(QStringLiteral("Fenster Aktualisieren"));
+    m_aktualisieren->setEnabled(false);
+    unten->addWidget(m_aktualisieren);
+    l->addLayout(unten);
+
+    connect(m_aktualisieren, &QPushButton::clicked, this, &TermineSeite::AnstehendeTermineLaden);
+    connect(m_nurHeute, &QCheckBox::clicked, this, &TermineSeite::nurHeuteGeklickt);
+
+    // The reminder runs as long as the window lives.
+    m_timer->setObjectName(QStringLiteral("Timer_Termine"));
+    m_timer->setInterval(Takt);
+    connect(m_timer, &QTimer::timeout, this, &TermineSeite::TerminTakt);
+    m_timer->start();
+    m_nurHeute->setToolTip(QStringLiteral("Termine vom %1 ausfiltern oder alle Termine zeigen")
+                               .arg(QLocale().toString(m_k.uhr.heute(), QLocale::ShortFormat)));
+}
+
+TermineSeite::~TermineSeite() = default;
+
+Tonwiedergabe& TermineSeite::wiedergabe()
+{
+    if (!m_wiedergabe) {
+        m_eigeneWiedergabe = std::make_unique<MedienWiedergabe>();
+        m_wiedergabe = m_eigeneWiedergabe.get();
+    }
+    return *m_wiedergabe;
+}
+
+void TermineSeite::verbindungZeigen(const Verbindungsstand& stand)
+{
+    m_aktualisieren->setEnabled(stand.frei(QStringLiteral("Termine Aktualisieren")));
+}
+
+void TermineSeite::datenbankGeladen()
+{
+    AnstehendeTermineLaden();
+}
+
+void TermineSeite::zuruecksetzen()
+{
+    m_liste->clear();
+    m_aktualisieren->setEnabled(false);
+    m_gemeldetBis = {};
+}
+
+void TermineSeite::datenGeaendert(const QString& was)
+{
+    if (was == terminereignisse::Gespeichert)
+        AnstehendeTermineLaden();
 }
 
 void TermineSeite::beenden()
 {
     const QString tageVor = m_tageVor->currentText();
-    m_k.einstellungen.EinstellungSchreiben(QStringLiteral("Tools"), QStringLiteral("Combo_TageVor"),
+    m_k.einstellungen.EinstellungSchreiben(Tools, QStringLiteral("Combo_TageVor"),
                                            tageVor.isEmpty() ? QStringLiteral("0") : tageVor);
+}
+
+void TermineSeite::AnstehendeTermineLaden()
+{
+    m_liste->clear();
+    if (!m_k.fenster.VerbindungAuffrischen())
+        return;
+    const QDateTime jetzt = m_k.uhr.jetzt();
+    for (const Termine::Termin& t : Termine::AnstehendeTermineLaden(m_k.zugriff, jetzt, m_nurHeute->isChecked())) {
+        auto* zeile =
+            new QTreeWidgetItem(m_liste, {t.zeitpunkt.toString(QStringLiteral("hh:mm")),
+                                          t.zeitpunkt.toString(QStringLiteral("dd.MM.yyyy")), t.person, t.nachricht});
+        zeile->setData(SpalteUhrzeit, Qt::UserRole, t.zeitpunkt);
+    }
+    // What the list holds is not past: an appointment of this very minute is still announced.
+    m_gemeldetBis = Termine::minute(jetzt).addSecs(-60);
+}
+
+void TermineSeite::nurHeuteGeklickt(bool an)
+{
+    m_k.einstellungen.schreiben(Einstellung, QStringLiteral("Check_NurToyday"), an);
+    m_liste->setColumnHidden(SpalteDatum, an);
+    // Also from an empty list: unchecking is how the coming days are asked for.
+    if (m_aktualisieren->isEnabled())
+        AnstehendeTermineLaden();
+}
+
+void TermineSeite::TerminTakt()
+{
+    // A beat while the reminder of the previous one still waits for the user: the next beat looks again.
+    if (m_imTakt)
+        return;
+    const QDateTime jetzt = m_k.uhr.jetzt();
+    m_nurHeute->setToolTip(QStringLiteral("Termine vom %1 ausfiltern oder alle Termine zeigen")
+                               .arg(QLocale().toString(jetzt.date(), QLocale::ShortFormat)));
+    const QDateTime von = m_gemeldetBis;
+    const QDateTime bis = Termine::minute(jetzt);
+    if (!von.isValid() || bis > von)
+        m_gemeldetBis = bis;
+    const int modus = m_k.einstellungen.zahl(Tools, QStringLiteral("Option_TerminMeldung"), 0);
+    // Nobody logged in, or "kein Vorgang": what falls due now becomes missed.
+    if (!m_aktualisieren->isEnabled() || modus == KeinVorgang)
+        return;
+
+    struct Faellig
+    {
+        QString person;
+        QDateTime zeitpunkt;
+        QString nachricht;
+    };
+    std::vector<Faellig> faellig;
+    for (int i = 0; i < m_liste->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* zeile = m_liste->topLevelItem(i);
+        if (zeile->text(SpalteUhrzeit) == Gemeldet)
+            continue;
+        const QDateTime m = Termine::minute(zeitpunkt(zeile));
+        if ((!von.isValid() || m > von) && m <= bis)
+            faellig.push_back({zeile->text(SpaltePerson), zeitpunkt(zeile), zeile->text(SpalteNachricht)});
+    }
+
+    m_imTakt = true;
+    for (const Faellig& f : faellig) {
+        if (modus == Akustisch) {
+            // A sound that cannot be played does not hold up the message.
+            wiedergabe().abspielen(m_k.einstellungen.EinstellungLesen(Tools, QStringLiteral("txt_AudioFile")));
+        }
+        m_k.dialoge.meldung(Dialoge::Symbol::Information,
+                            QStringLiteral("Termin ") + m_k.uhr.jetzt().toString(QStringLiteral("hh:mm")),
+                            QStringLiteral("Termin für ") + f.person + QStringLiteral("\n\n") + f.nachricht);
+        // The announced appointment leaves the file; whatever fails here is the program's own business.
+        if (m_k.fenster.VerbindungAuffrischen())
+            Termine::TerminLoeschen(m_k.zugriff, f.person, f.zeitpunkt);
+        m_k.zugriff.FehlerbeschreibungLeeren();
+        // The list may have been loaded anew while the message was open: the row is looked up again.
+        for (int i = 0; i < m_liste->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* zeile = m_liste->topLevelItem(i);
+            if (zeile->text(SpalteUhrzeit) != Gemeldet && zeile->text(SpaltePerson) == f.person &&
+                zeitpunkt(zeile) == f.zeitpunkt) {
+                zeile->setText(SpalteUhrzeit, Gemeldet);
+                break;
+            }
+        }
+        m_k.fenster.datenGeaendert(terminereignisse::Gemeldet);
+    }
+    m_imTakt = false;
 }

@@ -2,16 +2,55 @@
 
 #include "core/ui/Seite.h"
 
-class QComboBox;
+#include <QDateTime>
 
-// "Termine": the coming appointments and how many days ahead they are announced.
+#include <memory>
+
+class MedienWiedergabe;
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QTimer;
+class QTreeWidget;
+class Tonwiedergabe;
+
+// "Termine": today's and the coming appointments of all persons, and the reminder that announces each
+// one when it falls due and then removes it from the file.
 class TermineSeite : public Seite
 {
     Q_OBJECT
 public:
+    // Minutes between two beats of the reminder.
+    static constexpr int Takt = 60000;
+
     explicit TermineSeite(const SeitenKontext& kontext, QWidget* eltern = nullptr);
+    ~TermineSeite() override;
+
+    void verbindungZeigen(const Verbindungsstand& stand) override;
+    void datenbankGeladen() override;
+    void zuruecksetzen() override;
+    void datenGeaendert(const QString& was) override;
     void beenden() override;
 
+    void AnstehendeTermineLaden();
+    // One beat of the reminder timer. It announces every row that fell due since the beat before (or since
+    // the list was loaded), so that a late beat loses no appointment; a row is announced once.
+    void TerminTakt();
+    // The player of the reminder sound; the page's own when none is set.
+    void setWiedergabe(Tonwiedergabe* wiedergabe) { m_wiedergabe = wiedergabe; }
+
 private:
+    void nurHeuteGeklickt(bool an);
+    Tonwiedergabe& wiedergabe();
+
     QComboBox* m_tageVor;
+    QTreeWidget* m_liste;
+    QPushButton* m_aktualisieren;
+    QCheckBox* m_nurHeute;
+    QTimer* m_timer;
+    std::unique_ptr<MedienWiedergabe> m_eigeneWiedergabe;
+    Tonwiedergabe* m_wiedergabe = nullptr;
+    // The minute up to which the reminder has looked at the list; invalid while nothing is loaded.
+    QDateTime m_gemeldetBis;
+    bool m_imTakt = false;
 };

@@ -23,7 +23,8 @@ public:
         Information,
         Warnung,
         Fehler,
-        Frage
+        Frage,
+        Ohne // a plain box without icon
     };
 
     virtual ~Dialoge() = default;

@@ -40,4 +40,7 @@ public:
 
     // A page changed a setting that other parts of the window show.
     virtual void einstellungGeaendert(const QString& abschnitt, const QString& schluessel) = 0;
+    // A page changed data of the file that other pages show; every page hears of it through
+    // Seite::datenGeaendert.
+    virtual void datenGeaendert(const QString& was) = 0;
 };

@@ -24,6 +24,8 @@ QMessageBox::Icon icon(Dialoge::Symbol symbol)
         return QMessageBox::Critical;
     case Dialoge::Symbol::Frage:
         return QMessageBox::Question;
+    case Dialoge::Symbol::Ohne:
+        return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }

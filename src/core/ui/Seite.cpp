@@ -13,6 +13,8 @@ void Seite::zuruecksetzen() {}
 
 void Seite::einstellungGeaendert(const QString&, const QString&) {}
 
+void Seite::datenGeaendert(const QString&) {}
+
 void Seite::beenden() {}
 
 NamensListe* Seite::namensListe(const QString& name, int namensBreiteTwips)

@@ -23,6 +23,8 @@ public:
     virtual void zuruecksetzen();
     // A setting changed elsewhere in the window.
     virtual void einstellungGeaendert(const QString& abschnitt, const QString& schluessel);
+    // A page changed data of the file (Fensterdienste::datenGeaendert); `was` names the change.
+    virtual void datenGeaendert(const QString& was);
     // The program ends: keep what the page stores in the settings.
     virtual void beenden();
 
