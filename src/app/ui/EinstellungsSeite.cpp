@@ -11,6 +11,8 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -24,7 +26,19 @@ const QString Tools = QStringLiteral("Tools");
 EinstellungsSeite::EinstellungsSeite(const SeitenKontext& kontext, QWidget* eltern)
     : Seite(kontext, eltern), m_ui(new Ui::EinstellungsSeite), m_erinnerungen(new Erinnerungsoptionen(m_k))
 {
-    m_ui->setupUi(this);
+    // The options keep their height; at the smallest window the page scrolls up and down instead.
+    auto* inhalt = new QWidget;
+    m_ui->setupUi(inhalt);
+    inhalt->setMinimumWidth(1);
+    inhalt->layout()->setContentsMargins(2, 2, 2, 2);
+    auto* rahmen = new QScrollArea;
+    rahmen->setWidgetResizable(true);
+    rahmen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rahmen->setFrameShape(QFrame::NoFrame);
+    rahmen->setWidget(inhalt);
+    auto* aussen = new QVBoxLayout(this);
+    aussen->setContentsMargins(0, 0, 0, 0);
+    aussen->addWidget(rahmen);
     m_ui->ErinnerungenPlatz->parentWidget()->layout()->replaceWidget(m_ui->ErinnerungenPlatz, m_erinnerungen);
     delete m_ui->ErinnerungenPlatz;
     m_ui->ErinnerungenPlatz = nullptr;

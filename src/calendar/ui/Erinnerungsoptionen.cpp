@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -41,12 +42,16 @@ Erinnerungsoptionen::Erinnerungsoptionen(const SeitenKontext& kontext, QWidget* 
     m_tage->setRange(0, 9999);
     m_suchen->setObjectName(QStringLiteral("cmd_VertragGültigBis"));
     m_suchen->setEnabled(false);
-    l->addWidget(m_geburtstage, 0, 0, 1, 5);
-    l->addWidget(m_vertraege, 1, 0);
-    l->addWidget(m_tage, 1, 1);
-    l->addWidget(new QLabel(QStringLiteral("Tagen ablaufen")), 1, 2);
-    l->setColumnStretch(3, 1);
-    l->addWidget(m_suchen, 1, 4);
+    // "Meldung, wenn Verträge in" n "Tagen ablaufen", over two lines so that it fits the smallest window.
+    l->addWidget(m_geburtstage, 0, 0, 1, 4);
+    l->addWidget(m_vertraege, 1, 0, 1, 4);
+    auto* zeile = new QHBoxLayout;
+    zeile->setContentsMargins(24, 0, 0, 0);
+    zeile->addWidget(m_tage);
+    zeile->addWidget(new QLabel(QStringLiteral("Tagen ablaufen")));
+    zeile->addStretch(1);
+    zeile->addWidget(m_suchen);
+    l->addLayout(zeile, 2, 0, 1, 4);
 
     Einstellungen& e = m_k.einstellungen;
     m_geburtstage->setChecked(e.schalter(Tools, QStringLiteral("Check_Birthday"), false));

@@ -54,12 +54,11 @@ TermineSeite::TermineSeite(const SeitenKontext& kontext, QWidget* eltern)
     m_liste->setToolTip(QStringLiteral("Übersicht der aktuellen und anstehenden Termine"));
     l->addWidget(m_liste, 1);
 
-    auto* unten = new QHBoxLayout;
     m_nurHeute->setObjectName(QStringLiteral("Check_NurToyday"));
     m_nurHeute->setChecked(m_k.einstellungen.schalter(Einstellung, QStringLiteral("Check_NurToyday"), true));
     m_liste->setColumnHidden(SpalteDatum, m_nurHeute->isChecked());
-    unten->addWidget(m_nurHeute);
-    unten->addStretch(1);
+    l->addWidget(m_nurHeute);
+    auto* unten = new QHBoxLayout;
     m_tageVor->setObjectName(QStringLiteral("Combo_TageVor"));
     m_tageVor->setToolTip(QStringLiteral("vordefinierter Zeitraum zwischen \"von\" und \"bis\" in Tagen"));
     for (int i = 0; i <= 30; ++i)
@@ -68,6 +67,7 @@ TermineSeite::TermineSeite(const SeitenKontext& kontext, QWidget* eltern)
         m_k.einstellungen.EinstellungLesen(Tools, QStringLiteral("Combo_TageVor"), QStringLiteral("0")));
     unten->addWidget(new QLabel(QStringLiteral("Zeitraum von/bis:")));
     unten->addWidget(m_tageVor);
+    unten->addStretch(1);
     m_aktualisieren->setObjectName(QStringLiteral("cmd_termine_Aktualisieren(0)"));
     m_aktualisieren->setToolTip(QStringLiteral("Fenster Aktualisieren"));
     m_aktualisieren->setEnabled(false);
