@@ -42,6 +42,15 @@ QString zahlText(double zahl)
     return QLocale(QLocale::German).toString(zahl, 'g', 7);
 }
 
+// A text typed with leading blanks keeps them; the blanks that pad the field are not the user's.
+QString ohnePolster(const QString& text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1) == u' ')
+        --n;
+    return text.left(n);
+}
+
 QString jaNein(bool ja)
 {
     return ja ? QStringLiteral("Ja") : QStringLiteral("Nein");
@@ -71,7 +80,7 @@ template <std::size_t N> void verbinden(Beschreibung& b, const Felder<N>& f)
         e.bis = tag((p.*f.bis)[k]);
         for (auto feld : f.texte) {
             const QString& t = (p.*feld)[k];
-            e.texte << (krypt ? Crypto::Klartext(t) : t);
+            e.texte << (krypt ? Crypto::Klartext(t) : ohnePolster(t));
         }
         if (f.zahl)
             e.zahl = (p.*f.zahl)[k];
