@@ -369,6 +369,14 @@ void ListenSeite::zuruecksetzen()
     leereListe();
 }
 
+void ListenSeite::datenNeuLaden()
+{
+    if (personGewaehlt())
+        Laden();
+    else
+        leereListe();
+}
+
 void ListenSeite::Laden()
 {
     const QString name = m_namen->currentText();

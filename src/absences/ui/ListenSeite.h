@@ -30,6 +30,7 @@ public:
     void verbindungZeigen(const Verbindungsstand& stand) override;
     void datenbankGeladen() override;
     void zuruecksetzen() override;
+    void datenNeuLaden() override;
 
     // The person chosen in the name list: the list filled, the editor emptied.
     void Laden();
