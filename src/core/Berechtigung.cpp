@@ -22,4 +22,13 @@ bool pruefen(DatenZugriff& zugriff, int stufe)
     return false;
 }
 
+bool zuBeginnPruefen(DatenZugriff& zugriff, int stufe)
+{
+    zugriff.FehlerbeschreibungLeeren();
+    if (pruefen(zugriff, stufe))
+        return true;
+    zugriff.DatenbankSchliessen();
+    return false;
+}
+
 } // namespace Berechtigung
