@@ -449,7 +449,7 @@ Gespeichert Speichern(DatenZugriff& zugriff, Art art, const QString& name, int i
     p.LetzteAenderung = uhr.jetzt();
     p.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
     ergebnis.vermerk = Antraege::Bearbeitungsvermerk(p);
-    const bool ok = zugriff.PersonSchreiben(satz) && kopfStempeln(zugriff, benutzer);
+    const bool ok = zugriff.PersonSchreiben(satz) && kopfStempeln(zugriff, b.stufe, benutzer);
     zugriff.DatenbankSchliessen();
     ergebnis.status = ok ? Status::Ok : Status::Fehler;
     return ergebnis;
