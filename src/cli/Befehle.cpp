@@ -17,6 +17,7 @@
 #include "core/Uhr.h"
 #include "core/Wartung.h"
 #include "persons/Personen.h"
+#include "persons/Rueckstellung.h"
 #include "users/Anmeldung.h"
 #include "users/Konten.h"
 #include "users/Rechte.h"
@@ -463,6 +464,46 @@ Ergebnis konvertieren(const QString& pfad, const Anmeldedaten& anmeldung)
                        .arg(pfad, Anzeige::ohneSteuerzeichen(z.Fehlerbeschreibung()));
     }
     return e;
+}
+
+Ergebnis ruecksetzen(const QString& pfad, const Rueckstellungsangaben& angaben, const Anmeldedaten& anmeldung)
+{
+    Leser leser(pfad);
+    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
+        return e;
+    DatenZugriff& z = leser.zugriff();
+    const SystemUhr uhr;
+    const QString nichts = QStringLiteral("Es wurde nichts zurückgesetzt.");
+    const QString was = angaben.name ? QStringLiteral("Person Rücksetzen") : QStringLiteral("alle Personen Rücksetzen");
+    if (Ergebnis e = anmelden(z, uhr, pfad, anmeldung, {was, 7, nichts}); e.code != Erfolg)
+        return e;
+    if (angaben.name) {
+        if (!z.DatenbankOeffnen().ok())
+            return leser.lesefehler();
+        const int satz = z.PersonSuchen(kodierung::trimmen(*angaben.name));
+        z.DatenbankSchliessen();
+        if (satz <= 0)
+            return nichtVorhanden(pfad, *angaben.name);
+    }
+    Rueckstellung::Auswahl auswahl;
+    auswahl.optionen[Rueckstellung::ResturlaubVerarbeiten] = angaben.uebertragen;
+    auswahl.optionen[Rueckstellung::PlusurlaubHinzufuegen] = angaben.plus;
+    for (const int option : angaben.leeren)
+        auswahl.optionen[static_cast<std::size_t>(option)] = true;
+    auswahl.optionen[Rueckstellung::NurJahrgang] = angaben.jahr.has_value();
+    auswahl.jahr = angaben.jahr.value_or(0);
+    Einstellungen einstellungen;
+    const bool ok = Rueckstellung::Rueckstellen(
+        z, einstellungen, uhr, angaben.name, auswahl, [](const QString&, double, double) { return Rueckstellung::Antwort::Ja; },
+        z.login().benutzerName);
+    if (!ok) {
+        return fehler(Dateifehler, QStringLiteral("Die Rückstellung in \"%1\" ist fehlgeschlagen: %2")
+                                       .arg(pfad, Anzeige::ohneSteuerzeichen(z.Fehlerbeschreibung())));
+    }
+    QJsonObject ausgabe{{QStringLiteral("Person"), angaben.name ? QJsonValue(*angaben.name) : QJsonValue()},
+                        {QStringLiteral("Sicherheitskopie"),
+                         angaben.name ? QJsonValue() : QJsonValue(QDir::toNativeSeparators(Wartung::KopieName(z.DatenbankPfad())))}};
+    return erfolg(QJsonDocument(ausgabe));
 }
 
 } // namespace Befehle
