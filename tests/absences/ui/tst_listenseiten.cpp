@@ -43,6 +43,7 @@ private slots:
     void roteListePrueftInReihenfolge();
     void roteListeSperreNurAbStufe8();
     void tauschAendertNichts();
+    void abmeldenLeertDieListe();
 
 private:
     QString datei() const { return m_ordner->filePath(QStringLiteral("firma.upd")); }
@@ -248,6 +249,23 @@ void TestListenseiten::tauschAendertNichts()
     QCOMPARE(u.dialoge.meldungen.first().titel, QStringLiteral("Einträgetausch für Berg, Anna"));
     QVERIFY(u.dialoge.meldungen.first().text.startsWith(QStringLiteral("Es erfolgt ein Tausch von 10 Einträgen.")));
     QCOMPARE(personendatei::lesen(datei()), vorher);
+}
+
+void TestListenseiten::abmeldenLeertDieListe()
+{
+    PersonDatensatz p = person(QStringLiteral("Berg, Anna"));
+    p.KrankVon[0] = kodierung::datum(2026, 3, 1);
+    schreiben(p);
+    Arbeitsumgebung u(m_ordner->filePath(QStringLiteral("e.ini")));
+    auto f = waehlen(u, QStringLiteral("Name_Krankenschein"));
+    doppelklick(*f, QStringLiteral("ListView_Krankenschein"), 0);
+    QVERIFY(teil<QPushButton>(*f, QStringLiteral("cmd_Save_Krankenschein"))->isEnabled());
+    f->Abmelden();
+    QCOMPARE(teil<QTreeWidget>(*f, QStringLiteral("ListView_Krankenschein"))->topLevelItemCount(), 0);
+    QCOMPARE(teil<QLabel>(*f, QStringLiteral("txt_KrankNr"))->text(), QString());
+    QVERIFY(teil<Datumsfeld>(*f, QStringLiteral("txt_KrankVon"))->datum().isNull());
+    QCOMPARE(teil<NamensListe>(*f, QStringLiteral("Name_Krankenschein"))->count(), 0);
+    QVERIFY(!teil<QPushButton>(*f, QStringLiteral("cmd_Save_Krankenschein"))->isEnabled());
 }
 
 QTEST_MAIN(TestListenseiten)
