@@ -1,7 +1,7 @@
 #include "Eintragslisten.h"
 
-#include "Satzhilfen.h"
 #include "Antraege.h"
+#include "Satzhilfen.h"
 #include "core/Berechtigung.h"
 #include "core/Crypto.h"
 #include "core/DatenZugriff.h"
@@ -59,14 +59,14 @@ QString jaNein(bool ja)
 // The record fields of one list, as member pointers of arrays of the list's length.
 template <std::size_t N> struct Felder
 {
-    std::array<QDateTime, N> PersonDatensatz::* von;
-    std::array<QDateTime, N> PersonDatensatz::* bis;
+    std::array<QDateTime, N> PersonDatensatz::*von;
+    std::array<QDateTime, N> PersonDatensatz::*bis;
     std::vector<std::array<QString, N> PersonDatensatz::*> texte;
-    std::array<float, N> PersonDatensatz::* zahl = nullptr;
-    std::array<quint8, N> PersonDatensatz::* quittiert = nullptr;
+    std::array<float, N> PersonDatensatz::*zahl = nullptr;
+    std::array<quint8, N> PersonDatensatz::*quittiert = nullptr;
     std::vector<std::array<bool, N> PersonDatensatz::*> schalter;
     // Fields the page does not edit but a writer leaves blank.
-    std::array<QString, N> PersonDatensatz::* leerGeschrieben = nullptr;
+    std::array<QString, N> PersonDatensatz::*leerGeschrieben = nullptr;
 };
 
 template <std::size_t N> void verbinden(Beschreibung& b, const Felder<N>& f)
@@ -94,7 +94,8 @@ template <std::size_t N> void verbinden(Beschreibung& b, const Felder<N>& f)
         (p.*f.von)[k] = gespeichert(e.von);
         (p.*f.bis)[k] = gespeichert(e.bis);
         for (std::size_t t = 0; t < f.texte.size(); ++t) {
-            QString text = t < static_cast<std::size_t>(e.texte.size()) ? e.texte.at(static_cast<qsizetype>(t)) : QString();
+            QString text =
+                t < static_cast<std::size_t>(e.texte.size()) ? e.texte.at(static_cast<qsizetype>(t)) : QString();
             if (trim)
                 text = kodierung::trimmen(text);
             // The red list's kind is the second text and keeps 30 characters.
@@ -172,24 +173,24 @@ std::vector<Beschreibung> tabelle()
                 {QStringLiteral("txt_FortbildungSonstiges"), QStringLiteral("sonstige Vermerke")}};
     fb.zahlFeld = QStringLiteral("txt_FortbildungKosten");
     fb.zahlTitel = QStringLiteral("Kosten (Euro)");
-    fb.spalten = {{QStringLiteral("Nr"), 350},           {QStringLiteral("von"), 1000},
-                  {QStringLiteral("bis"), 1000},         {QStringLiteral("Grund"), 1500},
-                  {QStringLiteral("Ort"), 1000},         {QStringLiteral("Kostenträger"), 1000},
-                  {QStringLiteral("Kosten"), 500},       {QStringLiteral("sonstiges"), 500}};
+    fb.spalten = {{QStringLiteral("Nr"), 350},     {QStringLiteral("von"), 1000},
+                  {QStringLiteral("bis"), 1000},   {QStringLiteral("Grund"), 1500},
+                  {QStringLiteral("Ort"), 1000},   {QStringLiteral("Kostenträger"), 1000},
+                  {QStringLiteral("Kosten"), 500}, {QStringLiteral("sonstiges"), 500}};
     fb.speichern = QStringLiteral("cmd_Save_Fortbildung");
     fb.entfernen = QStringLiteral("cmd_Löschen_Fortbildung");
     fb.vermerkFeld = QStringLiteral("txt_LastUpdate_Fortbildung");
     fb.freigabeSpeichern = QStringLiteral("Fortbildung Übernehmen");
     fb.freigabeEntfernen = QStringLiteral("Fortbildung Eintrag entfernen");
     fb.lampe = 5;
-    verbinden<P::AnzahlFortbildung>(fb, {&P::FortbildungVon,
-                                         &P::FortbildungBis,
-                                         {&P::FortbildungGrund, &P::FortbildungOrt, &P::FortbildungKostentraeger,
-                                          &P::FortbildungSonstiges},
-                                         &P::FortbildungKosten,
-                                         nullptr,
-                                         {},
-                                         nullptr});
+    verbinden<P::AnzahlFortbildung>(
+        fb, {&P::FortbildungVon,
+             &P::FortbildungBis,
+             {&P::FortbildungGrund, &P::FortbildungOrt, &P::FortbildungKostentraeger, &P::FortbildungSonstiges},
+             &P::FortbildungKosten,
+             nullptr,
+             {},
+             nullptr});
 
     Beschreibung& dr = t[1];
     dr.art = Art::Dienstreise;
@@ -206,8 +207,12 @@ std::vector<Beschreibung> tabelle()
                 {QStringLiteral("txt_DienstreiseOrt"), QStringLiteral("Ort")}};
     dr.zahlFeld = QStringLiteral("txt_DienstreiseKosten");
     dr.zahlTitel = QStringLiteral("Kosten (Euro)");
-    dr.spalten = {{QStringLiteral("Nr"), 350},    {QStringLiteral("von"), 1000},   {QStringLiteral("bis"), 1000},
-                  {QStringLiteral("Grund"), 1800}, {QStringLiteral("Ort"), 800},   {QStringLiteral("Kosten"), 800},
+    dr.spalten = {{QStringLiteral("Nr"), 350},
+                  {QStringLiteral("von"), 1000},
+                  {QStringLiteral("bis"), 1000},
+                  {QStringLiteral("Grund"), 1800},
+                  {QStringLiteral("Ort"), 800},
+                  {QStringLiteral("Kosten"), 800},
                   {QStringLiteral("Kostenübernahme"), 600}};
     dr.speichern = QStringLiteral("cmd_Save_Dienstreise");
     dr.entfernen = QStringLiteral("cmd_DienstreiseLöschen");
@@ -238,9 +243,9 @@ std::vector<Beschreibung> tabelle()
     kr.texte = {{QStringLiteral("txt_KrankGrund"), QStringLiteral("Kommentar")}};
     kr.zahlFeld = QStringLiteral("txt_KrankTage");
     kr.zahlTitel = QStringLiteral("ausgefallenen Arbeitstage");
-    kr.spalten = {{QStringLiteral("Nr"), 350},         {QStringLiteral("von"), 1000},  {QStringLiteral("bis"), 1000},
-                  {QStringLiteral("Tage"), 800},       {QStringLiteral("Kommentar"), 2400},
-                  {QStringLiteral("Quittiert"), 600}};
+    kr.spalten = {{QStringLiteral("Nr"), 350},         {QStringLiteral("von"), 1000},
+                  {QStringLiteral("bis"), 1000},       {QStringLiteral("Tage"), 800},
+                  {QStringLiteral("Kommentar"), 2400}, {QStringLiteral("Quittiert"), 600}};
     kr.speichern = QStringLiteral("cmd_Save_Krankenschein");
     kr.entfernen = QStringLiteral("cmd_KrankenscheinLöschen");
     kr.vermerkFeld = QStringLiteral("txt_LastUpdate_Krankenschein");
@@ -268,7 +273,7 @@ std::vector<Beschreibung> tabelle()
     rl.texte = {{QStringLiteral("txt_RoteListeEintragVon"), QStringLiteral("Eingetragen von")},
                 {QStringLiteral("txt_RoteListeArt"), QStringLiteral("Art des Eintrages")},
                 {QStringLiteral("txt_RoteListeGrund"), QStringLiteral("Begründung"), 50}};
-    rl.spalten = {{QStringLiteral("Nr"), 350},         {QStringLiteral("Eintrag vom"), 1000},
+    rl.spalten = {{QStringLiteral("Nr"), 350},          {QStringLiteral("Eintrag vom"), 1000},
                   {QStringLiteral("gültig bis"), 1000}, {QStringLiteral("durch"), 800},
                   {QStringLiteral("Art"), 1000},        {QStringLiteral("Begründung"), 1500},
                   {QStringLiteral("Autoquitt"), 600},   {QStringLiteral("Editierbar"), 600}};

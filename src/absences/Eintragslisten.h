@@ -75,7 +75,7 @@ struct Beschreibung
     int lampe = 0;
     int stufe = 4; // to save and remove
     bool verschluesselt = false;
-    bool getrimmt = false; // texts are stored trimmed, otherwise as typed
+    bool getrimmt = false;           // texts are stored trimmed, otherwise as typed
     std::vector<bool> freieSchalter; // what the switches of a freed entry hold
 
     // The column texts of a row.

@@ -494,15 +494,16 @@ Ergebnis ruecksetzen(const QString& pfad, const Rueckstellungsangaben& angaben, 
     auswahl.jahr = angaben.jahr.value_or(0);
     Einstellungen einstellungen;
     const bool ok = Rueckstellung::Rueckstellen(
-        z, einstellungen, uhr, angaben.name, auswahl, [](const QString&, double, double) { return Rueckstellung::Antwort::Ja; },
-        z.login().benutzerName);
+        z, einstellungen, uhr, angaben.name, auswahl,
+        [](const QString&, double, double) { return Rueckstellung::Antwort::Ja; }, z.login().benutzerName);
     if (!ok) {
         return fehler(Dateifehler, QStringLiteral("Die Rückstellung in \"%1\" ist fehlgeschlagen: %2")
                                        .arg(pfad, Anzeige::ohneSteuerzeichen(z.Fehlerbeschreibung())));
     }
-    QJsonObject ausgabe{{QStringLiteral("Person"), angaben.name ? QJsonValue(*angaben.name) : QJsonValue()},
-                        {QStringLiteral("Sicherheitskopie"),
-                         angaben.name ? QJsonValue() : QJsonValue(QDir::toNativeSeparators(Wartung::KopieName(z.DatenbankPfad())))}};
+    QJsonObject ausgabe{
+        {QStringLiteral("Person"), angaben.name ? QJsonValue(*angaben.name) : QJsonValue()},
+        {QStringLiteral("Sicherheitskopie"),
+         angaben.name ? QJsonValue() : QJsonValue(QDir::toNativeSeparators(Wartung::KopieName(z.DatenbankPfad())))}};
     return erfolg(QJsonDocument(ausgabe));
 }
 

@@ -84,10 +84,10 @@ Ergebnis konvertieren(const QString& pfad, const Anmeldedaten& anmeldung = {});
 struct Rueckstellungsangaben
 {
     std::optional<QString> name;
-    bool uebertragen = false;   // carry the remaining vacation forward
-    bool plus = false;          // add the plus vacation to the base vacation
-    QList<int> leeren;          // Rueckstellung options 3..8
-    std::optional<int> jahr;    // only entries starting in this year
+    bool uebertragen = false; // carry the remaining vacation forward
+    bool plus = false;        // add the plus vacation to the base vacation
+    QList<int> leeren;        // Rueckstellung options 3..8
+    std::optional<int> jahr;  // only entries starting in this year
 };
 Ergebnis ruecksetzen(const QString& pfad, const Rueckstellungsangaben& angaben, const Anmeldedaten& anmeldung = {});
 

@@ -114,7 +114,8 @@ QString hilfetext()
                "\n"
                "Benutzerkonten:\n"
                "  Hat die Datenbank Benutzerkonten (einer der 20 Benutzer ist belegt), arbeiten import, request,\n"
-               "  backup, convert und reset nur nach einer Anmeldung mit --user NAME und nur ab der Stufe, die ihre Aktion\n"
+               "  backup, convert und reset nur nach einer Anmeldung mit --user NAME und nur ab der Stufe, die ihre "
+               "Aktion\n"
                "  im Programm verlangt: import (Personen anlegen) ab Stufe 6, request ab Stufe 2, backup und convert\n"
                "  ab Stufe 1, reset ab Stufe 7, request mit --approved ab Stufe 6 oder, solange\n"
                "  die Einstellung \"Genehmigungen nur ab Stufe 6 setzen\" aus ist, ab Stufe 2. Der Administrator hat\n"
@@ -146,7 +147,8 @@ QString hilfetext()
                "  4  import: mindestens ein Eintrag wurde abgelehnt, die übrigen sind angelegt;\n"
                "     request: der Eintrag fällt in eine Urlaubssperre, oder kein Eintrag ist frei;\n"
                "     es wurde nichts geschrieben\n"
-               "  5  import, request, backup, convert, reset: die Datenbank hat Benutzerkonten und --user fehlt, die Anmeldung ist\n"
+               "  5  import, request, backup, convert, reset: die Datenbank hat Benutzerkonten und --user fehlt, die "
+               "Anmeldung ist\n"
                "     fehlgeschlagen, die Stufe reicht nicht, oder das Zeitschloss sperrt; nichts wurde geschrieben\n")
         .arg(DemoDatenbank::MaxPersonen)
         .arg(DemoDatenbank::MinJahr)

@@ -90,8 +90,8 @@ void TestEintragslisten::zeileUndZurueck_data()
                                    << QStringList{"4", "02.03.2026", "04.03.2026", "2,5", "Grippe", "Ja"};
     QTest::newRow("Fortbildung") << int(Art::Fortbildung)
                                  << Eintrag{a, b, {"Excel", "Köln", "Firma", "mit Zertifikat"}, 480, {}}
-                                 << QStringList{"4", "02.03.2026", "04.03.2026", "Excel", "Köln", "Firma", "480",
-                                                "mit Zertifikat"};
+                                 << QStringList{"4",    "02.03.2026", "04.03.2026", "Excel",
+                                                "Köln", "Firma",      "480",        "mit Zertifikat"};
     QTest::newRow("Dienstreise") << int(Art::Dienstreise) << Eintrag{a, b, {"Messe", "Essen"}, 99.5, {false}}
                                  << QStringList{"4", "02.03.2026", "04.03.2026", "Messe", "Essen", "99,5", "Nein"};
     QTest::newRow("Rote Liste") << int(Art::RoteListe)
@@ -118,13 +118,12 @@ void TestEintragslisten::eintragRueckt_data()
     QTest::addColumn<QStringList>("danach");
     QTest::newRow("Zeile 25 wird Eintrag 4") << 3 << 24 << false << QStringList{"K1", "K2", "K3", "neu"};
     QTest::newRow("Eintrag 2 von fünf entfernt") << 5 << 1 << true << QStringList{"K1", "K3", "K4", "K5"};
-    QTest::newRow("letzter Eintrag geändert") << 30 << 29 << false
-                                              << [] {
-                                                     QStringList l;
-                                                     for (int i = 1; i < 30; ++i)
-                                                         l << QStringLiteral("K%1").arg(i);
-                                                     return l << QStringLiteral("neu");
-                                                 }();
+    QTest::newRow("letzter Eintrag geändert") << 30 << 29 << false << [] {
+        QStringList l;
+        for (int i = 1; i < 30; ++i)
+            l << QStringLiteral("K%1").arg(i);
+        return l << QStringLiteral("neu");
+    }();
 }
 
 void TestEintragslisten::eintragRueckt()
@@ -138,7 +137,8 @@ void TestEintragslisten::eintragRueckt()
         for (int i = 0; i < vorhanden; ++i)
             b.schreiben(p, i, krank(QDate(2026, 1, 1).addDays(i), QStringLiteral("K%1").arg(i + 1)));
     });
-    const Eintrag e = leeren ? Eintrag{{}, {}, {QString()}, 0, {false}} : krank(QDate(2026, 6, 1), QStringLiteral("neu"));
+    const Eintrag e =
+        leeren ? Eintrag{{}, {}, {QString()}, 0, {false}} : krank(QDate(2026, 6, 1), QStringLiteral("neu"));
     QVERIFY(speichern(Art::Krankenschein, index, e).ok());
     const std::vector<Eintrag> liste = laden(Art::Krankenschein);
     QCOMPARE(int(liste.size()), 30);

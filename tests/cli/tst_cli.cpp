@@ -664,8 +664,8 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("request: der Eintrag fällt in eine Urlaubssperre")));
         QVERIFY(text.contains(QStringLiteral("import DATEI PERSONEN.json [--user NAME [--password-stdin]]")));
         QVERIFY(text.contains(QStringLiteral("[--user NAME [--password-stdin]]\n                      trägt")));
-        QVERIFY(text.contains(
-            QStringLiteral("5  import, request, backup, convert, reset: die Datenbank hat Benutzerkonten und --user fehlt")));
+        QVERIFY(text.contains(QStringLiteral(
+            "5  import, request, backup, convert, reset: die Datenbank hat Benutzerkonten und --user fehlt")));
         QVERIFY(text.contains(QStringLiteral("backup DATEI [--user NAME [--password-stdin]]")));
         QVERIFY(text.contains(QStringLiteral("convert DATEI [--user NAME [--password-stdin]]")));
         QVERIFY(text.contains(QStringLiteral("reset DATEI (--person NAME | --all) [--carry-over] [--plus]")));
@@ -1389,15 +1389,15 @@ private slots:
         QTest::newRow("alle, Urlaub geleert") << "keine" << alle + urlaub << QByteArray() << 0 << 5.0F << true << true;
         QTest::newRow("anderer Jahrgang") << "keine" << person + urlaub + QStringList{"--year", "2023"} << QByteArray()
                                           << 0 << 5.0F << false << false;
-        QTest::newRow("Jahrgang 2024") << "keine" << person + urlaub + QStringList{"--year", "2024"} << QByteArray() << 0
-                                       << 5.0F << true << false;
+        QTest::newRow("Jahrgang 2024") << "keine" << person + urlaub + QStringList{"--year", "2024"} << QByteArray()
+                                       << 0 << 5.0F << true << false;
         QTest::newRow("Stufe 6 reicht nicht")
             << "Benutzer" << person + rest + QStringList{"--user", "meier", "--password-stdin"}
             << QByteArray("geheim\n") << 5 << 5.0F << false << false;
         QTest::newRow("Administrator") << "Benutzer" << alle + rest + QStringList{"--user", "chef", "--password-stdin"}
                                        << QByteArray("Boss-10\n") << 0 << 27.0F << false << true;
-        QTest::newRow("unbekannte Person") << "keine" << QStringList{"--person", "Niemand"} << QByteArray() << 3 << 5.0F
-                                           << false << false;
+        QTest::newRow("unbekannte Person")
+            << "keine" << QStringList{"--person", "Niemand"} << QByteArray() << 3 << 5.0F << false << false;
         QTest::newRow("Person und alle") << "keine" << person + alle << QByteArray() << 1 << 5.0F << false << false;
         QTest::newRow("unbekannte Liste") << "keine" << person + QStringList{"--clear", "vacation,urlaub"}
                                           << QByteArray() << 1 << 5.0F << false << false;
@@ -1446,7 +1446,8 @@ private slots:
         const Lauf lauf = starten({QStringLiteral("reset"), datei, QStringLiteral("--all"), QStringLiteral("--plus")});
         QVERIFY(QDir().rmdir(kopiePfad));
         QCOMPARE(lauf.code, 2);
-        QVERIFY2(lauf.fehler.contains(QStringLiteral("Die Rückstellung wurde nicht begonnen.")), qPrintable(lauf.fehler));
+        QVERIFY2(lauf.fehler.contains(QStringLiteral("Die Rückstellung wurde nicht begonnen.")),
+                 qPrintable(lauf.fehler));
         QCOMPARE(lesen(datei), vorher);
     }
 

@@ -48,9 +48,9 @@ private:
     bool zuruecksetzen(const std::optional<QString>& name, const Rueckstellung::Auswahl& a,
                        const Rueckstellung::Frage& frage = {})
     {
-        return Rueckstellung::Rueckstellen(*m_z, *m_e, m_uhr, name, a,
-                                           frage ? frage : [](const QString&, double, double) { return Antwort::Ja; },
-                                           QStringLiteral("CHEF"));
+        return Rueckstellung::Rueckstellen(
+            *m_z, *m_e, m_uhr, name, a, frage ? frage : [](const QString&, double, double) { return Antwort::Ja; },
+            QStringLiteral("CHEF"));
     }
     PersonDatensatz person(int satz) const { return testdatenbank::personLesen(m_datei, satz); }
 
@@ -66,8 +66,8 @@ void TestRueckstellung::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_datei = m_dir->filePath(QStringLiteral("firma.upd"));
-    QVERIFY(testdatenbank::erstellen(m_datei, {{QStringLiteral("Berg, Anna"), {}, {}},
-                                               {QStringLiteral("Ost, Olaf"), {}, {}}}));
+    QVERIFY(testdatenbank::erstellen(m_datei,
+                                     {{QStringLiteral("Berg, Anna"), {}, {}}, {QStringLiteral("Ost, Olaf"), {}, {}}}));
     for (const int satz : {2, 3}) {
         QVERIFY(testdatenbank::personAendern(m_datei, satz, [](PersonDatensatz& p) {
             p.Urlaubsanspruch = {30, 2, 5, 3, 0};
@@ -146,10 +146,9 @@ void TestRueckstellung::jahrgangsfilter()
         p.UeberstundenStunden[0] = 2;
         p.UeberstundenVerbucht[0] = true;
     }));
-    QVERIFY(zuruecksetzen(QStringLiteral("Berg, Anna"),
-                          mit({Rueckstellung::Urlaub, Rueckstellung::Dienstreisen, Rueckstellung::Ueberstunden,
-                               Rueckstellung::NurJahrgang},
-                              2023)));
+    QVERIFY(zuruecksetzen(QStringLiteral("Berg, Anna"), mit({Rueckstellung::Urlaub, Rueckstellung::Dienstreisen,
+                                                             Rueckstellung::Ueberstunden, Rueckstellung::NurJahrgang},
+                                                            2023)));
     const PersonDatensatz p = person(2);
     QVERIFY(kodierung::istLeer(p.UrlaubVon[0]));
     QVERIFY(kodierung::istLeer(p.UrlaubBis[0]));

@@ -152,7 +152,8 @@ ListenSeite::ListenSeite(Art art, const SeitenKontext& kontext, QWidget* eltern)
         pl->addStretch(1);
         raster->addWidget(paar, zeile++, 1, 1, 3);
         for (QRadioButton* k : {ja, nein}) {
-            connect(k, &QRadioButton::clicked, this, [this] { m_k.fenster.setLampe(m_b.lampe, KontrollLampe::Zustand::Gelb); });
+            connect(k, &QRadioButton::clicked, this,
+                    [this] { m_k.fenster.setLampe(m_b.lampe, KontrollLampe::Zustand::Gelb); });
         }
         m_optionen.emplace_back(ja, nein);
     }
@@ -276,8 +277,9 @@ void ListenSeite::editorSetzen(const Eintrag& e)
         setText(i, e.texte.value(i));
     std::size_t s = 0;
     if (m_zahl)
-        m_zahl->setText(m_b.art == Art::Krankenschein && e.zahl == 0 ? QString()
-                                                                     : QLocale(QLocale::German).toString(e.zahl, 'g', 7));
+        m_zahl->setText(m_b.art == Art::Krankenschein && e.zahl == 0
+                            ? QString()
+                            : QLocale(QLocale::German).toString(e.zahl, 'g', 7));
     if (m_quittiert)
         m_quittiert->setChecked(s < e.schalter.size() && e.schalter[s++]);
     for (const auto& [ja, nein] : m_optionen) {

@@ -76,7 +76,8 @@ void EinstellungsSeite::schalterVerbinden(QCheckBox* schalter, const QString& ab
 void EinstellungsSeite::verbindungZeigen(const Verbindungsstand& stand)
 {
     // The second column shows personal data: without the permission it cannot be chosen.
-    m_ui->Frame_SubSpalte->setEnabled(!stand.verbunden() || stand.frei(QStringLiteral("zweite Spalte der Namenslisten")));
+    m_ui->Frame_SubSpalte->setEnabled(!stand.verbunden() ||
+                                      stand.frei(QStringLiteral("zweite Spalte der Namenslisten")));
 }
 
 void EinstellungsSeite::spalteFreigeben(bool an)

@@ -1,6 +1,7 @@
 #include "LoeschenSeite.h"
 
 #include "core/DatenZugriff.h"
+#include "core/Einstellungen.h"
 #include "core/Uhr.h"
 #include "core/Verbindungsstand.h"
 #include "core/ui/Dialoge.h"
@@ -8,7 +9,6 @@
 #include "core/ui/Meldungen.h"
 #include "core/ui/NamensListe.h"
 #include "core/ui/Seitenbau.h"
-#include "core/Einstellungen.h"
 #include "persons/Personen.h"
 #include "persons/Rueckstellung.h"
 
@@ -73,7 +73,8 @@ LoeschenSeite::LoeschenSeite(const SeitenKontext& kontext, QWidget* eltern)
     for (int i = 0; i < Rueckstellung::AnzahlOptionen; ++i) {
         auto* option = new QCheckBox(QString::fromUtf8(titel[static_cast<std::size_t>(i)]));
         option->setObjectName(QStringLiteral("Check_ProgrammOption(%1)").arg(i));
-        option->setChecked(m_k.einstellungen.schalter(Einstellung, QStringLiteral("Check_ProgrammOption%1").arg(i), false));
+        option->setChecked(
+            m_k.einstellungen.schalter(Einstellung, QStringLiteral("Check_ProgrammOption%1").arg(i), false));
         connect(option, &QCheckBox::clicked, this, [this, i](bool an) {
             m_k.einstellungen.schreiben(Einstellung, QStringLiteral("Check_ProgrammOption%1").arg(i), an ? 1 : 0);
             optionenAnwenden();
@@ -91,9 +92,11 @@ LoeschenSeite::LoeschenSeite(const SeitenKontext& kontext, QWidget* eltern)
     connect(m_jahrgang, &QComboBox::currentTextChanged, this, &LoeschenSeite::optionenAnwenden);
     auto* knoepfe = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
-        auto* k = new QPushButton(i == 0 ? QStringLiteral("Person Rücksetzen") : QStringLiteral("alle Personen Rücksetzen"));
+        auto* k =
+            new QPushButton(i == 0 ? QStringLiteral("Person Rücksetzen") : QStringLiteral("alle Personen Rücksetzen"));
         k->setObjectName(QStringLiteral("cmd_Reset(%1)").arg(i));
-        k->setToolTip(i == 0 ? QStringLiteral("Anträge zurücksetzen") : QStringLiteral("komplette Datenbank zurücksetzen"));
+        k->setToolTip(i == 0 ? QStringLiteral("Anträge zurücksetzen")
+                             : QStringLiteral("komplette Datenbank zurücksetzen"));
         k->setEnabled(false);
         connect(k, &QPushButton::clicked, this, [this, i] { Ruecksetzen(i == 1); });
         knoepfe->addWidget(k);
@@ -110,7 +113,8 @@ LoeschenSeite::LoeschenSeite(const SeitenKontext& kontext, QWidget* eltern)
 void LoeschenSeite::optionenAnwenden()
 {
     // The question needs the carry-over, the year list its filter.
-    m_optionen[Rueckstellung::ResturlaubBestaetigen]->setEnabled(m_optionen[Rueckstellung::ResturlaubVerarbeiten]->isChecked());
+    m_optionen[Rueckstellung::ResturlaubBestaetigen]->setEnabled(
+        m_optionen[Rueckstellung::ResturlaubVerarbeiten]->isChecked());
     m_jahrgang->setEnabled(m_optionen[Rueckstellung::NurJahrgang]->isChecked());
     m_optionen[Rueckstellung::NurJahrgang]->setToolTip(QStringLiteral("nur Anträge des Jahrgangs ") +
                                                        m_jahrgang->currentText() + QStringLiteral(" rücksetzen"));
@@ -143,10 +147,10 @@ bool LoeschenSeite::Ruecksetzen(bool alle)
         auswahl.optionen[i] = m_optionen[i]->isChecked();
     auswahl.jahr = m_jahrgang->currentText().toInt();
     const auto frageRest = [this](const QString& person, double rest, double alt) {
-        const auto antwort = m_k.dialoge.meldung(Dialoge::Symbol::Frage, QStringLiteral("Resturlaub Bestätigung"),
-                                                 Rueckstellung::FrageText(person, rest, alt),
-                                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                                 QMessageBox::Cancel);
+        const auto antwort =
+            m_k.dialoge.meldung(Dialoge::Symbol::Frage, QStringLiteral("Resturlaub Bestätigung"),
+                                Rueckstellung::FrageText(person, rest, alt),
+                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
         return antwort == QMessageBox::Yes  ? Rueckstellung::Antwort::Ja
                : antwort == QMessageBox::No ? Rueckstellung::Antwort::Nein
                                             : Rueckstellung::Antwort::Abbrechen;

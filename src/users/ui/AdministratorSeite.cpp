@@ -179,7 +179,8 @@ void AdministratorSeite::KontoAendern()
     const QTreeWidgetItem* zeile = m_ui->ListView_Users->currentItem();
     if (!zeile) {
         // No row is guessed: a change or a deletion must name its account.
-        m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, QStringLiteral("Wählen Sie einen Benutzer aus der Liste aus."));
+        m_k.dialoge.meldung(Dialoge::Symbol::Information, {},
+                            QStringLiteral("Wählen Sie einen Benutzer aus der Liste aus."));
         return;
     }
     PasswortschutzAdmin dialog(m_k, PasswortschutzAdmin::Zweck::KontoAendern, this);
@@ -202,7 +203,8 @@ void AdministratorSeite::KontoLoeschen()
     }
     const QTreeWidgetItem* zeile = m_ui->ListView_Users->currentItem();
     if (!zeile) {
-        m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, QStringLiteral("Wählen Sie einen Benutzer aus der Liste aus."));
+        m_k.dialoge.meldung(Dialoge::Symbol::Information, {},
+                            QStringLiteral("Wählen Sie einen Benutzer aus der Liste aus."));
         return;
     }
     const QString name = zeile->text(0);

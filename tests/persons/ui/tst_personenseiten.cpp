@@ -451,7 +451,8 @@ void TestPersonenseiten::ruecksetzenUeberDieSeite()
     QCOMPARE(u.dialoge.meldungen[0].text,
              QStringLiteral("Sind Sie sich sicher, daß bei \"Krause, Tim\" eine Rückstellung erfolgen soll?"));
     QCOMPARE(u.dialoge.meldungen[1].titel, QStringLiteral("Resturlaub Bestätigung"));
-    QVERIFY(u.dialoge.meldungen[1].text.startsWith(QStringLiteral("Krause, Tim, verfügt über einen Resturlaub von 25 Tag(en).")));
+    QVERIFY(u.dialoge.meldungen[1].text.startsWith(
+        QStringLiteral("Krause, Tim, verfügt über einen Resturlaub von 25 Tag(en).")));
     QCOMPARE(u.dialoge.meldungen[1].standard, QMessageBox::Cancel);
     const PersonDatensatz p = testdatenbank::personLesen(datei(), 2);
     QCOMPARE(p.Urlaubsanspruch[2], 25.0F);
