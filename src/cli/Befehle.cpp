@@ -194,6 +194,15 @@ Ergebnis anmelden(DatenZugriff& z, const Uhr& uhr, const QString& pfad, const An
     return {};
 }
 
+// A writing command's start: the file opened with its checks, then the login its action needs.
+Ergebnis schreibendOeffnen(Leser& leser, const Uhr& uhr, const QString& pfad, const Anmeldedaten& anmeldung,
+                           const Aktion& aktion)
+{
+    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
+        return e;
+    return anmelden(leser.zugriff(), uhr, pfad, anmeldung, aktion);
+}
+
 } // namespace
 
 Ergebnis info(const QString& pfad)
@@ -425,14 +434,13 @@ Ergebnis antragStellen(const QString& pfad, const Antragsangaben& angaben, const
 Ergebnis sicherheitskopie(const QString& pfad, const Anmeldedaten& anmeldung)
 {
     Leser leser(pfad);
-    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
-        return e;
-    DatenZugriff& z = leser.zugriff();
     const SystemUhr uhr;
-    const QString nichts = QStringLiteral("Es wurde keine Kopie erstellt.");
-    if (Ergebnis e = anmelden(z, uhr, pfad, anmeldung, {QStringLiteral("Sicherheitskopie erzeugen"), 1, nichts});
+    if (Ergebnis e = schreibendOeffnen(
+            leser, uhr, pfad, anmeldung,
+            {QStringLiteral("Sicherheitskopie erzeugen"), 1, QStringLiteral("Es wurde keine Kopie erstellt.")});
         e.code != Erfolg)
         return e;
+    DatenZugriff& z = leser.zugriff();
     Einstellungen einstellungen;
     if (!Wartung::SicherheitskopieErstellen(z, einstellungen, uhr, true)) {
         return fehler(Dateifehler, QStringLiteral("Die Sicherheitskopie von \"%1\" ist fehlgeschlagen: %2 Eine "
@@ -447,14 +455,13 @@ Ergebnis sicherheitskopie(const QString& pfad, const Anmeldedaten& anmeldung)
 Ergebnis konvertieren(const QString& pfad, const Anmeldedaten& anmeldung)
 {
     Leser leser(pfad);
-    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
-        return e;
-    DatenZugriff& z = leser.zugriff();
     const SystemUhr uhr;
-    if (Ergebnis e = anmelden(z, uhr, pfad, anmeldung,
+    if (Ergebnis e =
+            schreibendOeffnen(leser, uhr, pfad, anmeldung,
                               {QStringLiteral("Konvertieren"), 1, QStringLiteral("Es wurde nichts geändert.")});
         e.code != Erfolg)
         return e;
+    DatenZugriff& z = leser.zugriff();
     const Wartung::Konvertierung k = Wartung::DatenbankKonvertieren(z);
     Ergebnis e;
     e.text = k.aenderungen.join(u'\n') + u'\n';
@@ -469,14 +476,13 @@ Ergebnis konvertieren(const QString& pfad, const Anmeldedaten& anmeldung)
 Ergebnis ruecksetzen(const QString& pfad, const Rueckstellungsangaben& angaben, const Anmeldedaten& anmeldung)
 {
     Leser leser(pfad);
-    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
+    const SystemUhr uhr;
+    const QString was = angaben.name ? QStringLiteral("Person Rücksetzen") : QStringLiteral("alle Personen Rücksetzen");
+    if (Ergebnis e =
+            schreibendOeffnen(leser, uhr, pfad, anmeldung, {was, 7, QStringLiteral("Es wurde nichts zurückgesetzt.")});
+        e.code != Erfolg)
         return e;
     DatenZugriff& z = leser.zugriff();
-    const SystemUhr uhr;
-    const QString nichts = QStringLiteral("Es wurde nichts zurückgesetzt.");
-    const QString was = angaben.name ? QStringLiteral("Person Rücksetzen") : QStringLiteral("alle Personen Rücksetzen");
-    if (Ergebnis e = anmelden(z, uhr, pfad, anmeldung, {was, 7, nichts}); e.code != Erfolg)
-        return e;
     if (angaben.name) {
         if (!z.DatenbankOeffnen().ok())
             return leser.lesefehler();
