@@ -154,10 +154,8 @@ PersonTermine TermineLaden(DatenZugriff& zugriff, const QString& name)
 Status TerminSpeichern(DatenZugriff& zugriff, const QString& name, int slot, const QDateTime& zeitpunkt,
                        const QString& nachricht, const Uhr& uhr)
 {
-    if (!Berechtigung::pruefen(zugriff, StufeSchreiben)) {
-        zugriff.DatenbankSchliessen();
+    if (!Berechtigung::zuBeginnPruefen(zugriff, StufeSchreiben))
         return Status::Fehler;
-    }
     if (slot < 0 || slot >= Anzahl) {
         zugriff.FehlerMerken(QStringLiteral("Es gibt keinen Termin Nr. %1.").arg(slot + 1));
         zugriff.DatenbankSchliessen();
@@ -182,10 +180,8 @@ Status TerminSpeichern(DatenZugriff& zugriff, const QString& name, int slot, con
 
 bool VerpassteTermineLoeschen(DatenZugriff& zugriff, const Uhr& uhr)
 {
-    if (!Berechtigung::pruefen(zugriff, StufeSchreiben)) {
-        zugriff.DatenbankSchliessen();
+    if (!Berechtigung::zuBeginnPruefen(zugriff, StufeSchreiben))
         return false;
-    }
     if (!offen(zugriff))
         return false;
     const QDateTime jetzt = uhr.jetzt();
@@ -231,10 +227,8 @@ bool VerpassteTermineLoeschen(DatenZugriff& zugriff, const Uhr& uhr)
 
 bool TerminLoeschen(DatenZugriff& zugriff, const QString& name, const QDateTime& zeitpunkt)
 {
-    if (!Berechtigung::pruefen(zugriff, StufeMelden)) {
-        zugriff.DatenbankSchliessen();
+    if (!Berechtigung::zuBeginnPruefen(zugriff, StufeMelden))
         return false;
-    }
     if (!offen(zugriff))
         return false;
     const int satz = finden(zugriff, name);

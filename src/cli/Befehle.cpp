@@ -17,6 +17,7 @@
 #include "core/Uhr.h"
 #include "core/Wartung.h"
 #include "persons/Personen.h"
+#include "persons/Rueckstellung.h"
 #include "users/Anmeldung.h"
 #include "users/Konten.h"
 #include "users/Rechte.h"
@@ -191,6 +192,15 @@ Ergebnis anmelden(DatenZugriff& z, const Uhr& uhr, const QString& pfad, const An
                                   .arg(aktion.nichts));
     }
     return {};
+}
+
+// A writing command's start: the file opened with its checks, then the login its action needs.
+Ergebnis schreibendOeffnen(Leser& leser, const Uhr& uhr, const QString& pfad, const Anmeldedaten& anmeldung,
+                           const Aktion& aktion)
+{
+    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
+        return e;
+    return anmelden(leser.zugriff(), uhr, pfad, anmeldung, aktion);
 }
 
 } // namespace
@@ -424,14 +434,13 @@ Ergebnis antragStellen(const QString& pfad, const Antragsangaben& angaben, const
 Ergebnis sicherheitskopie(const QString& pfad, const Anmeldedaten& anmeldung)
 {
     Leser leser(pfad);
-    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
-        return e;
-    DatenZugriff& z = leser.zugriff();
     const SystemUhr uhr;
-    const QString nichts = QStringLiteral("Es wurde keine Kopie erstellt.");
-    if (Ergebnis e = anmelden(z, uhr, pfad, anmeldung, {QStringLiteral("Sicherheitskopie erzeugen"), 1, nichts});
+    if (Ergebnis e = schreibendOeffnen(
+            leser, uhr, pfad, anmeldung,
+            {QStringLiteral("Sicherheitskopie erzeugen"), 1, QStringLiteral("Es wurde keine Kopie erstellt.")});
         e.code != Erfolg)
         return e;
+    DatenZugriff& z = leser.zugriff();
     Einstellungen einstellungen;
     if (!Wartung::SicherheitskopieErstellen(z, einstellungen, uhr, true)) {
         return fehler(Dateifehler, QStringLiteral("Die Sicherheitskopie von \"%1\" ist fehlgeschlagen: %2 Eine "
@@ -446,14 +455,13 @@ Ergebnis sicherheitskopie(const QString& pfad, const Anmeldedaten& anmeldung)
 Ergebnis konvertieren(const QString& pfad, const Anmeldedaten& anmeldung)
 {
     Leser leser(pfad);
-    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
-        return e;
-    DatenZugriff& z = leser.zugriff();
     const SystemUhr uhr;
-    if (Ergebnis e = anmelden(z, uhr, pfad, anmeldung,
+    if (Ergebnis e =
+            schreibendOeffnen(leser, uhr, pfad, anmeldung,
                               {QStringLiteral("Konvertieren"), 1, QStringLiteral("Es wurde nichts geändert.")});
         e.code != Erfolg)
         return e;
+    DatenZugriff& z = leser.zugriff();
     const Wartung::Konvertierung k = Wartung::DatenbankKonvertieren(z);
     Ergebnis e;
     e.text = k.aenderungen.join(u'\n') + u'\n';
@@ -463,6 +471,46 @@ Ergebnis konvertieren(const QString& pfad, const Anmeldedaten& anmeldung)
                        .arg(pfad, Anzeige::ohneSteuerzeichen(z.Fehlerbeschreibung()));
     }
     return e;
+}
+
+Ergebnis ruecksetzen(const QString& pfad, const Rueckstellungsangaben& angaben, const Anmeldedaten& anmeldung)
+{
+    Leser leser(pfad);
+    const SystemUhr uhr;
+    const QString was = angaben.name ? QStringLiteral("Person Rücksetzen") : QStringLiteral("alle Personen Rücksetzen");
+    if (Ergebnis e =
+            schreibendOeffnen(leser, uhr, pfad, anmeldung, {was, 7, QStringLiteral("Es wurde nichts zurückgesetzt.")});
+        e.code != Erfolg)
+        return e;
+    DatenZugriff& z = leser.zugriff();
+    if (angaben.name) {
+        if (!z.DatenbankOeffnen().ok())
+            return leser.lesefehler();
+        const int satz = z.PersonSuchen(kodierung::trimmen(*angaben.name));
+        z.DatenbankSchliessen();
+        if (satz <= 0)
+            return nichtVorhanden(pfad, *angaben.name);
+    }
+    Rueckstellung::Auswahl auswahl;
+    auswahl.optionen[Rueckstellung::ResturlaubVerarbeiten] = angaben.uebertragen;
+    auswahl.optionen[Rueckstellung::PlusurlaubHinzufuegen] = angaben.plus;
+    for (const int option : angaben.leeren)
+        auswahl.optionen[static_cast<std::size_t>(option)] = true;
+    auswahl.optionen[Rueckstellung::NurJahrgang] = angaben.jahr.has_value();
+    auswahl.jahr = angaben.jahr.value_or(0);
+    Einstellungen einstellungen;
+    const bool ok = Rueckstellung::Rueckstellen(
+        z, einstellungen, uhr, angaben.name, auswahl,
+        [](const QString&, double, double) { return Rueckstellung::Antwort::Ja; }, z.login().benutzerName);
+    if (!ok) {
+        return fehler(Dateifehler, QStringLiteral("Die Rückstellung in \"%1\" ist fehlgeschlagen: %2")
+                                       .arg(pfad, Anzeige::ohneSteuerzeichen(z.Fehlerbeschreibung())));
+    }
+    QJsonObject ausgabe{
+        {QStringLiteral("Person"), angaben.name ? QJsonValue(*angaben.name) : QJsonValue()},
+        {QStringLiteral("Sicherheitskopie"),
+         angaben.name ? QJsonValue() : QJsonValue(QDir::toNativeSeparators(Wartung::KopieName(z.DatenbankPfad())))}};
+    return erfolg(QJsonDocument(ausgabe));
 }
 
 } // namespace Befehle

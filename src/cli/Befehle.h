@@ -78,6 +78,19 @@ Ergebnis sicherheitskopie(const QString& pfad, const Anmeldedaten& anmeldung = {
 // list, one line each. Level 1 needed.
 Ergebnis konvertieren(const QString& pfad, const Anmeldedaten& anmeldung = {});
 
+// "Person Rücksetzen" (a name) or "alle Personen Rücksetzen" (none) with the chosen options; a positive
+// remainder is stored without the question. Before all persons the safety copy is made, and nothing is reset
+// when it fails. Level 7 needed.
+struct Rueckstellungsangaben
+{
+    std::optional<QString> name;
+    bool uebertragen = false; // carry the remaining vacation forward
+    bool plus = false;        // add the plus vacation to the base vacation
+    QList<int> leeren;        // Rueckstellung options 3..8
+    std::optional<int> jahr;  // only entries starting in this year
+};
+Ergebnis ruecksetzen(const QString& pfad, const Rueckstellungsangaben& angaben, const Anmeldedaten& anmeldung = {});
+
 // The writing commands stamp the records and the header's LetzterBenutzer with the logged-in name:
 // the upper-cased user name, or "(nicht vorhanden)" on a database without accounts. No command ever
 // prints a password.

@@ -10,6 +10,7 @@
 #include "core/DemoDatenbank.h"
 #include "core/Einstellungen.h"
 #include "core/Uhr.h"
+#include "persons/Rueckstellung.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -99,13 +100,24 @@ QString hilfetext()
                "                      bringt eine Datenbank einer älteren Version auf den aktuellen Stand wie\n"
                "                      \"100% Konvertieren\" (ohne Rückfrage) und gibt die Liste der Änderungen aus,\n"
                "                      eine je Zeile.\n"
+               "  reset DATEI (--person NAME | --all) [--carry-over] [--plus]\n"
+               "          [--clear vacation,leave,sick,training,trips,overtime] [--year J]\n"
+               "          [--user NAME [--password-stdin]]\n"
+               "                      setzt eine Person oder alle Personen für ein neues Jahr zurück wie\n"
+               "                      \"Person Rücksetzen\" bzw. \"alle Personen Rücksetzen\": --carry-over\n"
+               "                      verbucht den Resturlaub (ein positiver Rest ohne Rückfrage), --plus fügt den\n"
+               "                      Plusurlaub dem Grundurlaub hinzu, --clear leert die genannten Listen, mit\n"
+               "                      --year J nur die Einträge, die im Jahr J beginnen. Vor --all wird die\n"
+               "                      Sicherheitskopie erstellt; scheitert sie, wird nichts zurückgesetzt.\n"
+               "                      Ausgabe: {\"Person\", \"Sicherheitskopie\"} (null, wo nicht zutreffend).\n"
                "  help                diese Hilfe\n"
                "\n"
                "Benutzerkonten:\n"
                "  Hat die Datenbank Benutzerkonten (einer der 20 Benutzer ist belegt), arbeiten import, request,\n"
-               "  backup und convert nur nach einer Anmeldung mit --user NAME und nur ab der Stufe, die ihre Aktion\n"
+               "  backup, convert und reset nur nach einer Anmeldung mit --user NAME und nur ab der Stufe, die ihre "
+               "Aktion\n"
                "  im Programm verlangt: import (Personen anlegen) ab Stufe 6, request ab Stufe 2, backup und convert\n"
-               "  ab Stufe 1, request mit --approved ab Stufe 6 oder, solange\n"
+               "  ab Stufe 1, reset ab Stufe 7, request mit --approved ab Stufe 6 oder, solange\n"
                "  die Einstellung \"Genehmigungen nur ab Stufe 6 setzen\" aus ist, ab Stufe 2. Der Administrator hat\n"
                "  Stufe 10. Der Name gilt ohne Unterschied von Groß- und Kleinschreibung, das Kennwort genau.\n"
                "  Das Kennwort ist nie ein Argument (die Prozessliste sieht jeder): tavinor-cli liest es ohne Echo\n"
@@ -135,7 +147,8 @@ QString hilfetext()
                "  4  import: mindestens ein Eintrag wurde abgelehnt, die übrigen sind angelegt;\n"
                "     request: der Eintrag fällt in eine Urlaubssperre, oder kein Eintrag ist frei;\n"
                "     es wurde nichts geschrieben\n"
-               "  5  import, request, backup, convert: die Datenbank hat Benutzerkonten und --user fehlt, die Anmeldung ist\n"
+               "  5  import, request, backup, convert, reset: die Datenbank hat Benutzerkonten und --user fehlt, die "
+               "Anmeldung ist\n"
                "     fehlgeschlagen, die Stufe reicht nicht, oder das Zeitschloss sperrt; nichts wurde geschrieben\n")
         .arg(DemoDatenbank::MaxPersonen)
         .arg(DemoDatenbank::MinJahr)
@@ -176,6 +189,10 @@ const QList<Befehl>& befehle()
         {QStringLiteral("holidays"), {QStringLiteral("das Jahr")}, {}, {}},
         {QStringLiteral("import"), {Datei, QStringLiteral("die Personendatei (JSON)")}, {Benutzer}, {KennwortStdin}},
         {QStringLiteral("backup"), {Datei}, {Benutzer}, {KennwortStdin}},
+        {QStringLiteral("reset"),
+         {Datei},
+         {QStringLiteral("--person"), QStringLiteral("--clear"), QStringLiteral("--year"), Benutzer},
+         {QStringLiteral("--all"), QStringLiteral("--carry-over"), QStringLiteral("--plus"), KennwortStdin}},
         {QStringLiteral("convert"), {Datei}, {Benutzer}, {KennwortStdin}},
         {QStringLiteral("request"),
          {Datei},
@@ -412,6 +429,40 @@ Befehle::Ergebnis antrag(const Aufruf& a)
     return Befehle::antragStellen(a.positionen.first(), angaben, anmeldedaten(a));
 }
 
+Befehle::Ergebnis ruecksetzen(const Aufruf& a)
+{
+    Befehle::Rueckstellungsangaben angaben;
+    const bool alle = a.optionen.contains(QStringLiteral("--all"));
+    if (alle == a.optionen.contains(QStringLiteral("--person")))
+        throw Bedienfehler(QStringLiteral("Geben Sie entweder --person NAME oder --all an."));
+    if (!alle) {
+        angaben.name = a.optionen.value(QStringLiteral("--person"));
+        if (angaben.name->isEmpty())
+            throw Bedienfehler(QStringLiteral("Der Name ist leer."));
+    }
+    angaben.uebertragen = a.optionen.contains(QStringLiteral("--carry-over"));
+    angaben.plus = a.optionen.contains(QStringLiteral("--plus"));
+    static const QMap<QString, int> listen = {{QStringLiteral("vacation"), Rueckstellung::Urlaub},
+                                              {QStringLiteral("leave"), Rueckstellung::Freistellungen},
+                                              {QStringLiteral("training"), Rueckstellung::Fortbildungen},
+                                              {QStringLiteral("trips"), Rueckstellung::Dienstreisen},
+                                              {QStringLiteral("sick"), Rueckstellung::Krankenscheine},
+                                              {QStringLiteral("overtime"), Rueckstellung::Ueberstunden}};
+    if (a.optionen.contains(QStringLiteral("--clear"))) {
+        for (const QString& teil : a.optionen.value(QStringLiteral("--clear")).split(u',')) {
+            if (!listen.contains(teil)) {
+                throw Bedienfehler(QStringLiteral("Ungültiger Wert \"%1\" für --clear: erlaubt sind vacation, leave, "
+                                                  "sick, training, trips und overtime, durch Kommas getrennt.")
+                                       .arg(teil));
+            }
+            angaben.leeren.append(listen.value(teil));
+        }
+    }
+    if (a.optionen.contains(QStringLiteral("--year")))
+        angaben.jahr = static_cast<int>(ganzeZahl(a, QStringLiteral("--year"), 0, 1900, 2099));
+    return Befehle::ruecksetzen(a.positionen.first(), angaben, anmeldedaten(a));
+}
+
 Befehle::Ergebnis feiertage(const Aufruf& a)
 {
     const QString text = a.positionen.first();
@@ -446,6 +497,8 @@ Befehle::Ergebnis ausfuehren(const Aufruf& a)
         return Befehle::importieren(datei, a.positionen.at(1), anmeldedaten(a));
     if (befehl == QStringLiteral("request"))
         return antrag(a);
+    if (befehl == QStringLiteral("reset"))
+        return ruecksetzen(a);
     if (befehl == QStringLiteral("backup"))
         return Befehle::sicherheitskopie(datei, anmeldedaten(a));
     if (befehl == QStringLiteral("convert"))

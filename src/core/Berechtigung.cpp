@@ -32,4 +32,13 @@ bool persoenlicheDatenPruefen(DatenZugriff& zugriff)
     return false;
 }
 
+bool zuBeginnPruefen(DatenZugriff& zugriff, int stufe)
+{
+    zugriff.FehlerbeschreibungLeeren();
+    if (pruefen(zugriff, stufe))
+        return true;
+    zugriff.DatenbankSchliessen();
+    return false;
+}
+
 } // namespace Berechtigung

@@ -16,4 +16,9 @@ bool pruefen(DatenZugriff& zugriff, int stufe);
 // so and the result is false.
 bool persoenlicheDatenPruefen(DatenZugriff& zugriff);
 
+// The check at the start of a writing operation on the file its caller opened: Fehlerbeschreibung is
+// emptied first, so that it then holds this refusal's reason; refused, the file is closed (as the
+// operation's other failures close it) and the result is false.
+bool zuBeginnPruefen(DatenZugriff& zugriff, int stufe);
+
 } // namespace Berechtigung

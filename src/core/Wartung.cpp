@@ -101,8 +101,8 @@ bool SicherheitskopieErstellen(DatenZugriff& zugriff, Einstellungen& einstellung
 
 QString KonvertierungsFrage()
 {
-    return QStringLiteral("Soll die aktuelle Datenbank auf die TAVINOR Version ") + version::text()
-           + QStringLiteral(" gesetzt werden um 100% kompatibel zu werden?");
+    return QStringLiteral("Soll die aktuelle Datenbank auf die TAVINOR Version ") + version::text() +
+           QStringLiteral(" gesetzt werden um 100% kompatibel zu werden?");
 }
 
 QString Konvertierung::bericht() const
@@ -123,7 +123,7 @@ Konvertierung DatenbankKonvertieren(DatenZugriff& zugriff)
         return k;
     bool ok = zugriff.KopfLesen();
     // Each step reads the header again: another workstation may have converted meanwhile.
-    const auto offen = [&](quint8 KopfDatensatz::* flag) {
+    const auto offen = [&](quint8 KopfDatensatz::*flag) {
         if (!zugriff.KopfLesen()) {
             ok = false;
             return false;
@@ -141,8 +141,8 @@ Konvertierung DatenbankKonvertieren(DatenZugriff& zugriff)
             });
             k.aenderungen << QStringLiteral("- bei alle Personen wurden die Arbeitstage auf Mo-Fr gesetzt");
         }
-        if (offen(&KopfDatensatz::Abgleich2)
-            && !(zugriff.kopf().VersionMajor == 1 && zugriff.kopf().VersionMinor == 3)) {
+        if (offen(&KopfDatensatz::Abgleich2) &&
+            !(zugriff.kopf().VersionMajor == 1 && zugriff.kopf().VersionMinor == 3)) {
             personenAendern(zugriff, ok, [](PersonDatensatz& p) {
                 p.Email = kodierung::trimmen(p.Stammdaten[6]);
                 p.Stammdaten[6].clear();
@@ -191,9 +191,9 @@ Konvertierung DatenbankKonvertieren(DatenZugriff& zugriff)
         kopf.VersionMinor = static_cast<qint16>(version::Minor);
         kopf.VersionRevision = static_cast<qint16>(version::Revision);
         kopf.Kennung = NeueDatenbank::Kennung();
-        for (quint8 KopfDatensatz::* flag : {&KopfDatensatz::Abgleich1, &KopfDatensatz::Abgleich2,
-                                             &KopfDatensatz::Abgleich3, &KopfDatensatz::Abgleich4,
-                                             &KopfDatensatz::Abgleich5, &KopfDatensatz::Abgleich6})
+        for (quint8 KopfDatensatz::*flag :
+             {&KopfDatensatz::Abgleich1, &KopfDatensatz::Abgleich2, &KopfDatensatz::Abgleich3,
+              &KopfDatensatz::Abgleich4, &KopfDatensatz::Abgleich5, &KopfDatensatz::Abgleich6})
             kopf.*flag = 1;
         if (!zugriff.KopfSchreiben())
             ok = false;
@@ -238,8 +238,8 @@ int RoteListeBereinigen(DatenZugriff& zugriff, const Uhr& uhr)
             PersonDatensatz& p = zugriff.person();
             int hier = 0;
             for (std::size_t i = 0; i < p.RoteListeBis.size(); ++i) {
-                if (!p.RoteListeAutoEntfernen[i] || kodierung::istLeer(p.RoteListeBis[i])
-                    || p.RoteListeBis[i].date() > heute)
+                if (!p.RoteListeAutoEntfernen[i] || kodierung::istLeer(p.RoteListeBis[i]) ||
+                    p.RoteListeBis[i].date() > heute)
                     continue;
                 p.RoteListeAm[i] = kodierung::leeresDatum();
                 p.RoteListeBis[i] = kodierung::leeresDatum();

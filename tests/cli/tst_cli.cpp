@@ -664,10 +664,11 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("request: der Eintrag fällt in eine Urlaubssperre")));
         QVERIFY(text.contains(QStringLiteral("import DATEI PERSONEN.json [--user NAME [--password-stdin]]")));
         QVERIFY(text.contains(QStringLiteral("[--user NAME [--password-stdin]]\n                      trägt")));
-        QVERIFY(text.contains(
-            QStringLiteral("5  import, request, backup, convert: die Datenbank hat Benutzerkonten und --user fehlt")));
+        QVERIFY(text.contains(QStringLiteral(
+            "5  import, request, backup, convert, reset: die Datenbank hat Benutzerkonten und --user fehlt")));
         QVERIFY(text.contains(QStringLiteral("backup DATEI [--user NAME [--password-stdin]]")));
         QVERIFY(text.contains(QStringLiteral("convert DATEI [--user NAME [--password-stdin]]")));
+        QVERIFY(text.contains(QStringLiteral("reset DATEI (--person NAME | --all) [--carry-over] [--plus]")));
         QVERIFY(!text.contains(QStringLiteral("--password ")));
     }
 
@@ -1369,6 +1370,85 @@ private slots:
             QCOMPARE(int(satzfelder::kopfLesen(lesen(datei)).VersionMajor), version::Major);
             QCOMPARE(lesen(datei).mid(19780), vorher.mid(19780));
         }
+    }
+
+    void ruecksetzen_data()
+    {
+        QTest::addColumn<QString>("konten");
+        QTest::addColumn<QStringList>("optionen");
+        QTest::addColumn<QByteArray>("eingabe");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<float>("rest");   // Meier, Anna's carried-over vacation afterwards
+        QTest::addColumn<bool>("geleert"); // her vacation entry of 07.06.2024 cleared
+        QTest::addColumn<bool>("kopie");
+        const QStringList person = {QStringLiteral("--person"), QStringLiteral("Meier, Anna")};
+        const QStringList alle = {QStringLiteral("--all")};
+        const QStringList rest = {QStringLiteral("--carry-over")};
+        const QStringList urlaub = {QStringLiteral("--clear"), QStringLiteral("vacation,sick")};
+        QTest::newRow("eine Person, Rest") << "keine" << person + rest << QByteArray() << 0 << 27.0F << false << false;
+        QTest::newRow("alle, Urlaub geleert") << "keine" << alle + urlaub << QByteArray() << 0 << 5.0F << true << true;
+        QTest::newRow("anderer Jahrgang") << "keine" << person + urlaub + QStringList{"--year", "2023"} << QByteArray()
+                                          << 0 << 5.0F << false << false;
+        QTest::newRow("Jahrgang 2024") << "keine" << person + urlaub + QStringList{"--year", "2024"} << QByteArray()
+                                       << 0 << 5.0F << true << false;
+        QTest::newRow("Stufe 6 reicht nicht")
+            << "Benutzer" << person + rest + QStringList{"--user", "meier", "--password-stdin"}
+            << QByteArray("geheim\n") << 5 << 5.0F << false << false;
+        QTest::newRow("Administrator") << "Benutzer" << alle + rest + QStringList{"--user", "chef", "--password-stdin"}
+                                       << QByteArray("Boss-10\n") << 0 << 27.0F << false << true;
+        QTest::newRow("unbekannte Person")
+            << "keine" << QStringList{"--person", "Niemand"} << QByteArray() << 3 << 5.0F << false << false;
+        QTest::newRow("Person und alle") << "keine" << person + alle << QByteArray() << 1 << 5.0F << false << false;
+        QTest::newRow("unbekannte Liste") << "keine" << person + QStringList{"--clear", "vacation,urlaub"}
+                                          << QByteArray() << 1 << 5.0F << false << false;
+    }
+
+    void ruecksetzen()
+    {
+        QFETCH(QString, konten);
+        QFETCH(QStringList, optionen);
+        QFETCH(QByteArray, eingabe);
+        QFETCH(int, code);
+        QFETCH(float, rest);
+        QFETCH(bool, geleert);
+        QFETCH(bool, kopie);
+        const QString datei = kontenDatenbank(konten);
+        QVERIFY(testdatenbank::personAendern(datei, 2, [](PersonDatensatz& p) {
+            p.Urlaubsanspruch = {30, 0, 5, 0, 0};
+            p.UrlaubVon[0] = kodierung::datum(2024, 6, 7);
+            p.UrlaubTage[0] = 8;
+        }));
+        const QString kopiePfad = pfad(QStringLiteral("Sicherheitskopie von zaehlen.upd"));
+        QFile::remove(kopiePfad);
+        const QByteArray vorher = lesen(datei);
+        const Lauf lauf = starten(QStringList{QStringLiteral("reset"), datei} + optionen, eingabe);
+        QCOMPARE(lauf.code, code);
+        const PersonDatensatz anna = annaAus(lesen(datei));
+        QCOMPARE(anna.Urlaubsanspruch[2], rest);
+        QCOMPARE(kodierung::istLeer(anna.UrlaubVon[0]), geleert);
+        QCOMPARE(QFile::exists(kopiePfad), kopie);
+        if (kopie)
+            QCOMPARE(lesen(kopiePfad), vorher);
+        if (code != 0) {
+            QCOMPARE(lesen(datei), vorher);
+            return;
+        }
+        QCOMPARE(lauf.objekt().value(QStringLiteral("Sicherheitskopie")).isNull(), !kopie);
+    }
+
+    void ruecksetzenOhneKopieNicht()
+    {
+        const QString datei = kontenDatenbank(QStringLiteral("keine"));
+        const QString kopiePfad = pfad(QStringLiteral("Sicherheitskopie von zaehlen.upd"));
+        QFile::remove(kopiePfad);
+        QVERIFY(QDir().mkdir(kopiePfad));
+        const QByteArray vorher = lesen(datei);
+        const Lauf lauf = starten({QStringLiteral("reset"), datei, QStringLiteral("--all"), QStringLiteral("--plus")});
+        QVERIFY(QDir().rmdir(kopiePfad));
+        QCOMPARE(lauf.code, 2);
+        QVERIFY2(lauf.fehler.contains(QStringLiteral("Die Rückstellung wurde nicht begonnen.")),
+                 qPrintable(lauf.fehler));
+        QCOMPARE(lesen(datei), vorher);
     }
 
     // The password comes from the terminal or, with --password-stdin, from standard input: anything else

@@ -56,8 +56,8 @@ void TestWartung::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_datei = m_dir->filePath(QStringLiteral("firma.upd"));
-    QVERIFY(testdatenbank::erstellen(m_datei, {{QStringLiteral("Berg, Anna"), {}, {}},
-                                               {QStringLiteral("Ost, Olaf"), {}, {}}}));
+    QVERIFY(testdatenbank::erstellen(m_datei,
+                                     {{QStringLiteral("Berg, Anna"), {}, {}}, {QStringLiteral("Ost, Olaf"), {}, {}}}));
     m_platz = std::make_unique<FesterArbeitsplatz>(QStringLiteral("PC"), QStringLiteral("anna"));
     m_z = std::make_unique<DatenZugriff>(m_datei, *m_platz);
     m_z->StufeSetzen(1);
@@ -276,9 +276,8 @@ void TestWartung::roteListeBereinigen()
         QCOMPARE(Crypto::Klartext(p.RoteListeGrund[i]), QStringLiteral("Grund %1").arg(i));
 
     // A file of at most 10332 bytes is left alone.
-    QVERIFY(testdatenbank::personAendern(m_datei, 2, [](PersonDatensatz& p2) {
-        p2.RoteListeBis[1] = kodierung::datum(2026, 1, 1);
-    }));
+    QVERIFY(testdatenbank::personAendern(
+        m_datei, 2, [](PersonDatensatz& p2) { p2.RoteListeBis[1] = kodierung::datum(2026, 1, 1); }));
     QFile f(m_datei);
     QVERIFY(f.open(QIODevice::ReadWrite));
     QVERIFY(f.resize(10332));

@@ -301,6 +301,12 @@ void Urlaubsplan::FensterZuruecksetzen()
     standZeigen();
 }
 
+void Urlaubsplan::DatenNeuLaden()
+{
+    for (Seite* s : m_seiten)
+        s->datenNeuLaden();
+}
+
 void Urlaubsplan::AnsichtLaden()
 {
     if (!VerbindungAuffrischen())

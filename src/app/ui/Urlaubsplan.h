@@ -49,6 +49,7 @@ public:
     bool DatenbankWaehlen();
     // Empties and resets what shows the connected database.
     void FensterZuruecksetzen() override;
+    void DatenNeuLaden() override;
 
     // Verbindungssteuerung
     void DatenbankAktivieren(int index, const QString& topTenEintrag = {}) override;
