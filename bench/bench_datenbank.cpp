@@ -3,6 +3,8 @@
 
 #include "absences/Tageszaehlung.h"
 #include "calendar/Feiertage.h"
+#include "calendar/Jubilare.h"
+#include "calendar/Termine.h"
 #include "core/Arbeitsplatz.h"
 #include "core/Crypto.h"
 #include "core/DatenZugriff.h"
@@ -66,6 +68,13 @@ PersonDatensatz personErzeugen(int nr, qint16 datenbankId)
     }
     for (std::size_t tag = 1; tag <= 5; ++tag)
         p.Arbeitstage[tag] = 1;
+    // Three appointments around the measured day, one of them past; every tenth contract ends that month.
+    for (int i = 0; i < 3; ++i) {
+        p.TerminDatum[static_cast<std::size_t>(i * 5)] = kodierung::datum(2024, 3, 1 + i, 8 + nr % 9, 30);
+        p.TerminNachricht[static_cast<std::size_t>(i * 5)] = Crypto::Verschluesseln(QStringLiteral("Termin %1").arg(i));
+    }
+    if (nr % 10 == 0)
+        p.VertragBis = kodierung::datum(2024, 3, 1 + nr % 28);
     return p;
 }
 
@@ -248,6 +257,67 @@ void Tageszahl(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * personen);
 }
 
+// The appointment jobs of a load: the coming and the missed appointments of all persons.
+void TerminListen(benchmark::State& state)
+{
+    const int personen = static_cast<int>(state.range(0));
+    Datenbank& db = Dateien::instanz().fuer(personen);
+    FesterArbeitsplatz arbeitsplatz(QStringLiteral("BENCH-PC"), QStringLiteral("bench"));
+    const QDateTime jetzt = kodierung::datum(2024, 3, 2, 12, 0);
+    for (auto _ : state) {
+        DatenZugriff zugriff(db.pfad, arbeitsplatz);
+        if (!zugriff.DatenbankOeffnen().ok()) {
+            state.SkipWithError("DatenbankOeffnen gescheitert");
+            break;
+        }
+        const auto anstehend = Termine::AnstehendeTermineLaden(zugriff, jetzt, false);
+        if (!zugriff.DatenbankOeffnen().ok()) {
+            state.SkipWithError("DatenbankOeffnen gescheitert");
+            break;
+        }
+        const auto verpasst = Termine::VerpassteTermineLaden(zugriff, jetzt);
+        if (static_cast<int>(anstehend.size() + verpasst.size()) != 3 * personen) {
+            state.SkipWithError("Termine unvollständig");
+            break;
+        }
+        benchmark::DoNotOptimize(anstehend.data());
+        benchmark::DoNotOptimize(verpasst.data());
+    }
+    state.SetItemsProcessed(state.iterations() * personen);
+}
+
+// The birthday and contract jobs of a load from their one pass, and the search of all birthdays.
+void JubilareUndVertraege(benchmark::State& state)
+{
+    const int personen = static_cast<int>(state.range(0));
+    Datenbank& db = Dateien::instanz().fuer(personen);
+    FesterArbeitsplatz arbeitsplatz(QStringLiteral("BENCH-PC"), QStringLiteral("bench"));
+    const QDate heute(2024, 3, 4);
+    for (auto _ : state) {
+        DatenZugriff zugriff(db.pfad, arbeitsplatz);
+        if (!zugriff.DatenbankOeffnen().ok()) {
+            state.SkipWithError("DatenbankOeffnen gescheitert");
+            break;
+        }
+        zugriff.login() = {8, QStringLiteral("(nicht vorhanden)"), true};
+        const auto gelesen = Jubilare::lesen(zugriff, true);
+        if (!gelesen || static_cast<int>(gelesen->size()) != personen) {
+            state.SkipWithError("Personen unvollständig");
+            break;
+        }
+        const QString gruss = Jubilare::GeburtstageMelden(*gelesen, heute);
+        const QString bericht = Jubilare::VertraegePruefen(*gelesen, heute, 30);
+        const QStringList alle = Jubilare::JubilareSuchen(*gelesen, Jubilare::AlleGeburtstage, heute);
+        if (bericht.isEmpty() || alle.size() != personen) {
+            state.SkipWithError("falsches Ergebnis");
+            break;
+        }
+        benchmark::DoNotOptimize(gruss.data());
+        benchmark::DoNotOptimize(alle.data());
+    }
+    state.SetItemsProcessed(state.iterations() * personen);
+}
+
 // The record decoder alone, from memory: separates decoding from file access.
 void Dekodieren(benchmark::State& state)
 {
@@ -349,6 +419,8 @@ BENCHMARK(Kernpfad)->Apply(groessen);
 BENCHMARK(PersonSuchen)->Apply(groessen);
 BENCHMARK(Dekodieren)->Apply(groessen);
 BENCHMARK(Tageszahl)->Apply(groessen);
+BENCHMARK(TerminListen)->Apply(groessen);
+BENCHMARK(JubilareUndVertraege)->Apply(groessen);
 
 int main(int argc, char** argv)
 {

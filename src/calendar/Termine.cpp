@@ -26,16 +26,16 @@ std::vector<Feld<PersonDatensatz>> auswahl(std::initializer_list<QByteArrayView>
     return felder;
 }
 
-// A scan first reads the name and the dates; the messages only of records that have something to show.
+// A scan first reads the dates alone; the name and the messages only of records that have something to show.
 const std::vector<Feld<PersonDatensatz>>& datumsFelder()
 {
-    static const auto felder = auswahl({"Name", "TerminDatum"});
+    static const auto felder = auswahl({"TerminDatum"});
     return felder;
 }
 
 const std::vector<Feld<PersonDatensatz>>& nachrichtFelder()
 {
-    static const auto felder = auswahl({"TerminNachricht"});
+    static const auto felder = auswahl({"Name", "TerminNachricht"});
     return felder;
 }
 
@@ -115,20 +115,30 @@ QDateTime minute(const QDateTime& zeitpunkt)
     return kodierung::datum(zeitpunkt.date(), QTime(t.hour(), t.minute()));
 }
 
+qint64 minutenZahl(const QDateTime& zeitpunkt)
+{
+    // Whole minutes since 1970, rounded down also before it; the records' times are naive UTC.
+    const qint64 ms = zeitpunkt.toMSecsSinceEpoch();
+    return ms / 60000 - (ms % 60000 < 0 ? 1 : 0);
+}
+
 bool vorbei(const QDateTime& zeitpunkt, const QDateTime& jetzt)
 {
-    return minute(zeitpunkt) < minute(jetzt);
+    return minutenZahl(zeitpunkt) < minutenZahl(jetzt);
 }
 
 std::vector<Termin> AnstehendeTermineLaden(DatenZugriff& zugriff, const QDateTime& jetzt, bool nurHeute)
 {
     const QDate heute = jetzt.date();
-    return sammeln(zugriff, [&](const QDateTime& t) { return !vorbei(t, jetzt) && (!nurHeute || t.date() == heute); });
+    const qint64 jetztMinute = minutenZahl(jetzt);
+    return sammeln(
+        zugriff, [&](const QDateTime& t) { return minutenZahl(t) >= jetztMinute && (!nurHeute || t.date() == heute); });
 }
 
 std::vector<Termin> VerpassteTermineLaden(DatenZugriff& zugriff, const QDateTime& jetzt)
 {
-    return sammeln(zugriff, [&](const QDateTime& t) { return vorbei(t, jetzt); });
+    const qint64 jetztMinute = minutenZahl(jetzt);
+    return sammeln(zugriff, [&](const QDateTime& t) { return minutenZahl(t) < jetztMinute; });
 }
 
 PersonTermine TermineLaden(DatenZugriff& zugriff, const QString& name)

@@ -33,6 +33,8 @@ struct Termin
     QString nachricht;
 };
 
+// Whole minutes of `zeitpunkt` since 1970 (negative before).
+qint64 minutenZahl(const QDateTime& zeitpunkt);
 // The minute of `zeitpunkt` lies before the minute of `jetzt`.
 bool vorbei(const QDateTime& zeitpunkt, const QDateTime& jetzt);
 // `zeitpunkt` without seconds.
