@@ -4,15 +4,15 @@
 
 #include "Bildschirm.h"
 #include "absences/ui/Urlaupssperren.h"
-#include "core/Personenliste.h"
-#include "core/ui/Fensterdienste.h"
-#include "overtime/ui/BrueckentageDialog.h"
-#include "overtime/ui/Ueberstundenverwaltung.h"
 #include "core/DatenZugriff.h"
+#include "core/Personenliste.h"
 #include "core/Verbindungsstand.h"
 #include "core/ui/Dialoge.h"
+#include "core/ui/Fensterdienste.h"
 #include "core/ui/Formular.h"
 #include "core/ui/Seitenbau.h"
+#include "overtime/ui/BrueckentageDialog.h"
+#include "overtime/ui/Ueberstundenverwaltung.h"
 
 ExtrasSeite::ExtrasSeite(const SeitenKontext& kontext, QWidget* eltern)
     : Seite(kontext, eltern), m_ui(new Ui::ExtrasSeite), m_systemBildschirm(std::make_unique<SystemBildschirm>()),

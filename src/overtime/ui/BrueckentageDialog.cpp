@@ -90,10 +90,10 @@ bool BrueckentageDialog::Uebernehmen()
         return false;
     }
     if (m_laeufe > 0 &&
-        m_k.dialoge.meldung(Dialoge::Symbol::Frage, {},
-                            QStringLiteral("Wollen Sie das Speichern zum %1 mal ausführen?\n(Doppelte Eintäge!)")
-                                .arg(m_laeufe + 1),
-                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        m_k.dialoge.meldung(
+            Dialoge::Symbol::Frage, {},
+            QStringLiteral("Wollen Sie das Speichern zum %1 mal ausführen?\n(Doppelte Eintäge!)").arg(m_laeufe + 1),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return false;
     const bool urlaub = m_ui->Option_Als_0_->isChecked();
     const QString art = urlaub ? QStringLiteral("Urlaubsantrag") : QStringLiteral("Freistellung");
@@ -113,8 +113,7 @@ bool BrueckentageDialog::Uebernehmen()
     a.text = urlaub ? m_ui->txt_Kostenstelle->text() : m_ui->Text_Grund->text();
     a.genehmigt = m_ui->CheckQuit_0_->isChecked();
     a.quittiert = m_ui->CheckQuit_1_->isChecked();
-    const Brueckentage::Ergebnis e =
-        Brueckentage::Speichern(m_k.zugriff, a, m_k.uhr, m_k.zugriff.login().benutzerName);
+    const Brueckentage::Ergebnis e = Brueckentage::Speichern(m_k.zugriff, a, m_k.uhr, m_k.zugriff.login().benutzerName);
     m_k.fenster.ErgebnisMelden(e.ok);
     // The vacation and leave editors show their persons with the new entries.
     m_k.fenster.DatenNeuLaden();

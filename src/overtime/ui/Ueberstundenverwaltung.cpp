@@ -62,8 +62,8 @@ Ueberstundenverwaltung::Ueberstundenverwaltung(const SeitenKontext& kontext, con
     m_ui->Name_Ueberstunden->setCurrentIndex(-1);
     for (int stunden = 1; stunden <= 12; ++stunden)
         m_ui->Combo_SollStunden->addItem(QString::number(stunden));
-    m_ui->Combo_SollStunden->setEditText(
-        m_k.einstellungen.EinstellungLesen(Tools, QStringLiteral("SollHour"), QString::number(Ueberstunden::StandardSollStunden)));
+    m_ui->Combo_SollStunden->setEditText(m_k.einstellungen.EinstellungLesen(
+        Tools, QStringLiteral("SollHour"), QString::number(Ueberstunden::StandardSollStunden)));
     m_ui->Combo_SollStunden->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), this));
     m_ui->txt_Stunden->installEventFilter(this);
@@ -275,10 +275,9 @@ bool Ueberstundenverwaltung::StundenVerbuchen()
     }
     const double tage = Ueberstunden::Tage(Antragsliste::tageAusText(stundenText).value_or(0),
                                            Antragsliste::tageAusText(sollText).value_or(0));
-    const auto antwort = m_k.dialoge.meldung(Dialoge::Symbol::Frage, QStringLiteral("Verbuchung"),
-                                             Ueberstunden::VerbuchenFrage(stundenText, tage),
-                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                             QMessageBox::Cancel);
+    const auto antwort = m_k.dialoge.meldung(
+        Dialoge::Symbol::Frage, QStringLiteral("Verbuchung"), Ueberstunden::VerbuchenFrage(stundenText, tage),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
     if (antwort != QMessageBox::Yes && antwort != QMessageBox::No)
         return false;
     m_ui->txt_Status->setText(QStringLiteral("verbucht"));

@@ -52,7 +52,8 @@ private:
 void TestUeberstundendialoge::init()
 {
     m_ordner = std::make_unique<QTemporaryDir>();
-    QVERIFY(testdatenbank::erstellen(datei(), {{QStringLiteral("Berg, Anna"), {}, {}}, {QStringLiteral("Ost, Olaf"), {}, {}}}));
+    QVERIFY(testdatenbank::erstellen(datei(),
+                                     {{QStringLiteral("Berg, Anna"), {}, {}}, {QStringLiteral("Ost, Olaf"), {}, {}}}));
     for (const int satz : {2, 3}) {
         QVERIFY(testdatenbank::personAendern(datei(), satz, [](PersonDatensatz& p) {
             p.Arbeitstage = {0, 1, 1, 1, 1, 1, 0};
@@ -108,7 +109,8 @@ void TestUeberstundendialoge::stundenErfassenUndVerbuchen()
     QVERIFY(!d.Schliessen());
     u.dialoge.antworten << QMessageBox::Yes;
     QVERIFY(d.Schliessen());
-    QCOMPARE(u.einstellungen.EinstellungLesen(QStringLiteral("Tools"), QStringLiteral("SollHour")), QStringLiteral("7"));
+    QCOMPARE(u.einstellungen.EinstellungLesen(QStringLiteral("Tools"), QStringLiteral("SollHour")),
+             QStringLiteral("7"));
 }
 
 void TestUeberstundendialoge::ohneAuftragUndBuchungsrecht()
