@@ -16,6 +16,8 @@
 #include "core/Personenliste.h"
 #include "core/Uhr.h"
 #include "core/Wartung.h"
+#include "overtime/Brueckentage.h"
+#include "overtime/Ueberstunden.h"
 #include "persons/Personen.h"
 #include "persons/Rueckstellung.h"
 #include "users/Anmeldung.h"
@@ -511,6 +513,95 @@ Ergebnis ruecksetzen(const QString& pfad, const Rueckstellungsangaben& angaben, 
         {QStringLiteral("Sicherheitskopie"),
          angaben.name ? QJsonValue() : QJsonValue(QDir::toNativeSeparators(Wartung::KopieName(z.DatenbankPfad())))}};
     return erfolg(QJsonDocument(ausgabe));
+}
+
+Ergebnis brueckentage(const QString& pfad, const Brueckenangaben& angaben, const Anmeldedaten& anmeldung)
+{
+    Leser leser(pfad);
+    const SystemUhr uhr;
+    if (Ergebnis e = schreibendOeffnen(
+            leser, uhr, pfad, anmeldung,
+            {QStringLiteral("Brückentage eintragen"), 2, QStringLiteral("Es wurde nichts gespeichert.")});
+        e.code != Erfolg)
+        return e;
+    DatenZugriff& z = leser.zugriff();
+    Brueckentage::Angaben a;
+    a.von = angaben.von;
+    a.bis = angaben.bis;
+    a.urlaub = angaben.urlaub;
+    a.nichtArbeitstage = !angaben.tage.has_value();
+    a.tage = angaben.tage.value_or(0);
+    a.text = angaben.notiz.isNull() ? (angaben.urlaub ? QString() : QStringLiteral("Brückentag")) : angaben.notiz;
+    a.genehmigt = angaben.genehmigt;
+    a.quittiert = angaben.quittiert;
+    const Brueckentage::Ergebnis r = Brueckentage::Speichern(z, a, uhr, z.login().benutzerName);
+    QJsonArray ohne;
+    for (const QString& name : r.ohneEintrag)
+        ohne.append(name);
+    Ergebnis e = erfolg(QJsonDocument(QJsonObject{{QStringLiteral("OhneEintrag"), ohne}}));
+    if (!r.ohneEintrag.isEmpty()) {
+        e.code = Verweigert;
+        for (const QString& name : r.ohneEintrag)
+            e.meldungen << QStringLiteral("%1: kein freier Eintrag").arg(Anzeige::ohneSteuerzeichen(name));
+    } else if (!r.ok) {
+        return fehler(z.Fehlerbeschreibung().startsWith(QStringLiteral("Keine Berechtigung")) ? Konten : Dateifehler,
+                      QStringLiteral("Die Brückentage wurden nicht gespeichert: %1")
+                          .arg(Anzeige::ohneSteuerzeichen(z.Fehlerbeschreibung())));
+    }
+    return e;
+}
+
+Ergebnis ueberstunden(const QString& pfad, const Ueberstundenangaben& angaben, const Anmeldedaten& anmeldung)
+{
+    Leser leser(pfad);
+    const SystemUhr uhr;
+    const QString nichts = QStringLiteral("Es wurde nichts gespeichert.");
+    if (Ergebnis e =
+            schreibendOeffnen(leser, uhr, pfad, anmeldung, {QStringLiteral("Überstunden erfassen"), 1, nichts});
+        e.code != Erfolg)
+        return e;
+    DatenZugriff& z = leser.zugriff();
+    if (angaben.alsUrlaub && !z.login().DarfVerbuchen()) {
+        return fehler(Konten,
+                      QStringLiteral("Keine Berechtigung: Überstunden verbuchen erfordert Stufe 6, der Benutzer "
+                                     "\"%1\" hat Stufe %2. %3")
+                          .arg(z.login().benutzerName)
+                          .arg(z.AktuelleStufe())
+                          .arg(nichts));
+    }
+    if (!z.DatenbankOeffnen().ok() || !z.KopfLesen())
+        return leser.lesefehler();
+    const Ueberstunden::Geladen g = Ueberstunden::Laden(z, angaben.name);
+    if (g.status == Ueberstunden::Status::NichtGefunden)
+        return nichtVorhanden(pfad, angaben.name);
+    if (g.status != Ueberstunden::Status::Ok)
+        return leser.lesefehler();
+    int frei = -1;
+    for (std::size_t i = 0; i < g.eintraege.size() && frei < 0; ++i) {
+        if (g.eintraege[i].frei())
+            frei = static_cast<int>(i);
+    }
+    if (frei < 0) {
+        return fehler(Verweigert, QStringLiteral("\"%1\" hat keinen freien Überstunden-Eintrag. %2")
+                                      .arg(Anzeige::ohneSteuerzeichen(angaben.name), nichts));
+    }
+    const Ueberstunden::Eintrag eintrag{angaben.datum, angaben.stunden, angaben.kuerzel, angaben.alsUrlaub};
+    const double tage = angaben.alsUrlaub ? Ueberstunden::Tage(angaben.stunden, angaben.sollStunden) : 0;
+    if (!z.DatenbankOeffnen().ok() || !z.KopfLesen())
+        return leser.lesefehler();
+    const Ueberstunden::Status s =
+        Ueberstunden::Speichern(z, angaben.name, frei, eintrag, tage, uhr, z.login().benutzerName);
+    if (s != Ueberstunden::Status::Ok) {
+        const bool recht = z.Fehlerbeschreibung().startsWith(QStringLiteral("Keine Berechtigung"));
+        return fehler(recht ? Konten : Dateifehler,
+                      QStringLiteral("%1 %2").arg(Anzeige::ohneSteuerzeichen(z.Fehlerbeschreibung()), nichts));
+    }
+    return erfolg(QJsonDocument(QJsonObject{{QStringLiteral("Person"), angaben.name},
+                                            {QStringLiteral("Eintrag"), frei},
+                                            {QStringLiteral("Nr"), frei + 1},
+                                            {QStringLiteral("Stunden"), angaben.stunden},
+                                            {QStringLiteral("Verbucht"), angaben.alsUrlaub},
+                                            {QStringLiteral("TageGutgeschrieben"), tage}}));
 }
 
 } // namespace Befehle

@@ -91,6 +91,34 @@ struct Rueckstellungsangaben
 };
 Ergebnis ruecksetzen(const QString& pfad, const Rueckstellungsangaben& angaben, const Anmeldedaten& anmeldung = {});
 
+// Bridge days: the period for every person as a new vacation request or leave (first free entry). Persons
+// without a free entry are named in `meldungen` and give exit 4. Level 2 needed; an approved entry what the
+// approval boxes need.
+struct Brueckenangaben
+{
+    QDate von;
+    QDate bis;
+    bool urlaub = false;
+    std::optional<double> tage; // nullopt: counted per person (working days without holidays)
+    bool genehmigt = false;
+    bool quittiert = false;
+    QString notiz;
+};
+Ergebnis brueckentage(const QString& pfad, const Brueckenangaben& angaben, const Anmeldedaten& anmeldung = {});
+
+// One overtime entry in the person's first free slot; with `alsUrlaub` booked at once, hours ÷ `sollStunden`
+// days credited to the additional vacation. Level 4 (1 with the administrator's setting), booking 6.
+struct Ueberstundenangaben
+{
+    QString name;
+    QDate datum;
+    double stunden = 0;
+    QString kuerzel;
+    bool alsUrlaub = false;
+    double sollStunden = 8;
+};
+Ergebnis ueberstunden(const QString& pfad, const Ueberstundenangaben& angaben, const Anmeldedaten& anmeldung = {});
+
 // The writing commands stamp the records and the header's LetzterBenutzer with the logged-in name:
 // the upper-cased user name, or "(nicht vorhanden)" on a database without accounts. No command ever
 // prints a password.

@@ -100,6 +100,22 @@ QString hilfetext()
                "                      bringt eine Datenbank einer älteren Version auf den aktuellen Stand wie\n"
                "                      \"100% Konvertieren\" (ohne Rückfrage) und gibt die Liste der Änderungen aus,\n"
                "                      eine je Zeile.\n"
+               "  bridge DATEI --from TT.MM.JJJJ [--to TT.MM.JJJJ] --kind vacation|leave\n"
+               "          (--days N | --working-days) [--approved] [--receipted] [--note TEXT]\n"
+               "          [--user NAME [--password-stdin]]\n"
+               "                      trägt Brückentage bei allen Personen als Urlaubsantrag oder Freistellung\n"
+               "                      in den ersten freien Eintrag ein wie der Dialog \"Brückentage\": mit --days\n"
+               "                      N Tage, mit --working-days je Person die Arbeitstage des Zeitraums ohne\n"
+               "                      Feiertage. --note ist Kostenstelle bzw. Grund (Vorgabe bei Freistellung\n"
+               "                      \"Brückentag\"). Ausgabe: {\"OhneEintrag\": [Namen]}; Personen ohne freien\n"
+               "                      Eintrag ergeben Rückgabewert 4, die übrigen sind eingetragen.\n"
+               "  overtime DATEI --person NAME --date TT.MM.JJJJ --hours H [--code ABC]\n"
+               "          [--book-as-vacation] [--user NAME [--password-stdin]]\n"
+               "                      trägt Überstunden (H mit Dezimalkomma oder -punkt) in den ersten freien der\n"
+               "                      10 Einträge ein; --book-as-vacation verbucht sie sofort und schreibt H durch\n"
+               "                      \"SollHour\" (Abschnitt \"Tools\", Vorgabe 8) Tage dem Zusatzurlaub gut.\n"
+               "                      Ausgabe: {\"Person\", \"Eintrag\", \"Nr\", \"Stunden\", \"Verbucht\",\n"
+               "                      \"TageGutgeschrieben\"}.\n"
                "  reset DATEI (--person NAME | --all) [--carry-over] [--plus]\n"
                "          [--clear vacation,leave,sick,training,trips,overtime] [--year J]\n"
                "          [--user NAME [--password-stdin]]\n"
@@ -114,10 +130,13 @@ QString hilfetext()
                "\n"
                "Benutzerkonten:\n"
                "  Hat die Datenbank Benutzerkonten (einer der 20 Benutzer ist belegt), arbeiten import, request,\n"
-               "  backup, convert und reset nur nach einer Anmeldung mit --user NAME und nur ab der Stufe, die ihre "
+               "  backup, convert, reset, bridge und overtime nur nach einer Anmeldung mit --user NAME und nur ab der "
+               "Stufe, die ihre "
                "Aktion\n"
                "  im Programm verlangt: import (Personen anlegen) ab Stufe 6, request ab Stufe 2, backup und convert\n"
-               "  ab Stufe 1, reset ab Stufe 7, request mit --approved ab Stufe 6 oder, solange\n"
+               "  ab Stufe 1, reset ab Stufe 7, bridge ab Stufe 2, overtime ab Stufe 4 (mit der Einstellung\n"
+               "  \"Eingabe von Überstunden ab Stufe 1 freigeben\" ab Stufe 1, mit --book-as-vacation ab Stufe 6),\n"
+               "  request und bridge mit --approved ab Stufe 6 oder, solange\n"
                "  die Einstellung \"Genehmigungen nur ab Stufe 6 setzen\" aus ist, ab Stufe 2. Der Administrator hat\n"
                "  Stufe 10. Der Name gilt ohne Unterschied von Groß- und Kleinschreibung, das Kennwort genau.\n"
                "  Das Kennwort ist nie ein Argument (die Prozessliste sieht jeder): tavinor-cli liest es ohne Echo\n"
@@ -146,8 +165,11 @@ QString hilfetext()
                "  3  person, count, request: keine Person mit diesem Namen\n"
                "  4  import: mindestens ein Eintrag wurde abgelehnt, die übrigen sind angelegt;\n"
                "     request: der Eintrag fällt in eine Urlaubssperre, oder kein Eintrag ist frei;\n"
+               "     bridge: mindestens eine Person ohne freien Eintrag (die übrigen sind eingetragen);\n"
+               "     overtime: kein Überstunden-Eintrag ist frei;\n"
                "     es wurde nichts geschrieben\n"
-               "  5  import, request, backup, convert, reset: die Datenbank hat Benutzerkonten und --user fehlt, die "
+               "  5  import, request, backup, convert, reset, bridge, overtime: die Datenbank hat Benutzerkonten und "
+               "--user fehlt, die "
                "Anmeldung ist\n"
                "     fehlgeschlagen, die Stufe reicht nicht, oder das Zeitschloss sperrt; nichts wurde geschrieben\n")
         .arg(DemoDatenbank::MaxPersonen)
@@ -189,6 +211,17 @@ const QList<Befehl>& befehle()
         {QStringLiteral("holidays"), {QStringLiteral("das Jahr")}, {}, {}},
         {QStringLiteral("import"), {Datei, QStringLiteral("die Personendatei (JSON)")}, {Benutzer}, {KennwortStdin}},
         {QStringLiteral("backup"), {Datei}, {Benutzer}, {KennwortStdin}},
+        {QStringLiteral("bridge"),
+         {Datei},
+         {QStringLiteral("--from"), QStringLiteral("--to"), QStringLiteral("--kind"), QStringLiteral("--days"),
+          QStringLiteral("--note"), Benutzer},
+         {QStringLiteral("--working-days"), QStringLiteral("--approved"), QStringLiteral("--receipted"),
+          KennwortStdin}},
+        {QStringLiteral("overtime"),
+         {Datei},
+         {QStringLiteral("--person"), QStringLiteral("--date"), QStringLiteral("--hours"), QStringLiteral("--code"),
+          Benutzer},
+         {QStringLiteral("--book-as-vacation"), KennwortStdin}},
         {QStringLiteral("reset"),
          {Datei},
          {QStringLiteral("--person"), QStringLiteral("--clear"), QStringLiteral("--year"), Benutzer},
@@ -429,6 +462,70 @@ Befehle::Ergebnis antrag(const Aufruf& a)
     return Befehle::antragStellen(a.positionen.first(), angaben, anmeldedaten(a));
 }
 
+// A number with a decimal comma or point, as --days and --hours take it.
+double dezimalzahl(const Aufruf& a, const QString& option)
+{
+    const QString text = a.optionen.value(option);
+    static const QRegularExpression zahl(QStringLiteral(R"(^\d{1,5}([.,]\d{1,6})?$)"));
+    if (!zahl.match(text).hasMatch()) {
+        throw Bedienfehler(QStringLiteral("Ungültiger Wert \"%1\" für %2: erlaubt ist eine Zahl von 0 bis 99999 mit "
+                                          "Dezimalkomma oder -punkt, etwa 2,5.")
+                               .arg(text, option));
+    }
+    return Antragsliste::tageAusText(text).value_or(0);
+}
+
+Befehle::Ergebnis brueckentage(const Aufruf& a)
+{
+    Befehle::Brueckenangaben angaben;
+    angaben.von = antragsdatum(a, QStringLiteral("--from"));
+    angaben.bis = a.optionen.contains(QStringLiteral("--to")) ? antragsdatum(a, QStringLiteral("--to")) : angaben.von;
+    if (angaben.bis < angaben.von) {
+        throw Bedienfehler(
+            QStringLiteral("Das Ende %1 liegt vor dem Beginn %2.")
+                .arg(a.optionen.value(QStringLiteral("--to")), a.optionen.value(QStringLiteral("--from"))));
+    }
+    const QString art = pflichtOption(a, QStringLiteral("--kind"));
+    if (art != QStringLiteral("vacation") && art != QStringLiteral("leave"))
+        throw Bedienfehler(
+            QStringLiteral("Ungültiger Wert \"%1\" für --kind: erlaubt ist vacation oder leave.").arg(art));
+    angaben.urlaub = art == QStringLiteral("vacation");
+    const bool tage = a.optionen.contains(QStringLiteral("--days"));
+    if (tage == a.optionen.contains(QStringLiteral("--working-days")))
+        throw Bedienfehler(QStringLiteral("Geben Sie entweder --days N oder --working-days an."));
+    if (tage)
+        angaben.tage = dezimalzahl(a, QStringLiteral("--days"));
+    angaben.genehmigt = a.optionen.contains(QStringLiteral("--approved"));
+    angaben.quittiert = a.optionen.contains(QStringLiteral("--receipted"));
+    if (a.optionen.contains(QStringLiteral("--note")))
+        angaben.notiz = a.optionen.value(QStringLiteral("--note"));
+    return Befehle::brueckentage(a.positionen.first(), angaben, anmeldedaten(a));
+}
+
+Befehle::Ergebnis ueberstunden(const Aufruf& a)
+{
+    Befehle::Ueberstundenangaben angaben;
+    angaben.name = pflichtOption(a, QStringLiteral("--person"));
+    if (angaben.name.isEmpty())
+        throw Bedienfehler(QStringLiteral("Der Name ist leer."));
+    angaben.datum = antragsdatum(a, QStringLiteral("--date"));
+    pflichtOption(a, QStringLiteral("--hours"));
+    angaben.stunden = dezimalzahl(a, QStringLiteral("--hours"));
+    angaben.kuerzel = a.optionen.value(QStringLiteral("--code"));
+    if (angaben.kuerzel.size() > 3)
+        throw Bedienfehler(QStringLiteral("Das Kürzel \"%1\" ist länger als 3 Zeichen.").arg(angaben.kuerzel));
+    angaben.alsUrlaub = a.optionen.contains(QStringLiteral("--book-as-vacation"));
+    // The hours of a working day as this workstation keeps them.
+    const auto einstellungen = einstellungenOeffnen();
+    angaben.sollStunden =
+        Antragsliste::tageAusText(
+            einstellungen->EinstellungLesen(QStringLiteral("Tools"), QStringLiteral("SollHour"), QStringLiteral("8")))
+            .value_or(8);
+    if (angaben.alsUrlaub && angaben.sollStunden <= 0)
+        throw Bedienfehler(QStringLiteral("Es wurde keine Stundenanzahl vergeben."));
+    return Befehle::ueberstunden(a.positionen.first(), angaben, anmeldedaten(a));
+}
+
 Befehle::Ergebnis ruecksetzen(const Aufruf& a)
 {
     Befehle::Rueckstellungsangaben angaben;
@@ -497,6 +594,10 @@ Befehle::Ergebnis ausfuehren(const Aufruf& a)
         return Befehle::importieren(datei, a.positionen.at(1), anmeldedaten(a));
     if (befehl == QStringLiteral("request"))
         return antrag(a);
+    if (befehl == QStringLiteral("bridge"))
+        return brueckentage(a);
+    if (befehl == QStringLiteral("overtime"))
+        return ueberstunden(a);
     if (befehl == QStringLiteral("reset"))
         return ruecksetzen(a);
     if (befehl == QStringLiteral("backup"))

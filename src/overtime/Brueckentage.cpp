@@ -18,8 +18,7 @@ namespace {
 constexpr int StufeSpeichern = 2;
 constexpr int TextLaenge = 20;
 
-template <std::size_t N>
-int erstesFreies(const std::array<QDateTime, N>& beginn)
+template <std::size_t N> int erstesFreies(const std::array<QDateTime, N>& beginn)
 {
     for (std::size_t i = 0; i < N; ++i) {
         if (kodierung::istLeer(beginn[i]))
@@ -75,10 +74,10 @@ Ergebnis Speichern(DatenZugriff& zugriff, const Angaben& angaben, const Uhr& uhr
         } else {
             const auto k = static_cast<std::size_t>(i);
             // Working-day values of the days that are not holidays: a holiday on a day off is not taken twice.
-            const double tage =
-                angaben.nichtArbeitstage
-                    ? Tageszaehlung::BenoetigteTage(angaben.von, bis, Tageszaehlung::Grundlage::aus(feiertage, &p), true)
-                    : angaben.tage;
+            const double tage = angaben.nichtArbeitstage
+                                    ? Tageszaehlung::BenoetigteTage(angaben.von, bis,
+                                                                    Tageszaehlung::Grundlage::aus(feiertage, &p), true)
+                                    : angaben.tage;
             if (angaben.urlaub) {
                 p.UrlaubVon[k] = kodierung::datum(angaben.von);
                 p.UrlaubBis[k] = kodierung::datum(bis);

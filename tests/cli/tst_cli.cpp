@@ -665,7 +665,10 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("import DATEI PERSONEN.json [--user NAME [--password-stdin]]")));
         QVERIFY(text.contains(QStringLiteral("[--user NAME [--password-stdin]]\n                      trägt")));
         QVERIFY(text.contains(QStringLiteral(
-            "5  import, request, backup, convert, reset: die Datenbank hat Benutzerkonten und --user fehlt")));
+            "5  import, request, backup, convert, reset, bridge, overtime: die Datenbank hat Benutzerkonten")));
+        QVERIFY(
+            text.contains(QStringLiteral("bridge DATEI --from TT.MM.JJJJ [--to TT.MM.JJJJ] --kind vacation|leave")));
+        QVERIFY(text.contains(QStringLiteral("overtime DATEI --person NAME --date TT.MM.JJJJ --hours H [--code ABC]")));
         QVERIFY(text.contains(QStringLiteral("backup DATEI [--user NAME [--password-stdin]]")));
         QVERIFY(text.contains(QStringLiteral("convert DATEI [--user NAME [--password-stdin]]")));
         QVERIFY(text.contains(QStringLiteral("reset DATEI (--person NAME | --all) [--carry-over] [--plus]")));
@@ -1434,6 +1437,90 @@ private slots:
             return;
         }
         QCOMPARE(lauf.objekt().value(QStringLiteral("Sicherheitskopie")).isNull(), !kopie);
+    }
+
+    void brueckenUndUeberstunden_data()
+    {
+        QTest::addColumn<QString>("konten");
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QByteArray>("eingabe");
+        QTest::addColumn<int>("code");
+        const QStringList bruecke = {"bridge", "--from", "02.10.2024", "--to", "04.10.2024", "--kind", "leave"};
+        const QStringList stunden = {"overtime", "--person", "Meier, Anna", "--date", "01.10.2024", "--hours", "12"};
+        const auto als = [](const char* name) {
+            return QStringList{"--user", QLatin1String(name), "--password-stdin"};
+        };
+        QTest::newRow("Brücke je Person") << "keine" << bruecke + QStringList{"--working-days"} << QByteArray() << 0;
+        QTest::newRow("Brücke mit Tagen") << "keine" << bruecke + QStringList{"--days", "2,5"} << QByteArray() << 0;
+        QTest::newRow("Brücke ohne Tagesangabe") << "keine" << bruecke << QByteArray() << 1;
+        QTest::newRow("Brücke Stufe 1") << "Benutzer" << bruecke + QStringList{"--days", "1"} + als("lehrling")
+                                        << QByteArray("azubi\n") << 5;
+        QTest::newRow("Brücke genehmigt Stufe 2")
+            << "Benutzer" << bruecke + QStringList{"--days", "1", "--approved"} + als("schulz")
+            << QByteArray("Kennwort 2\n") << 0;
+        QTest::newRow("Überstunden") << "keine" << stunden << QByteArray() << 0;
+        QTest::newRow("Überstunden verbucht")
+            << "keine" << stunden + QStringList{"--book-as-vacation"} << QByteArray() << 0;
+        QTest::newRow("Überstunden Stufe 2")
+            << "Benutzer" << stunden + als("schulz") << QByteArray("Kennwort 2\n") << 5;
+        QTest::newRow("Verbuchen Stufe 6")
+            << "Benutzer" << stunden + QStringList{"--book-as-vacation"} + als("meier") << QByteArray("geheim\n") << 0;
+        QTest::newRow("Buchstaben als Stunden")
+            << "keine" << QStringList{"overtime", "--person", "Meier, Anna", "--date", "01.10.2024", "--hours", "zwölf"}
+            << QByteArray() << 1;
+    }
+
+    void brueckenUndUeberstunden()
+    {
+        QFETCH(QString, konten);
+        QFETCH(QStringList, argumente);
+        QFETCH(QByteArray, eingabe);
+        QFETCH(int, code);
+        QFile::remove(einstellungen());
+        const QString datei = kontenDatenbank(konten);
+        const QByteArray vorher = lesen(datei);
+        QStringList aufruf = argumente;
+        aufruf.insert(1, datei);
+        const Lauf lauf = starten(aufruf, eingabe);
+        QVERIFY2(lauf.code == code, qPrintable(lauf.fehler));
+        if (code != 0) {
+            QCOMPARE(lesen(datei), vorher);
+            return;
+        }
+        const PersonDatensatz anna = annaAus(lesen(datei));
+        if (argumente.first() == QStringLiteral("bridge")) {
+            QCOMPARE(lauf.objekt().value(QStringLiteral("OhneEintrag")).toArray().size(), 0);
+            // 02.-04.10.2024 with 3 October a holiday: Meier works Monday to Friday.
+            const float erwartet = argumente.contains(QStringLiteral("--working-days")) ? 2.0F
+                                   : argumente.contains(QStringLiteral("2,5"))          ? 2.5F
+                                                                                        : 1.0F;
+            QCOMPARE(anna.FreistellungTage[0], erwartet);
+            QCOMPARE(anna.FreistellungGrund[0].trimmed(), QStringLiteral("Brückentag"));
+            QCOMPARE(anna.FreistellungGenehmigt[0], quint8(argumente.contains(QStringLiteral("--approved")) ? 1 : 0));
+        } else {
+            const bool verbucht = argumente.contains(QStringLiteral("--book-as-vacation"));
+            QCOMPARE(anna.UeberstundenStunden[0], 12.0F);
+            QCOMPARE(anna.UeberstundenVerbucht[0], verbucht);
+            QCOMPARE(lauf.objekt().value(QStringLiteral("TageGutgeschrieben")).toDouble(), verbucht ? 1.5 : 0.0);
+        }
+    }
+
+    void brueckeOhneFreienEintrag()
+    {
+        const QString datei = kontenDatenbank(QStringLiteral("keine"));
+        QVERIFY(testdatenbank::personAendern(datei, 2, [](PersonDatensatz& p) {
+            for (auto& von : p.UrlaubVon)
+                von = kodierung::datum(2024, 1, 2);
+        }));
+        const Lauf lauf = starten({QStringLiteral("bridge"), datei, QStringLiteral("--from"),
+                                   QStringLiteral("27.12.2024"), QStringLiteral("--kind"), QStringLiteral("vacation"),
+                                   QStringLiteral("--days"), QStringLiteral("1")});
+        QCOMPARE(lauf.code, 4);
+        QCOMPARE(lauf.objekt().value(QStringLiteral("OhneEintrag")).toArray(),
+                 QJsonArray{QStringLiteral("Meier, Anna")});
+        QVERIFY(lauf.fehler.contains(QStringLiteral("Meier, Anna: kein freier Eintrag")));
+        const PersonDatensatz schulz = satzfelder::personLesen(lesen(datei).mid(2 * 19780, PersonDatensatz::Groesse));
+        QCOMPARE(schulz.UrlaubVon[0], kodierung::datum(2024, 12, 27));
     }
 
     void ruecksetzenOhneKopieNicht()

@@ -66,14 +66,16 @@ void TestUeberstunden::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_datei = m_dir->filePath(QStringLiteral("firma.upd"));
-    QVERIFY(testdatenbank::erstellen(m_datei, {{QStringLiteral("Berg, Anna"), {}, {}},
-                                               {QStringLiteral("Ohne, Donnerstag"), {}, {}}}));
+    QVERIFY(testdatenbank::erstellen(
+        m_datei, {{QStringLiteral("Berg, Anna"), {}, {}}, {QStringLiteral("Ohne, Donnerstag"), {}, {}}}));
     QVERIFY(testdatenbank::personAendern(m_datei, 2, [](PersonDatensatz& p) {
         p.Arbeitstage = {0, 1, 1, 1, 1, 1, 0};
         p.Urlaubsanspruch = {30, 2, 0, 0, 0};
     }));
-    QVERIFY(testdatenbank::personAendern(m_datei, 3, [](PersonDatensatz& p) { p.Arbeitstage = {0, 1, 1, 1, 0, 1, 0}; }));
-    QVERIFY(testdatenbank::kopfAendern(m_datei, [](KopfDatensatz& k) { k.Feiertage[0] = kodierung::datum(2025, 10, 3); }));
+    QVERIFY(
+        testdatenbank::personAendern(m_datei, 3, [](PersonDatensatz& p) { p.Arbeitstage = {0, 1, 1, 1, 0, 1, 0}; }));
+    QVERIFY(
+        testdatenbank::kopfAendern(m_datei, [](KopfDatensatz& k) { k.Feiertage[0] = kodierung::datum(2025, 10, 3); }));
     m_platz = std::make_unique<FesterArbeitsplatz>(QStringLiteral("PC"), QStringLiteral("anna"));
     m_z = std::make_unique<DatenZugriff>(m_datei, *m_platz);
     m_z->StufeSetzen(6);
@@ -227,11 +229,11 @@ void TestUeberstunden::brueckentageJePerson()
     QFETCH(float, anna);
     QFETCH(float, ohneDonnerstag);
     if (von.month() == 10 && von.day() == 4)
-        QVERIFY(testdatenbank::kopfAendern(m_datei, [](KopfDatensatz& k) { k.Feiertage[1] = kodierung::datum(2025, 10, 5); }));
+        QVERIFY(testdatenbank::kopfAendern(m_datei,
+                                           [](KopfDatensatz& k) { k.Feiertage[1] = kodierung::datum(2025, 10, 5); }));
     m_z->StufeSetzen(2);
-    const Brueckentage::Ergebnis e =
-        Brueckentage::Speichern(*m_z, {von, bis, urlaub, 7, true, QStringLiteral("Brückentag"), false, true}, m_uhr,
-                                QStringLiteral("CHEF"));
+    const Brueckentage::Ergebnis e = Brueckentage::Speichern(
+        *m_z, {von, bis, urlaub, 7, true, QStringLiteral("Brückentag"), false, true}, m_uhr, QStringLiteral("CHEF"));
     QVERIFY(e.ok);
     for (const auto& [satz, tage] : {std::pair{2, anna}, std::pair{3, ohneDonnerstag}}) {
         const PersonDatensatz p = testdatenbank::personLesen(m_datei, satz);

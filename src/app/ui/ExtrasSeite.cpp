@@ -6,10 +6,14 @@
 #include "absences/ui/Urlaupssperren.h"
 #include "calendar/ui/Jubilaeum.h"
 #include "core/DatenZugriff.h"
+#include "core/Personenliste.h"
 #include "core/Verbindungsstand.h"
 #include "core/ui/Dialoge.h"
+#include "core/ui/Fensterdienste.h"
 #include "core/ui/Formular.h"
 #include "core/ui/Seitenbau.h"
+#include "overtime/ui/BrueckentageDialog.h"
+#include "overtime/ui/Ueberstundenverwaltung.h"
 
 ExtrasSeite::ExtrasSeite(const SeitenKontext& kontext, QWidget* eltern)
     : Seite(kontext, eltern), m_ui(new Ui::ExtrasSeite), m_systemBildschirm(std::make_unique<SystemBildschirm>()),
@@ -18,6 +22,11 @@ ExtrasSeite::ExtrasSeite(const SeitenKontext& kontext, QWidget* eltern)
     m_ui->setupUi(this);
     connect(m_ui->cmd_Extras_1_, &QPushButton::clicked, this, [this] { Urlaupssperren::zeigen(m_k, this); });
     connect(m_ui->cmd_Extras_3_, &QPushButton::clicked, this, &ExtrasSeite::JubilareZeigen);
+    connect(m_ui->cmd_Extras_0_, &QPushButton::clicked, this, &ExtrasSeite::UeberstundenOeffnen);
+    connect(m_ui->cmd_Extras_4_, &QPushButton::clicked, this, [this] {
+        BrueckentageDialog dialog(m_k, this);
+        m_k.dialoge.zeigen(dialog);
+    });
     formular::namenAnpassen(this);
 }
 
@@ -26,15 +35,30 @@ void ExtrasSeite::verbindungZeigen(const Verbindungsstand& stand)
     // The buttons whose windows exist; each needs its level.
     m_ui->cmd_Extras_1_->setEnabled(stand.frei(QStringLiteral("Werkzeug allgemein gültige Urlaubssperren")));
     m_ui->cmd_Extras_3_->setEnabled(stand.frei(QStringLiteral("Jubilare und Geburtstag")));
+    m_ui->cmd_Extras_0_->setEnabled(stand.frei(QStringLiteral("Verwaltung der Überstunden")));
+    m_ui->cmd_Extras_4_->setEnabled(stand.frei(QStringLiteral("Eingabe von Brückentage")));
 }
 
 void ExtrasSeite::zuruecksetzen()
 {
-    m_ui->cmd_Extras_1_->setEnabled(false);
-    m_ui->cmd_Extras_3_->setEnabled(false);
+    for (QPushButton* k : {m_ui->cmd_Extras_0_, m_ui->cmd_Extras_1_, m_ui->cmd_Extras_3_, m_ui->cmd_Extras_4_})
+        k->setEnabled(false);
     // The window reset closes the anniversary search too.
     if (m_jubilaeum)
         m_jubilaeum->reject();
+}
+
+void ExtrasSeite::UeberstundenOeffnen()
+{
+    // The persons of the database, as the name lists show them.
+    if (!m_k.fenster.VerbindungAuffrischen())
+        return;
+    QStringList namen;
+    for (const PersonEintrag& p : Personenliste::lesen(m_k.zugriff))
+        namen << p.name;
+    m_k.zugriff.DatenbankSchliessen();
+    Ueberstundenverwaltung dialog(m_k, namen, this);
+    m_k.dialoge.zeigen(dialog);
 }
 
 void ExtrasSeite::JubilareZeigen()
