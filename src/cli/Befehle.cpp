@@ -7,6 +7,8 @@
 #include "absences/Antraege.h"
 #include "absences/Tageszaehlung.h"
 #include "calendar/Feiertage.h"
+#include "calendar/Jubilare.h"
+#include "calendar/Termine.h"
 #include "core/Arbeitsplatz.h"
 #include "core/DatenZugriff.h"
 #include "core/DemoDatenbank.h"
@@ -602,6 +604,46 @@ Ergebnis ueberstunden(const QString& pfad, const Ueberstundenangaben& angaben, c
                                             {QStringLiteral("Stunden"), angaben.stunden},
                                             {QStringLiteral("Verbucht"), angaben.alsUrlaub},
                                             {QStringLiteral("TageGutgeschrieben"), tage}}));
+}
+
+Ergebnis termine(const QString& pfad, bool verpasste, const QDateTime& jetzt, bool nurHeute)
+{
+    Leser leser(pfad);
+    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
+        return e;
+    DatenZugriff& z = leser.zugriff();
+    const std::vector<Termine::Termin> liste =
+        verpasste ? Termine::VerpassteTermineLaden(z, jetzt) : Termine::AnstehendeTermineLaden(z, jetzt, nurHeute);
+    if (!z.Fehlerbeschreibung().isEmpty())
+        return leser.lesefehler();
+    QJsonArray a;
+    for (const Termine::Termin& t : liste) {
+        a.append(QJsonObject{{QStringLiteral("Person"), t.person},
+                             {QStringLiteral("Zeitpunkt"), JsonAusgabe::datum(t.zeitpunkt)},
+                             {QStringLiteral("Nachricht"), t.nachricht}});
+    }
+    return erfolg(QJsonDocument(a));
+}
+
+Ergebnis jubilare(const QString& pfad, int art, int tage, const QDate& heute, const Anmeldedaten& anmeldung)
+{
+    Leser leser(pfad);
+    const SystemUhr uhr;
+    if (Ergebnis e = schreibendOeffnen(leser, uhr, pfad, anmeldung,
+                                       {QStringLiteral("die Suche nach Geburtstagen und Jubiläen"), 1, {}});
+        e.code != Erfolg)
+        return e;
+    DatenZugriff& z = leser.zugriff();
+    if (const DatenZugriff::OeffnenErgebnis offen = z.DatenbankOeffnen(); !offen.ok()) {
+        return fehler(Dateifehler, QStringLiteral("Die Datenbank \"%1\" kann nicht mehr geöffnet werden: %2")
+                                       .arg(pfad, Anzeige::ohneSteuerzeichen(offen.meldung)));
+    }
+    const std::optional<std::vector<Jubilare::Person>> personen = Jubilare::lesen(z, true);
+    if (!personen)
+        return fehler(Konten, z.Fehlerbeschreibung());
+    if (!z.Fehlerbeschreibung().isEmpty())
+        return leser.lesefehler();
+    return erfolg(Jubilare::JubilareSuchen(*personen, art, heute, tage).join(u'\n') + u'\n');
 }
 
 } // namespace Befehle

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QString>
 #include <QStringList>
@@ -118,6 +119,13 @@ struct Ueberstundenangaben
     double sollStunden = 8;
 };
 Ergebnis ueberstunden(const QString& pfad, const Ueberstundenangaben& angaben, const Anmeldedaten& anmeldung = {});
+
+// The coming appointments of all persons (with `verpasste` the missed ones) as the program's lists show them at
+// `jetzt`: [{"Person", "Zeitpunkt", "Nachricht"}, ...]. Reads only.
+Ergebnis termine(const QString& pfad, bool verpasste, const QDateTime& jetzt, bool nurHeute);
+// The lines of the anniversary search of kind `art` (0..5; kind 3 over `tage` days) on `heute`, one per line.
+// Birthdays are personal data: on a database with accounts only after a login that may see them.
+Ergebnis jubilare(const QString& pfad, int art, int tage, const QDate& heute, const Anmeldedaten& anmeldung = {});
 
 // The writing commands stamp the records and the header's LetzterBenutzer with the logged-in name:
 // the upper-cased user name, or "(nicht vorhanden)" on a database without accounts. No command ever

@@ -7,8 +7,10 @@
 
 #include "absences/Antragsliste.h"
 #include "calendar/Feiertage.h"
+#include "calendar/Jubilare.h"
 #include "core/DemoDatenbank.h"
 #include "core/Einstellungen.h"
+#include "core/Kodierung.h"
 #include "core/Uhr.h"
 #include "persons/Rueckstellung.h"
 
@@ -126,6 +128,18 @@ QString hilfetext()
                "                      --year J nur die Einträge, die im Jahr J beginnen. Vor --all wird die\n"
                "                      Sicherheitskopie erstellt; scheitert sie, wird nichts zurückgesetzt.\n"
                "                      Ausgabe: {\"Person\", \"Sicherheitskopie\"} (null, wo nicht zutreffend).\n"
+               "  appointments DATEI [--missed] [--date TT.MM.JJJJ]\n"
+               "                      die anstehenden Termine aller Personen (mit --missed die verpassten), wie\n"
+               "                      die Listen sie zeigen: jetzt, mit --date um 00:00 jenes Tages; die\n"
+               "                      anstehenden mit der Einstellung \"nur Termine von heute\" (\"Check_NurToyday\",\n"
+               "                      Abschnitt \"Einstellung\", Vorgabe 1). Ausgabe: [{\"Person\", \"Zeitpunkt\"\n"
+               "                      (\"JJJJ-MM-TTTHH:MM:SS\"), \"Nachricht\"}, ...]\n"
+               "  birthdays DATEI --kind 0..5 [--days N] [--date TT.MM.JJJJ] [--user NAME [--password-stdin]]\n"
+               "                      die Zeilen der Jubiläums suche für heute (oder --date), eine je Zeile: 0\n"
+               "                      Geburtstage heute, 1 der vorherigen 30 Tage, 2 der kommenden 30 Tage, 3 der\n"
+               "                      kommenden N Tage (ohne --days die Einstellung \"GoToDay\", Vorgabe 60), 4 alle\n"
+               "                      Geburtstage der nächsten 365 Tage, 5 Betriebsangehörigkeit. Geburtstage sind\n"
+               "                      persönliche Daten: mit Benutzerkonten nur nach --user mit dieser Einsicht.\n"
                "  help                diese Hilfe\n"
                "\n"
                "Benutzerkonten:\n"
@@ -146,7 +160,8 @@ QString hilfetext()
                "  --user wird auch dort geprüft (der Administrator hat Stufe 10). LetzterBenutzer der Einträge und\n"
                "  des Kopfes ist der angemeldete Name in Großbuchstaben, ohne Anmeldung \"(nicht vorhanden)\". Das\n"
                "  Zeitschloss der Datenbank (Bearbeiten nur von 6:00 bis 16:00 Uhr) gilt wie im Programm.\n"
-               "  info, persons, person, count und holidays lesen nur und brauchen keine Anmeldung; create und demo\n"
+               "  info, persons, person, count, holidays und appointments lesen nur und brauchen keine Anmeldung;\n"
+               "  birthdays nur auf einer Datenbank ohne Benutzerkonten; create und demo\n"
                "  legen neue Dateien an und bleiben ohne Anmeldung.\n"
                "\n"
                "create und demo ersetzen eine vorhandene Datei. info, persons, person, create, demo, import und\n"
@@ -171,7 +186,8 @@ QString hilfetext()
                "  5  import, request, backup, convert, reset, bridge, overtime: die Datenbank hat Benutzerkonten und "
                "--user fehlt, die "
                "Anmeldung ist\n"
-               "     fehlgeschlagen, die Stufe reicht nicht, oder das Zeitschloss sperrt; nichts wurde geschrieben\n")
+               "     fehlgeschlagen, die Stufe reicht nicht, oder das Zeitschloss sperrt; nichts wurde geschrieben;\n"
+               "     birthdays: ebenso, oder der Benutzer darf persönliche Daten nicht sehen\n")
         .arg(DemoDatenbank::MaxPersonen)
         .arg(DemoDatenbank::MinJahr)
         .arg(DemoDatenbank::MaxJahr)
@@ -227,6 +243,11 @@ const QList<Befehl>& befehle()
          {QStringLiteral("--person"), QStringLiteral("--clear"), QStringLiteral("--year"), Benutzer},
          {QStringLiteral("--all"), QStringLiteral("--carry-over"), QStringLiteral("--plus"), KennwortStdin}},
         {QStringLiteral("convert"), {Datei}, {Benutzer}, {KennwortStdin}},
+        {QStringLiteral("appointments"), {Datei}, {QStringLiteral("--date")}, {QStringLiteral("--missed")}},
+        {QStringLiteral("birthdays"),
+         {Datei},
+         {QStringLiteral("--kind"), QStringLiteral("--days"), QStringLiteral("--date"), Benutzer},
+         {KennwortStdin}},
         {QStringLiteral("request"),
          {Datei},
          {QStringLiteral("--person"), QStringLiteral("--kind"), QStringLiteral("--from"), QStringLiteral("--to"),
@@ -560,6 +581,29 @@ Befehle::Ergebnis ruecksetzen(const Aufruf& a)
     return Befehle::ruecksetzen(a.positionen.first(), angaben, anmeldedaten(a));
 }
 
+Befehle::Ergebnis termine(const Aufruf& a)
+{
+    // As the lists stand at 00:00 of the day asked for, or now.
+    const bool tag = a.optionen.contains(QStringLiteral("--date"));
+    const QDateTime jetzt = tag ? kodierung::datum(datum(a, QStringLiteral("--date"))) : SystemUhr().jetzt();
+    const bool nurHeute =
+        einstellungenOeffnen()->schalter(QStringLiteral("Einstellung"), QStringLiteral("Check_NurToyday"), true);
+    return Befehle::termine(a.positionen.first(), a.optionen.contains(QStringLiteral("--missed")), jetzt, nurHeute);
+}
+
+Befehle::Ergebnis jubilare(const Aufruf& a)
+{
+    pflichtOption(a, QStringLiteral("--kind"));
+    const int art = static_cast<int>(ganzeZahl(a, QStringLiteral("--kind"), 0, 0, Jubilare::AnzahlArten - 1));
+    const int vorgabe = einstellungenOeffnen()->zahl(QStringLiteral("Tools"), QStringLiteral("GoToDay"), 60);
+    const int tage = static_cast<int>(ganzeZahl(a, QStringLiteral("--days"), vorgabe, 0, 99999));
+    if (art == Jubilare::GeburtstageKommendeTage && tage < 1)
+        throw Bedienfehler(QStringLiteral("Geben Sie einen Suchzeitraum ein (min 1)"));
+    const QDate heute =
+        a.optionen.contains(QStringLiteral("--date")) ? datum(a, QStringLiteral("--date")) : SystemUhr().heute();
+    return Befehle::jubilare(a.positionen.first(), art, tage, heute, anmeldedaten(a));
+}
+
 Befehle::Ergebnis feiertage(const Aufruf& a)
 {
     const QString text = a.positionen.first();
@@ -604,6 +648,10 @@ Befehle::Ergebnis ausfuehren(const Aufruf& a)
         return Befehle::sicherheitskopie(datei, anmeldedaten(a));
     if (befehl == QStringLiteral("convert"))
         return Befehle::konvertieren(datei, anmeldedaten(a));
+    if (befehl == QStringLiteral("appointments"))
+        return termine(a);
+    if (befehl == QStringLiteral("birthdays"))
+        return jubilare(a);
 
     const auto anzahl = ganzeZahl(a, QStringLiteral("--persons"), 25, 0, DemoDatenbank::MaxPersonen);
     const auto seed = ganzeZahl(a, QStringLiteral("--seed"), 1, 0, 4294967295LL);

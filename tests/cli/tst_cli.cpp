@@ -672,6 +672,8 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("backup DATEI [--user NAME [--password-stdin]]")));
         QVERIFY(text.contains(QStringLiteral("convert DATEI [--user NAME [--password-stdin]]")));
         QVERIFY(text.contains(QStringLiteral("reset DATEI (--person NAME | --all) [--carry-over] [--plus]")));
+        QVERIFY(text.contains(QStringLiteral("appointments DATEI [--missed] [--date TT.MM.JJJJ]")));
+        QVERIFY(text.contains(QStringLiteral("birthdays DATEI --kind 0..5 [--days N] [--date TT.MM.JJJJ]")));
         QVERIFY(!text.contains(QStringLiteral("--password ")));
     }
 
@@ -1761,6 +1763,94 @@ private slots:
                      .value(QStringLiteral("Name"))
                      .toString(),
                  QStringLiteral("\x1b[31mRot, Anna"));
+    }
+
+    // appointments and birthdays read as the lists show them on the given day; birthdays need the permission.
+    void termineUndJubilare_data()
+    {
+        QTest::addColumn<QString>("konten"); // see kontenDatenbank
+        QTest::addColumn<bool>("nurHeute");  // the stored "nur Termine von heute"
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QByteArray>("eingabe");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("ausgabe"); // JSON (with ' for ") or text lines; empty on failure
+        const QByteArray frueh = "{'Person': 'Meier, Anna', 'Zeitpunkt': '2026-12-13T08:00:00', 'Nachricht': 'Früh'}";
+        const QByteArray zehn =
+            "{'Person': 'Meier, Anna', 'Zeitpunkt': '2026-12-13T10:00:00', 'Nachricht': 'Zahnarzt'}";
+        const QByteArray morgen =
+            "{'Person': 'Meier, Anna', 'Zeitpunkt': '2026-12-14T09:00:00', 'Nachricht': 'Morgen'}";
+        const QStringList termine = {"appointments", "--date", "13.12.2026"};
+        const QStringList geburtstage = {"birthdays", "--kind", "2", "--date", "13.12.2026"};
+        const QByteArray gruss = "Meier, Anna feiert am 14.12 den 46. Geburtstag\n";
+        QTest::newRow("heute") << "keine" << true << termine << QByteArray() << 0 << "[" + frueh + "," + zehn + "]";
+        // In record and slot order, as the list shows them.
+        QTest::newRow("alle Tage") << "keine" << false << termine << QByteArray() << 0
+                                   << "[" + frueh + "," + morgen + "," + zehn + "]";
+        QTest::newRow("verpasst") << "keine" << true << QStringList{"appointments", "--missed", "--date", "14.12.2026"}
+                                  << QByteArray() << 0 << "[" + frueh + "," + zehn + "]";
+        QTest::newRow("Geburtstage") << "keine" << true << geburtstage << QByteArray() << 0 << gruss;
+        QTest::newRow("Angehörigkeit") << "keine" << true
+                                       << QStringList{"birthdays", "--kind", "5", "--date", "01.12.2026"}
+                                       << QByteArray() << 0
+                                       << QByteArray("01.01.2027, Angehörigkeit bei Meier, Anna 27 Jahre\n");
+        QTest::newRow("kein Suchzeitraum") << "keine" << true << QStringList{"birthdays", "--kind", "3", "--days", "0"}
+                                           << QByteArray() << 1 << QByteArray();
+        QTest::newRow("Konten ohne Anmeldung")
+            << "Benutzer" << true << geburtstage << QByteArray() << 5 << QByteArray();
+        QTest::newRow("ohne persönliche Daten")
+            << "Benutzer" << true << geburtstage + QStringList{"--user", "lehrling", "--password-stdin"}
+            << QByteArray("azubi\n") << 5 << QByteArray();
+        QTest::newRow("Stufe 6") << "Benutzer" << true
+                                 << geburtstage + QStringList{"--user", "meier", "--password-stdin"}
+                                 << QByteArray("geheim\n") << 0 << gruss;
+    }
+
+    void termineUndJubilare()
+    {
+        QFETCH(QString, konten);
+        QFETCH(bool, nurHeute);
+        QFETCH(QStringList, argumente);
+        QFETCH(QByteArray, eingabe);
+        QFETCH(int, code);
+        QFETCH(QByteArray, ausgabe);
+        QFile::remove(einstellungen());
+        Einstellungen(einstellungen())
+            .schreiben(QStringLiteral("Einstellung"), QStringLiteral("Check_NurToyday"), nurHeute);
+        const QString datei = kontenDatenbank(konten);
+        QVERIFY(schreiben(datei, [&] {
+            QByteArray daten = lesen(datei);
+            PersonDatensatz anna = annaAus(daten);
+            anna.Geburtstag = kodierung::datum(1980, 12, 14);
+            anna.BeschaeftigtSeit = kodierung::datum(2000, 1, 1);
+            const QList<std::tuple<int, QDateTime, QString>> termine = {
+                {0, kodierung::datum(2026, 12, 13, 8, 0), QStringLiteral("Früh")},
+                {4, kodierung::datum(2026, 12, 14, 9, 0), QStringLiteral("Morgen")},
+                {9, kodierung::datum(2026, 12, 13, 10, 0), QStringLiteral("Zahnarzt")}};
+            for (const auto& [slot, zeit, text] : termine) {
+                anna.TerminDatum[static_cast<std::size_t>(slot)] = zeit;
+                anna.TerminNachricht[static_cast<std::size_t>(slot)] = Crypto::Verschluesseln(text);
+            }
+            daten.replace(19780, PersonDatensatz::Groesse, satzfelder::personSchreiben(anna));
+            return daten;
+        }()));
+        const QByteArray vorher = lesen(datei);
+        QStringList aufruf = argumente;
+        aufruf.insert(1, datei);
+        const Lauf lauf = starten(aufruf, eingabe);
+        QVERIFY2(lauf.code == code, qPrintable(lauf.fehler));
+        QCOMPARE(lesen(datei), vorher);
+        if (code == 5 && eingabe.isEmpty())
+            QVERIFY(lauf.fehler.contains(QStringLiteral("--user")));
+        else if (code == 5)
+            QVERIFY(lauf.fehler.contains(QStringLiteral("persönliche Daten")));
+        if (code != 0) {
+            QVERIFY(lauf.ausgabe.isEmpty());
+            return;
+        }
+        if (ausgabe.startsWith('['))
+            QCOMPARE(QJsonDocument::fromJson(lauf.ausgabe), QJsonDocument::fromJson(json(ausgabe.constData())));
+        else
+            QCOMPARE(lauf.ausgabe, ausgabe);
     }
 };
 
