@@ -159,6 +159,7 @@ void TerminEditorSeite::TermineLaden()
              belegt ? e.zeitpunkt.toString(QStringLiteral("hh:mm")) : QString(), e.nachricht});
         zeile->setData(0, Qt::UserRole, belegt ? e.zeitpunkt : QDateTime());
     }
+    seitenbau::spaltenFuerInhalt(m_ui->ListView_TerminEditor, {1, 2});
 }
 
 void TerminEditorSeite::zeileWaehlen(QTreeWidgetItem* zeile)

@@ -139,6 +139,7 @@ void TermineSeite::AnstehendeTermineLaden()
                                           t.zeitpunkt.toString(QStringLiteral("dd.MM.yyyy")), t.person, t.nachricht});
         zeile->setData(SpalteUhrzeit, Qt::UserRole, t.zeitpunkt);
     }
+    seitenbau::spaltenFuerInhalt(m_liste, {SpalteUhrzeit, SpalteDatum});
     // What the list holds is not past: an appointment of this very minute is still announced.
     m_gemeldetBis = Termine::minute(jetzt).addSecs(-60);
 }

@@ -100,6 +100,7 @@ void VerpassteTermineSeite::VerpassteTermineLaden()
                                           t.zeitpunkt.toString(QStringLiteral("hh:mm")) + QStringLiteral(" Uhr"),
                                       t.nachricht});
     }
+    seitenbau::spaltenFuerInhalt(m_liste, {1});
 }
 
 void VerpassteTermineSeite::VerpassteTermineLoeschen()

@@ -26,6 +26,16 @@ void spaltenSetzen(QTreeWidget* ansicht, const std::vector<std::pair<QString, in
         ansicht->setColumnWidth(static_cast<int>(i), spalten[i].second / Twips);
 }
 
+void spaltenFuerInhalt(QTreeWidget* ansicht, std::initializer_list<int> spalten)
+{
+    for (int spalte : spalten) {
+        const int breite = ansicht->columnWidth(spalte);
+        ansicht->resizeColumnToContents(spalte);
+        if (ansicht->columnWidth(spalte) < breite)
+            ansicht->setColumnWidth(spalte, breite);
+    }
+}
+
 QWidget* zeile(const QString& beschriftung, QWidget* feld)
 {
     auto* w = new QWidget;
