@@ -155,8 +155,9 @@ void TermineSeite::nurHeuteGeklickt(bool an)
 
 void TermineSeite::TerminTakt()
 {
-    // A beat while the reminder of the previous one still waits for the user: the next beat looks again.
-    if (m_imTakt)
+    // A beat while the reminder of the previous one still waits for the user, or while another operation holds
+    // the file open (a question in its middle): the next beat looks again and misses nothing.
+    if (m_imTakt || m_k.zugriff.istOffen())
         return;
     const QDateTime jetzt = m_k.uhr.jetzt();
     m_nurHeute->setToolTip(QStringLiteral("Termine vom %1 ausfiltern oder alle Termine zeigen")
@@ -195,10 +196,14 @@ void TermineSeite::TerminTakt()
         m_k.dialoge.meldung(Dialoge::Symbol::Information,
                             QStringLiteral("Termin ") + m_k.uhr.jetzt().toString(QStringLiteral("hh:mm")),
                             QStringLiteral("Termin für ") + f.person + QStringLiteral("\n\n") + f.nachricht);
-        // The announced appointment leaves the file; whatever fails here is the program's own business.
+        // The announced appointment leaves the file; whatever fails here is the program's own business, and an
+        // error another operation still has to report stays.
+        const QString fehler = m_k.zugriff.Fehlerbeschreibung();
         if (m_k.fenster.VerbindungAuffrischen())
             Termine::TerminLoeschen(m_k.zugriff, f.person, f.zeitpunkt);
         m_k.zugriff.FehlerbeschreibungLeeren();
+        if (!fehler.isEmpty())
+            m_k.zugriff.FehlerMerken(fehler);
         // The list may have been loaded anew while the message was open: the row is looked up again.
         for (int i = 0; i < m_liste->topLevelItemCount(); ++i) {
             QTreeWidgetItem* zeile = m_liste->topLevelItem(i);

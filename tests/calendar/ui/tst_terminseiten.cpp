@@ -235,6 +235,23 @@ private slots:
         QCOMPARE(imSatz(2, 1), t("13.12.2026 10:02"));
     }
 
+    void dateiBelegtVerschiebtNur()
+    {
+        QVERIFY(termin(2, 0, t("13.12.2026 10:00"), u"Zahnarzt"_s));
+        Arbeitsumgebung u(ini());
+        auto f = fenster(u, t("13.12.2026 09:59:30"));
+        // Another operation holds the file open, waiting for an answer: the beat leaves it alone.
+        QVERIFY(u.zugriff.DatenbankOeffnen().ok());
+        takt(*f, u, t("13.12.2026 10:00:30"));
+        QVERIFY(u.dialoge.meldungen.isEmpty());
+        QVERIFY(u.zugriff.istOffen());
+        u.zugriff.DatenbankSchliessen();
+        // The next beat makes up for it.
+        takt(*f, u, t("13.12.2026 10:01:30"));
+        QCOMPARE(texte(u.dialoge), QStringList{u"Termin 10:01|Termin für Meier, Anna\n\nZahnarzt"_s});
+        QVERIFY(kodierung::istLeer(imSatz(2, 0)));
+    }
+
     void mitTon()
     {
         QVERIFY(termin(2, 0, t("13.12.2026 10:00"), u"Zahnarzt"_s));
