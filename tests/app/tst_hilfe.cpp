@@ -50,7 +50,7 @@ std::unique_ptr<Urlaubsplan> TestHilfe::fenster(bool hilfe, int sprache)
     m_umgebung->einstellungen.schreiben(QStringLiteral("UrlaubPfad"), QStringLiteral("Language"), sprache);
     auto f = m_umgebung->verbunden(m_datei);
     f->erststartHinweisAus();
-    f->resize(1000, 760);
+    f->resize(1100, 1000);
     f->show();
     if (!QTest::qWaitForWindowExposed(f.get()))
         return nullptr;
