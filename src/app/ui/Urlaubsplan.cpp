@@ -1,13 +1,17 @@
 #include "Urlaubsplan.h"
 
+#include "Hilfefilter.h"
 #include "Lampenleiste.h"
 #include "Navigationsleiste.h"
 #include "Seitentabelle.h"
 #include "WillkommenSeite.h"
+#include "app/HilfeModul.h"
+#include "app/Navigationsstil.h"
 #include "app/TopTen.h"
 #include "core/Arbeitsplatz.h"
 #include "core/DatenZugriff.h"
 #include "core/Einstellungen.h"
+#include "core/Hilfeschalter.h"
 #include "core/Personenliste.h"
 #include "core/Uhr.h"
 #include "core/Wartung.h"
@@ -25,6 +29,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -131,8 +136,11 @@ Urlaubsplan::Urlaubsplan(Kontext kontext, QWidget* eltern)
     // Every step of the construction goes on when one fails.
     m_k.zugriff.login() = LoginZustand{};
     aufbauenSeiten();
+    m_hilfe = new Hilfefilter(this, m_k.einstellungen,
+                              [this](int thema, const QVariant& detail) { HilfeAnzeigen(thema, detail); });
     standZeigen();
     farbstreifenFaerben();
+    ColorSetting();
     m_lampen->setLampenSichtbar(m_k.einstellungen.schalter(UrlaubPfad, QStringLiteral("Check_KontrollLampen"), true));
 
     if (m_k.einstellungen.zahl(Tools, QStringLiteral("WindowState"), 0) == 2) {
@@ -199,8 +207,12 @@ void Urlaubsplan::aufbauenMenue()
     hilfeFenster->setObjectName(QStringLiteral("Hilfe_Ein"));
     hilfeFenster->setShortcut(Qt::Key_F1);
     hilfeFenster->setCheckable(true);
-    hilfeFenster->setChecked(m_k.einstellungen.schalter(UrlaubPfad, QStringLiteral("Hilfe_Ein"), false));
-    hilfeFenster->setEnabled(false); // the status-bar help texts come later
+    hilfeFenster->setChecked(hilfeschalter::an(m_k.einstellungen));
+    connect(hilfeFenster, &QAction::triggered, this, [this](bool an) {
+        m_k.einstellungen.schreiben(UrlaubPfad, QStringLiteral("Hilfe_Ein"), an ? 1 : 0);
+        einstellungGeaendert(UrlaubPfad, QStringLiteral("Hilfe_Ein"));
+    });
+    m_hilfeEin = hilfeFenster;
     auto* ueber = hilfe->addAction(QStringLiteral("Über TAVINOR"));
     ueber->setObjectName(QStringLiteral("Menue_Info"));
     connect(ueber, &QAction::triggered, this, [this] { WillkommenSeite::ueberZeigen(m_k.dialoge); });
@@ -247,6 +259,22 @@ void Urlaubsplan::farbstreifenFaerben()
         s->farbenLesen(m_k.einstellungen);
 }
 
+void Urlaubsplan::ColorSetting()
+{
+    m_navigation->stilAnwenden(Navigationsstil::lesen(m_k.einstellungen));
+}
+
+void Urlaubsplan::HilfeAnzeigen(int thema, const QVariant& detail)
+{
+    HilfeModul::Umfeld umfeld;
+    umfeld.heute = m_k.uhr.heute();
+    if (const auto* jahrgang = findChild<const QComboBox*>(QStringLiteral("Combo_ResetJahrgang")))
+        umfeld.jahrgang = jahrgang->currentText();
+    const int sprache = hilfeschalter::deutsch(m_k.einstellungen) ? 0 : 1;
+    m_panel[4]->setText(HilfeModul::anzeige(m_hilfeEin->isChecked(), sprache, m_verbindung.stand().info.bezeichnung,
+                                            thema, detail, umfeld));
+}
+
 void Urlaubsplan::uhrAktualisieren()
 {
     m_panel[0]->setText(m_k.uhr.jetzt().time().toString(QStringLiteral("HH:mm:ss")));
@@ -269,6 +297,9 @@ void Urlaubsplan::standZeigen()
     statusZeigen();
     for (Seite* s : m_seiten)
         s->verbindungZeigen(stand);
+    // While the help is off, panel 5 carries the description of the database shown.
+    if (!m_hilfeEin->isChecked())
+        HilfeAnzeigen(0);
 }
 
 void Urlaubsplan::zeigen(const std::optional<Meldung>& meldung)
@@ -577,6 +608,15 @@ void Urlaubsplan::einstellungGeaendert(const QString& abschnitt, const QString& 
 {
     if (abschnitt == UrlaubPfad && schluessel == QStringLiteral("Check_KontrollLampen"))
         m_lampen->setLampenSichtbar(m_k.einstellungen.schalter(abschnitt, schluessel, true));
+    if (abschnitt == UrlaubPfad && schluessel == QStringLiteral("Hilfe_Ein")) {
+        m_hilfeEin->setChecked(hilfeschalter::an(m_k.einstellungen));
+        // With the new state: switched off, the panel shows the description at once.
+        HilfeAnzeigen(0);
+    }
+    if (abschnitt == Color) {
+        farbstreifenFaerben();
+        ColorSetting();
+    }
     for (Seite* s : m_seiten)
         s->einstellungGeaendert(abschnitt, schluessel);
 }
@@ -594,7 +634,7 @@ void Urlaubsplan::AbschnittZeigen(int gruppe, int punkt)
     QTabWidget* tabs = m_tabs[static_cast<std::size_t>(gruppe - 1)];
     if (punkt < 1 || punkt > tabs->count())
         return;
-    m_panel[4]->clear();
+    HilfeAnzeigen(0);
     m_teile->setCurrentIndex(gruppe - 1);
     tabs->setCurrentIndex(punkt - 1);
     const QString& caption = Seitentabelle::gruppen()[static_cast<std::size_t>(gruppe - 1)];

@@ -11,6 +11,7 @@
 #include <vector>
 
 class Farbstreifen;
+class Hilfefilter;
 class KlickLabel;
 class Lampenleiste;
 class Navigationsleiste;
@@ -72,6 +73,12 @@ public:
     void einstellungGeaendert(const QString& abschnitt, const QString& schluessel) override;
     void datenGeaendert(const QString& was) override;
 
+    // Panel 5: the text of the help topic in the chosen language, or the database description while the
+    // help is off.
+    void HilfeAnzeigen(int thema, const QVariant& detail = {});
+    // The navigation bar takes the stored appearance and colours.
+    void ColorSetting();
+
     // 0: navigation bar left, 1: right.
     void NavigationSeiteSetzen(int seite);
     int navigationSeite() const { return m_seite; }
@@ -129,6 +136,8 @@ private:
     std::array<QLabel*, 5> m_panel{};
     QAction* m_cmdExklusiv = nullptr;
     QAction* m_cmdKomplett = nullptr;
+    QAction* m_hilfeEin = nullptr;
+    Hilfefilter* m_hilfe = nullptr;
 
     std::vector<Seite*> m_seiten;
     std::vector<Farbstreifen*> m_streifen;

@@ -4,6 +4,7 @@
 #include "absences/Antragsliste.h"
 #include "core/DatenZugriff.h"
 #include "core/Einstellungen.h"
+#include "core/Hilfeschalter.h"
 #include "core/ui/Dialoge.h"
 #include "core/ui/Fensterdienste.h"
 #include "core/ui/Formular.h"
@@ -96,10 +97,10 @@ Ueberstundenverwaltung::~Ueberstundenverwaltung() = default;
 
 void Ueberstundenverwaltung::hilfe(const QString& name)
 {
-    const bool an = m_k.einstellungen.zahl(QStringLiteral("UrlaubPfad"), QStringLiteral("Hilfe_Ein"), 0) != 0;
-    if (!an)
+    // The main window's help switch and language, as it stores them.
+    if (!hilfeschalter::an(m_k.einstellungen))
         return;
-    const bool deutsch = m_k.einstellungen.zahl(QStringLiteral("UrlaubPfad"), QStringLiteral("Language"), 0) == 0;
+    const bool deutsch = hilfeschalter::deutsch(m_k.einstellungen);
     for (const Hilfetext& h : Hilfetexte) {
         if (name == QString::fromUtf8(h.name)) {
             m_ui->lbl_Hilfe->setText(QString::fromUtf8(deutsch ? h.deutsch : h.englisch));
