@@ -5,6 +5,7 @@
 #include "calendar/Termine.h"
 #include "core/DatenZugriff.h"
 #include "core/Einstellungen.h"
+#include "core/Kodierung.h"
 #include "core/Uhr.h"
 #include "core/Verbindungsstand.h"
 #include "core/ui/Dialoge.h"
@@ -112,6 +113,7 @@ void TermineSeite::zuruecksetzen()
     m_liste->clear();
     m_aktualisieren->setEnabled(false);
     m_gemeldetBis = {};
+    m_geladenAm = {};
 }
 
 void TermineSeite::datenGeaendert(const QString& was)
@@ -129,10 +131,14 @@ void TermineSeite::beenden()
 
 void TermineSeite::AnstehendeTermineLaden()
 {
+    ladenAb(m_k.uhr.jetzt());
+}
+
+void TermineSeite::ladenAb(const QDateTime& jetzt)
+{
     m_liste->clear();
     if (!m_k.fenster.VerbindungAuffrischen())
         return;
-    const QDateTime jetzt = m_k.uhr.jetzt();
     for (const Termine::Termin& t : Termine::AnstehendeTermineLaden(m_k.zugriff, jetzt, m_nurHeute->isChecked())) {
         auto* zeile =
             new QTreeWidgetItem(m_liste, {t.zeitpunkt.toString(QStringLiteral("hh:mm")),
@@ -142,6 +148,7 @@ void TermineSeite::AnstehendeTermineLaden()
     seitenbau::spaltenFuerInhalt(m_liste, {SpalteUhrzeit, SpalteDatum});
     // What the list holds is not past: an appointment of this very minute is still announced.
     m_gemeldetBis = Termine::minute(jetzt).addSecs(-60);
+    m_geladenAm = jetzt.date();
 }
 
 void TermineSeite::nurHeuteGeklickt(bool an)
@@ -162,6 +169,16 @@ void TermineSeite::TerminTakt()
     const QDateTime jetzt = m_k.uhr.jetzt();
     m_nurHeute->setToolTip(QStringLiteral("Termine vom %1 ausfiltern oder alle Termine zeigen")
                                .arg(QLocale().toString(jetzt.date(), QLocale::ShortFormat)));
+    // A new day while only today's appointments are listed: the list takes the new day's, or they would
+    // never be announced. The beats before midnight have announced what the old list held.
+    if (m_nurHeute->isChecked() && m_aktualisieren->isEnabled() && m_geladenAm.isValid() &&
+        jetzt.date() != m_geladenAm) {
+        const QDateTime gemeldet = m_gemeldetBis;
+        // From the day's start: what fell due since midnight is announced by this beat.
+        ladenAb(kodierung::datum(jetzt.date(), QTime(0, 0)));
+        if (gemeldet.isValid())
+            m_gemeldetBis = gemeldet;
+    }
     const QDateTime von = m_gemeldetBis;
     const QDateTime bis = Termine::minute(jetzt);
     if (!von.isValid() || bis > von)

@@ -40,6 +40,8 @@ public:
     void setWiedergabe(Tonwiedergabe* wiedergabe) { m_wiedergabe = wiedergabe; }
 
 private:
+    // The coming list as at `jetzt`.
+    void ladenAb(const QDateTime& jetzt);
     void nurHeuteGeklickt(bool an);
     Tonwiedergabe& wiedergabe();
 
@@ -52,5 +54,6 @@ private:
     Tonwiedergabe* m_wiedergabe = nullptr;
     // The minute up to which the reminder has looked at the list; invalid while nothing is loaded.
     QDateTime m_gemeldetBis;
+    QDate m_geladenAm; // the day the coming list was read
     bool m_imTakt = false;
 };

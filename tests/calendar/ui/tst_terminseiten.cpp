@@ -168,6 +168,22 @@ private slots:
         QVERIFY(kodierung::istLeer(imSatz(2, 4)));
     }
 
+    // "nur Termine von heute" through midnight: the new day's appointments are read and announced.
+    void nurHeuteUeberMitternacht()
+    {
+        QVERIFY(termin(2, 0, t("14.12.2026 00:02"), u"Frühschicht"_s));
+        Arbeitsumgebung u(ini());
+        u.einstellungen.schreiben(u"Einstellung"_s, u"Check_NurToyday"_s, 1);
+        auto f = fenster(u, t("13.12.2026 23:58"));
+        QVERIFY(teil<QCheckBox>(*f, u"Check_NurToyday"_s)->isChecked());
+        QVERIFY(zeilen(*f, u"TermineÜbersicht"_s).isEmpty());
+        takt(*f, u, t("13.12.2026 23:59:10"));
+        // The beat after midnight is late: it still announces what fell due since the last one.
+        takt(*f, u, t("14.12.2026 00:03:10"));
+        QCOMPARE(texte(u.dialoge), QStringList{u"Termin 00:03|Termin für Meier, Anna\n\nFrühschicht"_s});
+        QVERIFY(kodierung::istLeer(imSatz(2, 0)));
+    }
+
     void spaeterGeladenIstVerpasst()
     {
         QVERIFY(termin(2, 0, t("13.12.2026 10:00"), u"Zahnarzt"_s));
