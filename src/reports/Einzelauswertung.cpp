@@ -1,0 +1,265 @@
+#include "Einzelauswertung.h"
+
+#include "Jahresgitter.h"
+
+#include "core/Crypto.h"
+#include "core/DatenZugriff.h"
+#include "core/Kodierung.h"
+#include "core/KopfDatensatz.h"
+#include "core/PersonDatensatz.h"
+
+#include <cmath>
+
+namespace Einzelauswertung {
+
+namespace {
+
+// Every day of the entry that lies in the grid's year.
+template <class Funktion> void tageImJahr(const Auswertung::Zeitraum& eintrag, int jahr, Funktion funktion)
+{
+    const Auswertung::Zeitraum z = Auswertung::Schnitt(eintrag, QDate(jahr, 1, 1), QDate(jahr, 12, 31));
+    if (z.leer())
+        return;
+    for (QDate d = z.von; d <= z.bis; d = d.addDays(1))
+        funktion(d);
+}
+
+template <std::size_t N>
+void markieren(Jahresgitter& gitter, const std::array<QDateTime, N>& von, const std::array<QDateTime, N>& bis,
+               std::size_t i, qint64 farbe, const QString& text, qint64 kollision,
+               const Tageszaehlung::Grundlage& muster)
+{
+    tageImJahr(Auswertung::Eintrag(von[i], bis[i]), gitter.jahr(),
+               [&](const QDate& d) { gitter.TagMarkieren(d, farbe, text, kollision, muster); });
+}
+
+QString mitGrund(const QString& name, const QString& grund)
+{
+    return name + QStringLiteral(" (") + kodierung::trimmen(grund) + u')';
+}
+
+std::vector<Feld<PersonDatensatz>> felderFuer(int art)
+{
+    switch (art) {
+    case Urlaub:
+        return Auswertung::Felder({"Name", "UrlaubVon", "UrlaubBis", "Arbeitstage", "Halbtag"});
+    case Freistellungen:
+        return Auswertung::Felder(
+            {"Name", "FreistellungVon", "FreistellungBis", "FreistellungGrund", "Arbeitstage", "Halbtag"});
+    case Fortbildung:
+        return Auswertung::Felder({"Name", "FortbildungVon", "FortbildungBis", "FortbildungGrund"});
+    case Dienstreise:
+        return Auswertung::Felder({"Name", "DienstreiseVon", "DienstreiseBis", "DienstreiseGrund"});
+    case Krankmeldungen:
+        return Auswertung::Felder({"Name", "KrankVon", "KrankBis", "KrankGrund"});
+    case Ueberstunden:
+        return Auswertung::Felder({"Name", "UeberstundenDatum", "UeberstundenStunden"});
+    case Urlaubssperren:
+        return Auswertung::Felder({"Name", "SperreVon", "SperreBis", "SperrenVerwenden"});
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+const std::array<Antragsart, AnzahlArten>& Antragsarten()
+{
+    static const std::array<Antragsart, AnzahlArten> arten = {{
+        {QStringLiteral("Anträge Urlaub"), 9, 0, 0},
+        {QStringLiteral("Anträge Freistellungen"), 8, 1, 0},
+        {QStringLiteral("Anträge Fortbildung"), 7, 4, 0},
+        {QStringLiteral("Anträge Dienstreise"), 6, 5, 0},
+        {QStringLiteral("Eingabe Krankmeldungen"), 10, 3, 0},
+        {QStringLiteral("Anzahl Überstunden"), 12, -1, 0xC0FFFF},
+        {QStringLiteral("Urlaubssperren"), 13, 2, 0},
+        {QStringLiteral("Feiertage"), 11, -1, 0xC0FFFF},
+    }};
+    return arten;
+}
+
+qint64 Farbe(int art, const Auswertung::Legende& legende)
+{
+    const Antragsart& a = Antragsarten()[static_cast<std::size_t>(art)];
+    return a.legende >= 0 ? legende[static_cast<std::size_t>(a.legende)] : a.farbe;
+}
+
+Ergebnis PersonAuswerten(DatenZugriff& zugriff, Jahresgitter& gitter, const QString& name,
+                         const Auswertung::Legende& legende, bool feiertageAuswerten)
+{
+    if (!zugriff.istOffen()) {
+        zugriff.FehlerMerken(QStringLiteral("Die Datenbank ist nicht geöffnet."));
+        return Ergebnis::Fehler;
+    }
+    // The header as the connection refresh has just read it: general blocks, their switch, holidays.
+    const KopfDatensatz& kopf = zugriff.kopf();
+    const QString fehlerVorher = zugriff.Fehlerbeschreibung();
+    const int satz = zugriff.PersonSuchen(kodierung::trimmen(name));
+    if (satz == 0) {
+        const bool lesefehler = zugriff.Fehlerbeschreibung() != fehlerVorher;
+        zugriff.DatenbankSchliessen();
+        return lesefehler ? Ergebnis::Fehler : Ergebnis::NichtGefunden;
+    }
+    const PersonDatensatz& p = zugriff.person();
+    const Tageszaehlung::Grundlage muster = Auswertung::Muster(p);
+    const qint64 kollision = legende[Auswertung::Kollision];
+    auto farbe = [&](int index) { return legende[static_cast<std::size_t>(index)]; };
+
+    for (std::size_t i = 0; i < PersonDatensatz::AnzahlUrlaub; ++i) {
+        markieren(gitter, p.UrlaubVon, p.UrlaubBis, i, farbe(0), p.UrlaubKostenstelle[i], kollision, muster);
+        markieren(gitter, p.FreistellungVon, p.FreistellungBis, i, farbe(1), p.FreistellungGrund[i], kollision, muster);
+        markieren(gitter, p.KrankVon, p.KrankBis, i, farbe(3), Crypto::Klartext(p.KrankGrund[i]), kollision, muster);
+    }
+    for (std::size_t i = 0; i < PersonDatensatz::AnzahlSperren; ++i) {
+        if (p.SperrenVerwenden != 0)
+            markieren(gitter, p.SperreVon, p.SperreBis, i, farbe(2), {}, kollision, muster);
+        if (kopf.SperrenAktiv)
+            markieren(gitter, kopf.SperreVon, kopf.SperreBis, i, farbe(2), {}, kollision, muster);
+    }
+    for (std::size_t i = 0; i < PersonDatensatz::AnzahlFortbildung; ++i) {
+        markieren(gitter, p.FortbildungVon, p.FortbildungBis, i, farbe(4), p.FortbildungGrund[i], kollision, muster);
+        markieren(gitter, p.DienstreiseVon, p.DienstreiseBis, i, farbe(5), p.DienstreiseGrund[i], kollision, muster);
+    }
+    if (feiertageAuswerten) {
+        // A holiday overrides whatever the entries painted on its day.
+        for (const QDate& tag : Auswertung::Feiertage(kopf)) {
+            if (tag.year() != gitter.jahr())
+                continue;
+            Jahresgitter::Zelle& z = gitter.zelle(tag.month(), tag.day());
+            z.farbe = Jahresgitter::Weiss;
+            z.text = QStringLiteral("F");
+            gitter.NotizSetzen(tag, {});
+        }
+    }
+    zugriff.DatenbankSchliessen();
+    return Ergebnis::Ok;
+}
+
+bool AntragAuswerten(DatenZugriff& zugriff, Jahresgitter& gitter, int art, bool nichtArbeitstageBeachten)
+{
+    if (!zugriff.istOffen()) {
+        zugriff.FehlerMerken(QStringLiteral("Die Datenbank ist nicht geöffnet."));
+        return false;
+    }
+    const int jahr = gitter.jahr();
+    const KopfDatensatz& kopf = zugriff.kopf();
+    if (art == Feiertage) {
+        for (const QDate& tag : Auswertung::Feiertage(kopf)) {
+            if (tag.year() == jahr)
+                gitter.zelle(tag.month(), tag.day()).text = QStringLiteral("F");
+        }
+        zugriff.DatenbankSchliessen();
+        return true;
+    }
+
+    bool erstePerson = true;
+    const bool ok = Auswertung::PersonenDurchlaufen(zugriff, felderFuer(art), [&](int, const PersonDatensatz& p) {
+        const QString name = Crypto::Klartext(p.Name);
+        auto jedenTag = [&](const QDateTime& von, const QDateTime& bis, double betrag, const QString& notiz) {
+            tageImJahr(Auswertung::Eintrag(von, bis), jahr,
+                       [&](const QDate& d) { gitter.TagAddieren(d, betrag, notiz); });
+        };
+        switch (art) {
+        case Urlaub:
+        case Freistellungen: {
+            const auto& von = art == Urlaub ? p.UrlaubVon : p.FreistellungVon;
+            const auto& bis = art == Urlaub ? p.UrlaubBis : p.FreistellungBis;
+            const Tageszaehlung::Grundlage muster = Auswertung::Muster(p);
+            for (std::size_t i = 0; i < von.size(); ++i) {
+                const QString notiz = art == Urlaub ? name : mitGrund(name, p.FreistellungGrund[i]);
+                tageImJahr(Auswertung::Eintrag(von[i], bis[i]), jahr, [&](const QDate& d) {
+                    // With the option, a day counts only when the person works it at least more than half:
+                    // the weight rounded half to even.
+                    if (nichtArbeitstageBeachten &&
+                        std::nearbyint(Tageszaehlung::Arbeitstagwert(Tageszaehlung::wochentag(d), muster)) <= 0.0)
+                        return;
+                    gitter.TagAddieren(d, 1.0, notiz);
+                });
+            }
+            break;
+        }
+        case Fortbildung:
+            for (std::size_t i = 0; i < p.FortbildungVon.size(); ++i)
+                jedenTag(p.FortbildungVon[i], p.FortbildungBis[i], 1.0, mitGrund(name, p.FortbildungGrund[i]));
+            break;
+        case Dienstreise:
+            for (std::size_t i = 0; i < p.DienstreiseVon.size(); ++i)
+                jedenTag(p.DienstreiseVon[i], p.DienstreiseBis[i], 1.0, mitGrund(name, p.DienstreiseGrund[i]));
+            break;
+        case Krankmeldungen:
+            for (std::size_t i = 0; i < p.KrankVon.size(); ++i)
+                jedenTag(p.KrankVon[i], p.KrankBis[i], 1.0, mitGrund(name, Crypto::Klartext(p.KrankGrund[i])));
+            break;
+        case Ueberstunden:
+            for (std::size_t i = 0; i < p.UeberstundenDatum.size(); ++i) {
+                const QDate tag = Auswertung::Tag(p.UeberstundenDatum[i]);
+                if (!tag.isValid() || tag.year() != jahr)
+                    continue;
+                const double stunden = Auswertung::Wert(p.UeberstundenStunden[i]);
+                gitter.TagAddieren(tag, stunden,
+                                   name + QStringLiteral(" (") + Auswertung::Zahl(stunden) +
+                                       QStringLiteral(" Stunden)"));
+            }
+            break;
+        case Urlaubssperren: {
+            if (p.SperrenVerwenden != 0) {
+                for (std::size_t i = 0; i < p.SperreVon.size(); ++i)
+                    jedenTag(p.SperreVon[i], p.SperreBis[i], 1.0, name);
+            }
+            // A general block counts once per person; its note stands once.
+            if (kopf.SperrenAktiv) {
+                const QString notiz =
+                    erstePerson ? QStringLiteral("allgemein gültige Sperre für alle Personen") : QString();
+                for (std::size_t i = 0; i < kopf.SperreVon.size(); ++i)
+                    jedenTag(kopf.SperreVon[i], kopf.SperreBis[i], 1.0, notiz);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        erstePerson = false;
+    });
+    zugriff.DatenbankSchliessen();
+    return ok;
+}
+
+Ergebnis Personauswertung(DatenZugriff& zugriff, Jahresgitter& gitter, const QString& name, int jahr,
+                          const Auswertung::Legende& legende, bool feiertageAuswerten)
+{
+    gitter.NotizenLeeren();
+    gitter.GitterVorbereiten(jahr);
+    Jahresgitter::Zelle& ecke = gitter.zelle(0, 0);
+    ecke.text = QString::number(jahr);
+    ecke.fett = true;
+    gitter.beschriftung = QStringLiteral("Übersicht von ") + kodierung::trimmen(name) +
+                          QStringLiteral(" für das Jahr ") + QString::number(jahr);
+    gitter.ueberschrift = QStringLiteral("Grund oder Kostenstelle");
+    const Ergebnis e = PersonAuswerten(zugriff, gitter, name, legende, feiertageAuswerten);
+    gitter.SummenZaehlen();
+    return e;
+}
+
+Ergebnis Antragsauswertung(DatenZugriff& zugriff, Jahresgitter& gitter, int art, int jahr,
+                           const Auswertung::Legende& legende, bool nichtArbeitstageBeachten)
+{
+    gitter.NotizenLeeren();
+    gitter.GitterVorbereiten(jahr);
+    Jahresgitter::Zelle& ecke = gitter.zelle(0, 0);
+    ecke.text = QString::number(jahr);
+    ecke.fett = true;
+    if (art < 0 || art >= AnzahlArten) {
+        zugriff.FehlerMerken(QStringLiteral("Unbekannte Auswertungsart %1.").arg(art));
+        zugriff.DatenbankSchliessen();
+        return Ergebnis::Fehler;
+    }
+    const QString& text = Antragsarten()[static_cast<std::size_t>(art)].text;
+    gitter.beschriftung =
+        QStringLiteral("Übersicht der ") + text + QStringLiteral(" für das Jahr ") + QString::number(jahr);
+    gitter.ueberschrift = text;
+    const bool ok = AntragAuswerten(zugriff, gitter, art, nichtArbeitstageBeachten);
+    gitter.SummenAddieren(Farbe(art, legende));
+    return ok ? Ergebnis::Ok : Ergebnis::Fehler;
+}
+
+} // namespace Einzelauswertung
