@@ -141,6 +141,20 @@ QDateTime datumAusOle(double wert)
     return ergebnis;
 }
 
+QDate tagAusOle(double wert)
+{
+    if (wert == LeeresDatumWert || !std::isfinite(wert) || wert <= -657435.0 || wert >= 2958466.0)
+        return {};
+    const double tag = std::trunc(wert);
+    // The time of day can round up to the next midnight, as it does in datumAusOle.
+    const auto ms = std::llround(std::fabs(wert - tag) * 86400000.0);
+    const QDate ergebnis = OleBasis.addDays(static_cast<qint64>(tag) + (ms >= 86400000 ? 1 : 0));
+    const int jahr = ergebnis.year();
+    if (jahr < 100 || jahr > 9999 || jahr == 1800)
+        return {};
+    return ergebnis;
+}
+
 double oleAusDatum(const QDateTime& d)
 {
     if (!d.isValid())

@@ -8,6 +8,7 @@
 #include "core/PersonDatensatz.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Auswertung {
 
@@ -69,8 +70,10 @@ QString Wochentagskuerzel(const QDate& tag)
 
 QString Zahl(double wert)
 {
-    // + 0.0 turns a negative zero into zero.
-    return Tageszaehlung::alsText(wert + 0.0);
+    // Whole numbers are the common case of every counted day.
+    if (wert == std::trunc(wert) && std::abs(wert) < 1e15)
+        return QString::number(static_cast<qint64>(wert));
+    return Tageszaehlung::alsText(wert);
 }
 
 double Wert(float wert)
@@ -80,7 +83,15 @@ double Wert(float wert)
 
 QDate Tag(const QDateTime& feld)
 {
-    return kodierung::istLeer(feld) ? QDate() : feld.date();
+    // Most slots hold the empty date: told by its instant, without working out a calendar year.
+    static const qint64 anfang1800 = kodierung::datum(1800, 1, 1).toMSecsSinceEpoch();
+    static const qint64 anfang1801 = kodierung::datum(1801, 1, 1).toMSecsSinceEpoch();
+    if (!feld.isValid())
+        return {};
+    const qint64 ms = feld.toMSecsSinceEpoch();
+    if (ms >= anfang1800 && ms < anfang1801)
+        return {};
+    return feld.date();
 }
 
 Zeitraum Eintrag(const QDateTime& von, const QDateTime& bis)
@@ -133,17 +144,41 @@ std::vector<Feld<PersonDatensatz>> Felder(const std::vector<const char*>& namen)
     return auswahl;
 }
 
-bool PersonenDurchlaufen(DatenZugriff& zugriff, const std::vector<Feld<PersonDatensatz>>& felder,
-                         const std::function<void(int, const PersonDatensatz&)>& besuchen)
+QDate Satz::tag(const Feld<PersonDatensatz>& feld, int i) const
 {
+    return kodierung::tagAusOle(satzfelder::datumswert(bytes, feld, i));
+}
+
+Zeitraum Satz::eintrag(const Feld<PersonDatensatz>& von, const Feld<PersonDatensatz>& bis, int i) const
+{
+    const QDate anfang = tag(von, i);
+    // A free entry: its end is not looked at.
+    if (!anfang.isValid())
+        return {};
+    const QDate ende = tag(bis, i);
+    return {anfang, ende.isValid() ? ende : anfang};
+}
+
+bool PersonenDurchlaufen(DatenZugriff& zugriff, const std::vector<Feld<PersonDatensatz>>& felder,
+                         const std::vector<Feld<PersonDatensatz>>& tage,
+                         const std::function<void(const Satz&)>& besuchen)
+{
+    std::vector<Feld<PersonDatensatz>> lesen = felder;
+    lesen.insert(lesen.end(), tage.begin(), tage.end());
+    std::sort(lesen.begin(), lesen.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
+    // The fields of an evaluation spread over the record: a read call costs about as much as copying a few
+    // thousand bytes, so fields closer than that are read in one.
+    constexpr int Luecke = 8192;
+    PersonDatensatz person;
     bool ok = true;
     const int anzahl = zugriff.AnzahlSaetze();
-    for (int satz = 2; satz <= anzahl; ++satz) {
-        if (!zugriff.PersonFelderLesen(satz, felder)) {
+    for (int nummer = 2; nummer <= anzahl; ++nummer) {
+        if (!zugriff.PersonBytesLesen(nummer, lesen, Luecke)) {
             ok = false;
             continue;
         }
-        besuchen(satz, zugriff.listenPerson());
+        satzfelder::personLesen(person, zugriff.personBytes(), felder);
+        besuchen(Satz{nummer, person, zugriff.personBytes()});
     }
     return ok;
 }

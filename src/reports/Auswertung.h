@@ -67,10 +67,25 @@ QList<QDate> Feiertage(const KopfDatensatz& kopf);
 // Person fields by their names, in offset order; an unknown name is a programming error.
 std::vector<Feld<PersonDatensatz>> Felder(const std::vector<const char*>& namen);
 
-// Reads `felder` of every person record (record 2 to the last) of the open file, one record after the
-// other, and hands each to `besuchen` with its record number. A record that cannot be read is left out;
+// One person record as an evaluation reads it: the fields it asked to decode in `person`, and its dates read
+// as days straight from the record's bytes (thousands of them per evaluation).
+struct Satz
+{
+    int nummer;
+    const PersonDatensatz& person;
+    const QByteArray& bytes;
+
+    // Element `i` of a date field; null for the empty date.
+    QDate tag(const Feld<PersonDatensatz>& feld, int i) const;
+    // Entry `i` of a list whose start and end dates are `von` and `bis`, as Eintrag() makes it.
+    Zeitraum eintrag(const Feld<PersonDatensatz>& von, const Feld<PersonDatensatz>& bis, int i) const;
+};
+
+// Reads every person record (record 2 to the last) of the open file once, one record after the other:
+// `felder` decoded, `tage` only read (date fields for Satz::tag). A record that cannot be read is left out;
 // false then, with the reason in Fehlerbeschreibung.
 bool PersonenDurchlaufen(DatenZugriff& zugriff, const std::vector<Feld<PersonDatensatz>>& felder,
-                         const std::function<void(int satz, const PersonDatensatz& person)>& besuchen);
+                         const std::vector<Feld<PersonDatensatz>>& tage,
+                         const std::function<void(const Satz& satz)>& besuchen);
 
 } // namespace Auswertung

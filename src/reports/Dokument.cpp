@@ -1,23 +1,22 @@
 #include "Dokument.h"
 
-void Dokument::schreiben(const QString& text)
+#include <algorithm>
+
+QChar* Dokument::anhaengen(qsizetype anzahl)
 {
-    if (text.isEmpty())
-        return;
+    const qsizetype anfang = m_text.size();
+    if (anzahl <= 0)
+        return m_text.data() + anfang;
     if (!m_laeufe.empty() && m_laeufe.back().format == format)
-        m_laeufe.back().text += text;
+        m_laeufe.back().laenge += anzahl;
     else
-        m_laeufe.push_back({text, format});
+        m_laeufe.push_back({anfang, anzahl, format});
+    m_text.resize(anfang + anzahl);
+    return m_text.data() + anfang;
 }
 
-QString Dokument::text() const
+void Dokument::schreiben(QStringView text)
 {
-    qsizetype laenge = 0;
-    for (const Lauf& l : m_laeufe)
-        laenge += l.text.size();
-    QString alles;
-    alles.reserve(laenge);
-    for (const Lauf& l : m_laeufe)
-        alles += l.text;
-    return alles;
+    QChar* ziel = anhaengen(text.size());
+    std::copy(text.begin(), text.end(), ziel);
 }

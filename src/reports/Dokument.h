@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <vector>
 
 // Formatted text as a sequence of runs, each with its attributes, written the way a rich text box is
-// written: the attributes in force apply to the text written next. Line breaks are "\n".
+// written: the attributes in force apply to the text written next. Line breaks are "\n". The text is kept
+// in one piece; a run is a stretch of it.
 class Dokument
 {
 public:
@@ -20,21 +22,28 @@ public:
     };
     struct Lauf
     {
-        QString text;
+        qsizetype anfang;
+        qsizetype laenge;
         Format format;
     };
 
     // The attributes for what is written next.
     Format format;
 
-    void schreiben(const QString& text);
-    void zeilenumbruch() { schreiben(QStringLiteral("\n")); }
+    void schreiben(QStringView text);
+    void zeilenumbruch() { schreiben(u"\n"); }
+    // Room for `anzahl` characters written next, to be filled by the caller.
+    QChar* anhaengen(qsizetype anzahl);
+    void reservieren(qsizetype zeichen) { m_text.reserve(zeichen); }
+
     // Runs in order; neighbours with the same attributes are one run.
     const std::vector<Lauf>& laeufe() const { return m_laeufe; }
+    QStringView text(const Lauf& lauf) const { return QStringView(m_text).mid(lauf.anfang, lauf.laenge); }
     // The text of all runs in order, without attributes.
-    QString text() const;
+    const QString& text() const { return m_text; }
     bool leer() const { return m_laeufe.empty(); }
 
 private:
+    QString m_text;
     std::vector<Lauf> m_laeufe;
 };

@@ -17,6 +17,8 @@ namespace {
 // Every day of the entry that lies in the grid's year.
 template <class Funktion> void tageImJahr(const Auswertung::Zeitraum& eintrag, int jahr, Funktion funktion)
 {
+    if (eintrag.leer())
+        return;
     const Auswertung::Zeitraum z = Auswertung::Schnitt(eintrag, QDate(jahr, 1, 1), QDate(jahr, 12, 31));
     if (z.leer())
         return;
@@ -38,24 +40,32 @@ QString mitGrund(const QString& name, const QString& grund)
     return name + QStringLiteral(" (") + kodierung::trimmen(grund) + u')';
 }
 
-std::vector<Feld<PersonDatensatz>> felderFuer(int art)
+// What the request evaluation of a kind decodes, and the date fields it reads as days.
+struct Auswahl
 {
+    std::vector<Feld<PersonDatensatz>> felder;
+    std::vector<Feld<PersonDatensatz>> tage;
+};
+
+Auswahl auswahlFuer(int art)
+{
+    using Auswertung::Felder;
     switch (art) {
     case Urlaub:
-        return Auswertung::Felder({"Name", "UrlaubVon", "UrlaubBis", "Arbeitstage", "Halbtag"});
+        return {Felder({"Name", "Arbeitstage", "Halbtag"}), Felder({"UrlaubVon", "UrlaubBis"})};
     case Freistellungen:
-        return Auswertung::Felder(
-            {"Name", "FreistellungVon", "FreistellungBis", "FreistellungGrund", "Arbeitstage", "Halbtag"});
+        return {Felder({"Name", "FreistellungGrund", "Arbeitstage", "Halbtag"}),
+                Felder({"FreistellungVon", "FreistellungBis"})};
     case Fortbildung:
-        return Auswertung::Felder({"Name", "FortbildungVon", "FortbildungBis", "FortbildungGrund"});
+        return {Felder({"Name", "FortbildungGrund"}), Felder({"FortbildungVon", "FortbildungBis"})};
     case Dienstreise:
-        return Auswertung::Felder({"Name", "DienstreiseVon", "DienstreiseBis", "DienstreiseGrund"});
+        return {Felder({"Name", "DienstreiseGrund"}), Felder({"DienstreiseVon", "DienstreiseBis"})};
     case Krankmeldungen:
-        return Auswertung::Felder({"Name", "KrankVon", "KrankBis", "KrankGrund"});
+        return {Felder({"Name", "KrankGrund"}), Felder({"KrankVon", "KrankBis"})};
     case Ueberstunden:
-        return Auswertung::Felder({"Name", "UeberstundenDatum", "UeberstundenStunden"});
+        return {Felder({"Name", "UeberstundenStunden"}), Felder({"UeberstundenDatum"})};
     case Urlaubssperren:
-        return Auswertung::Felder({"Name", "SperreVon", "SperreBis", "SperrenVerwenden"});
+        return {Felder({"Name", "SperrenVerwenden"}), Felder({"SperreVon", "SperreBis"})};
     default:
         return {};
     }
@@ -152,74 +162,81 @@ bool AntragAuswerten(DatenZugriff& zugriff, Jahresgitter& gitter, int art, bool 
         return true;
     }
 
+    const Auswahl auswahl = auswahlFuer(art);
+    // Start and end fields of the kind's list.
+    const Feld<PersonDatensatz>& von = auswahl.tage.front();
+    const Feld<PersonDatensatz>& bis = auswahl.tage.back();
     bool erstePerson = true;
-    const bool ok = Auswertung::PersonenDurchlaufen(zugriff, felderFuer(art), [&](int, const PersonDatensatz& p) {
-        const QString name = Crypto::Klartext(p.Name);
-        auto jedenTag = [&](const QDateTime& von, const QDateTime& bis, double betrag, const QString& notiz) {
-            tageImJahr(Auswertung::Eintrag(von, bis), jahr,
-                       [&](const QDate& d) { gitter.TagAddieren(d, betrag, notiz); });
-        };
-        switch (art) {
-        case Urlaub:
-        case Freistellungen: {
-            const auto& von = art == Urlaub ? p.UrlaubVon : p.FreistellungVon;
-            const auto& bis = art == Urlaub ? p.UrlaubBis : p.FreistellungBis;
-            const Tageszaehlung::Grundlage muster = Auswertung::Muster(p);
-            for (std::size_t i = 0; i < von.size(); ++i) {
-                const QString notiz = art == Urlaub ? name : mitGrund(name, p.FreistellungGrund[i]);
-                tageImJahr(Auswertung::Eintrag(von[i], bis[i]), jahr, [&](const QDate& d) {
-                    // With the option, a day counts only when the person works it at least more than half:
-                    // the weight rounded half to even.
-                    if (nichtArbeitstageBeachten &&
-                        std::nearbyint(Tageszaehlung::Arbeitstagwert(Tageszaehlung::wochentag(d), muster)) <= 0.0)
-                        return;
-                    gitter.TagAddieren(d, 1.0, notiz);
-                });
+    const bool ok =
+        Auswertung::PersonenDurchlaufen(zugriff, auswahl.felder, auswahl.tage, [&](const Auswertung::Satz& satz) {
+            const PersonDatensatz& p = satz.person;
+            const QString name = Crypto::Klartext(p.Name);
+            auto jedenTag = [&](int i, double betrag, const QString& notiz) {
+                tageImJahr(satz.eintrag(von, bis, i), jahr,
+                           [&](const QDate& d) { gitter.TagAddieren(d, betrag, notiz); });
+            };
+            switch (art) {
+            case Urlaub:
+            case Freistellungen: {
+                const Tageszaehlung::Grundlage muster = Auswertung::Muster(p);
+                for (int i = 0; i < von.anzahl; ++i) {
+                    const QString notiz =
+                        art == Urlaub ? name : mitGrund(name, p.FreistellungGrund[static_cast<std::size_t>(i)]);
+                    tageImJahr(satz.eintrag(von, bis, i), jahr, [&](const QDate& d) {
+                        // With the option a day counts only when the person's weight of it, rounded half to
+                        // even, is more than 0: a half day does not count.
+                        if (nichtArbeitstageBeachten &&
+                            std::nearbyint(Tageszaehlung::Arbeitstagwert(Tageszaehlung::wochentag(d), muster)) <= 0.0)
+                            return;
+                        gitter.TagAddieren(d, 1.0, notiz);
+                    });
+                }
+                break;
             }
-            break;
-        }
-        case Fortbildung:
-            for (std::size_t i = 0; i < p.FortbildungVon.size(); ++i)
-                jedenTag(p.FortbildungVon[i], p.FortbildungBis[i], 1.0, mitGrund(name, p.FortbildungGrund[i]));
-            break;
-        case Dienstreise:
-            for (std::size_t i = 0; i < p.DienstreiseVon.size(); ++i)
-                jedenTag(p.DienstreiseVon[i], p.DienstreiseBis[i], 1.0, mitGrund(name, p.DienstreiseGrund[i]));
-            break;
-        case Krankmeldungen:
-            for (std::size_t i = 0; i < p.KrankVon.size(); ++i)
-                jedenTag(p.KrankVon[i], p.KrankBis[i], 1.0, mitGrund(name, Crypto::Klartext(p.KrankGrund[i])));
-            break;
-        case Ueberstunden:
-            for (std::size_t i = 0; i < p.UeberstundenDatum.size(); ++i) {
-                const QDate tag = Auswertung::Tag(p.UeberstundenDatum[i]);
-                if (!tag.isValid() || tag.year() != jahr)
-                    continue;
-                const double stunden = Auswertung::Wert(p.UeberstundenStunden[i]);
-                gitter.TagAddieren(tag, stunden,
-                                   name + QStringLiteral(" (") + Auswertung::Zahl(stunden) +
-                                       QStringLiteral(" Stunden)"));
+            case Fortbildung:
+                for (int i = 0; i < von.anzahl; ++i)
+                    jedenTag(i, 1.0, mitGrund(name, p.FortbildungGrund[static_cast<std::size_t>(i)]));
+                break;
+            case Dienstreise:
+                for (int i = 0; i < von.anzahl; ++i)
+                    jedenTag(i, 1.0, mitGrund(name, p.DienstreiseGrund[static_cast<std::size_t>(i)]));
+                break;
+            case Krankmeldungen:
+                for (int i = 0; i < von.anzahl; ++i)
+                    jedenTag(i, 1.0, mitGrund(name, Crypto::Klartext(p.KrankGrund[static_cast<std::size_t>(i)])));
+                break;
+            case Ueberstunden:
+                for (int i = 0; i < von.anzahl; ++i) {
+                    const QDate tag = satz.tag(von, i);
+                    if (!tag.isValid() || tag.year() != jahr)
+                        continue;
+                    const double stunden = Auswertung::Wert(p.UeberstundenStunden[static_cast<std::size_t>(i)]);
+                    gitter.TagAddieren(tag, stunden,
+                                       name + QStringLiteral(" (") + Auswertung::Zahl(stunden) +
+                                           QStringLiteral(" Stunden)"));
+                }
+                break;
+            case Urlaubssperren: {
+                if (p.SperrenVerwenden != 0) {
+                    for (int i = 0; i < von.anzahl; ++i)
+                        jedenTag(i, 1.0, name);
+                }
+                // A general block counts once per person; its note stands once.
+                if (kopf.SperrenAktiv) {
+                    const QString notiz =
+                        erstePerson ? QStringLiteral("allgemein gültige Sperre für alle Personen") : QString();
+                    for (std::size_t i = 0; i < kopf.SperreVon.size(); ++i) {
+                        tageImJahr(Auswertung::Eintrag(kopf.SperreVon[i], kopf.SperreBis[i]), jahr,
+                                   [&](const QDate& d) { gitter.TagAddieren(d, 1.0, notiz); });
+                    }
+                }
+                break;
             }
-            break;
-        case Urlaubssperren: {
-            if (p.SperrenVerwenden != 0) {
-                for (std::size_t i = 0; i < p.SperreVon.size(); ++i)
-                    jedenTag(p.SperreVon[i], p.SperreBis[i], 1.0, name);
+            default:
+                break;
             }
-            // A general block counts once per person; its note stands once.
-            if (kopf.SperrenAktiv) {
-                const QString notiz =
-                    erstePerson ? QStringLiteral("allgemein gültige Sperre für alle Personen") : QString();
-                for (std::size_t i = 0; i < kopf.SperreVon.size(); ++i)
-                    jedenTag(kopf.SperreVon[i], kopf.SperreBis[i], 1.0, notiz);
-            }
-            break;
-        }
-        default:
-            break;
-        }
-        erstePerson = false;
-    });
+            erstePerson = false;
+        });
     zugriff.DatenbankSchliessen();
     return ok;
 }

@@ -80,13 +80,23 @@ void Jahresgitter::TagMarkieren(const QDate& datum, qint64 farbe, const QString&
 
 void Jahresgitter::TagAddieren(const QDate& datum, double betrag, const QString& text)
 {
-    Zelle& z = tagZelle(datum);
-    if (!text.isEmpty())
-        notizVon(datum) += text + u'\r';
+    int jahr = 0;
+    int monat = 0;
+    int tag = 0;
+    datum.getDate(&jahr, &monat, &tag);
+    Zelle& z = zelle(monat, tag);
+    if (!text.isEmpty()) {
+        QString& n = m_notizen[static_cast<std::size_t>(monat * (Spalten + 1) + tag)];
+        n += text;
+        n += u'\r';
+    }
+    Zahl& zahl = m_zahlen[index(monat, tag)];
     double bisher = 0.0;
     if (!z.text.isEmpty())
-        bisher = QString(z.text).replace(u',', u'.').toDouble();
-    z.text = Auswertung::Zahl(bisher + betrag);
+        bisher = z.text == zahl.text ? zahl.wert : QString(z.text).replace(u',', u'.').toDouble();
+    zahl.wert = bisher + betrag;
+    z.text = Auswertung::Zahl(zahl.wert);
+    zahl.text = z.text;
 }
 
 void Jahresgitter::NotizSetzen(const QDate& datum, const QString& text)

@@ -86,6 +86,13 @@ private:
     QString& notizVon(const QDate& datum);
 
     std::array<Zelle, Zeilen * Spalten> m_zellen;
+    // The number behind a cell text TagAddieren wrote: adding does not read it back from the text.
+    struct Zahl
+    {
+        QString text;
+        double wert = 0.0;
+    };
+    std::array<Zahl, Zeilen * Spalten> m_zahlen;
     // Rows 1 to 13, columns 1 to 34 as the notes are addressed; row 0 and column 0 stay unused.
     std::array<QString, (Zeilen + 1) * (Spalten + 1)> m_notizen;
     int m_jahr = 0;

@@ -6,13 +6,14 @@
 #include "core/DatenZugriff.h"
 #include "core/KopfDatensatz.h"
 #include "core/PersonDatensatz.h"
+#include "core/Satzfelder.h"
 
 #include <QCollator>
-#include <QHash>
 #include <QLocale>
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace Jahresuebersicht {
@@ -31,19 +32,25 @@ template <class Person> std::vector<const Person*> sortiert(const std::vector<Pe
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<QCollatorSortKey> schluessel;
     schluessel.reserve(personen.size());
-    QHash<QString, const Person*> erster;
-    for (const Person& p : personen) {
+    for (const Person& p : personen)
         schluessel.push_back(collator.sortKey(p.name));
-        erster.insert(p.name, erster.value(p.name, &p));
-    }
     std::vector<std::size_t> folge(personen.size());
     std::iota(folge.begin(), folge.end(), std::size_t{0});
     std::stable_sort(folge.begin(), folge.end(),
                      [&](std::size_t a, std::size_t b) { return schluessel[a].compare(schluessel[b]) < 0; });
+    // Names that are the same stand in one run of names equal but for case, in file order: each stands for
+    // the first of them.
     std::vector<const Person*> ergebnis;
     ergebnis.reserve(folge.size());
-    for (std::size_t i : folge)
-        ergebnis.push_back(erster.value(personen[i].name));
+    std::size_t lauf = 0;
+    for (std::size_t i = 0; i < folge.size(); ++i) {
+        if (schluessel[folge[i]].compare(schluessel[folge[lauf]]) != 0)
+            lauf = i;
+        std::size_t erster = lauf;
+        while (personen[folge[erster]].name != personen[folge[i]].name)
+            ++erster;
+        ergebnis.push_back(&personen[folge[erster]]);
+    }
     return ergebnis;
 }
 
@@ -60,13 +67,11 @@ enum Rang : quint8
     Urlaub           // "Ur"
 };
 
-const QString& code(quint8 rang)
-{
-    static const std::array<QString, 8> codes = {QStringLiteral("  "), QStringLiteral("Sp"), QStringLiteral("S+"),
-                                                 QStringLiteral("Dr"), QStringLiteral("Fo"), QStringLiteral("Kr"),
-                                                 QStringLiteral("Fr"), QStringLiteral("Ur")};
-    return codes[rang];
-}
+// The two characters of a day cell by rank, then the holiday and the day off.
+constexpr char16_t Codes[10][2] = {{u' ', u' '}, {u'S', u'p'}, {u'S', u'+'}, {u'D', u'r'}, {u'F', u'o'},
+                                   {u'K', u'r'}, {u'F', u'r'}, {u'U', u'r'}, {u'F', u'T'}, {u'-', u'-'}};
+constexpr quint8 FeiertagCode = 8;
+constexpr quint8 ArbeitsfreiCode = 9;
 
 struct Eintrag
 {
@@ -78,8 +83,10 @@ struct Eintrag
 struct Zeile
 {
     QString name;
-    Tageszaehlung::Grundlage muster;
-    std::vector<Eintrag> eintraege; // those that touch the months shown
+    QString spalte; // the name column
+    bool gekuerzt = false;
+    std::array<bool, 7> arbeitsfrei{}; // by weekday, 0 Sunday
+    std::vector<Eintrag> eintraege;    // those that touch the months shown
 };
 
 struct Resturlaubszeile
@@ -119,53 +126,71 @@ Dokument JahresUebersichtErstellen(DatenZugriff& zugriff, const Uebersicht::Eins
     const QDate erster(jahr, e.monat, 1);
     const QDate letzter = monate ? QDate(jahr, e.monatBis, 1).addMonths(1).addDays(-1) : erster.addDays(-1);
 
-    std::vector<const char*> namen = {"Name"};
-    const std::array<std::pair<int, std::array<const char*, 2>>, 6> listen = {{
-        {Urlaubsantraege, {"UrlaubVon", "UrlaubBis"}},
-        {Freistellungen, {"FreistellungVon", "FreistellungBis"}},
-        {Krankmeldungen, {"KrankVon", "KrankBis"}},
-        {Fortbildungen, {"FortbildungVon", "FortbildungBis"}},
-        {Dienstreisen, {"DienstreiseVon", "DienstreiseBis"}},
-        {Urlaubsperren, {"SperreVon", "SperreBis"}},
+    // The lists the options switch on, with the code their days get.
+    struct Liste
+    {
+        int option;
+        const char* von;
+        const char* bis;
+        quint8 rang;
+    };
+    static const std::array<Liste, 6> alleListen = {{
+        {Urlaubsantraege, "UrlaubVon", "UrlaubBis", Urlaub},
+        {Freistellungen, "FreistellungVon", "FreistellungBis", Freistellung},
+        {Krankmeldungen, "KrankVon", "KrankBis", Krank},
+        {Fortbildungen, "FortbildungVon", "FortbildungBis", Fortbildung},
+        {Dienstreisen, "DienstreiseVon", "DienstreiseBis", Dienstreise},
+        {Urlaubsperren, "SperreVon", "SperreBis", SperreEigen},
     }};
-    for (const auto& [option, felder] : listen) {
-        if (an(option))
-            namen.insert(namen.end(), felder.begin(), felder.end());
+    struct Gelesen
+    {
+        const Feld<PersonDatensatz>& von;
+        const Feld<PersonDatensatz>& bis;
+        quint8 rang;
+    };
+    std::vector<Gelesen> listen;
+    std::vector<const char*> tagesnamen;
+    for (const Liste& l : alleListen) {
+        if (!an(l.option))
+            continue;
+        listen.push_back({satzfelder::personFeld(l.von), satzfelder::personFeld(l.bis), l.rang});
+        tagesnamen.insert(tagesnamen.end(), {l.von, l.bis});
     }
-    if (an(Urlaubsperren))
-        namen.push_back("SperrenVerwenden");
-    namen.push_back("Arbeitstage");
-    const auto felder = Auswertung::Felder(namen);
+    const auto felder = Auswertung::Felder({"Name", "SperrenVerwenden", "Arbeitstage"});
+    const auto tagesfelder = Auswertung::Felder(tagesnamen);
 
     std::vector<Eintrag> allgemein;
-    auto aufnehmen = [&](std::vector<Eintrag>& ziel, const QDateTime& von, const QDateTime& bis, quint8 rang) {
-        const Auswertung::Zeitraum z = Auswertung::Schnitt(Auswertung::Eintrag(von, bis), erster, letzter);
+    auto aufnehmen = [&](std::vector<Eintrag>& ziel, const Auswertung::Zeitraum& eintrag, quint8 rang) {
+        if (eintrag.leer())
+            return;
+        const Auswertung::Zeitraum z = Auswertung::Schnitt(eintrag, erster, letzter);
         if (!z.leer())
             ziel.push_back({z.von.toJulianDay(), z.bis.toJulianDay(), rang});
     };
     if (an(Urlaubsperren) && kopf.SperrenAktiv) {
         for (std::size_t i = 0; i < kopf.SperreVon.size(); ++i)
-            aufnehmen(allgemein, kopf.SperreVon[i], kopf.SperreBis[i], SperreAllgemein);
+            aufnehmen(allgemein, Auswertung::Eintrag(kopf.SperreVon[i], kopf.SperreBis[i]), SperreAllgemein);
     }
 
     std::vector<Zeile> personen;
     personen.reserve(static_cast<std::size_t>(zugriff.AnzahlSaetze() - 1));
-    Auswertung::PersonenDurchlaufen(zugriff, felder, [&](int, const PersonDatensatz& p) {
-        Zeile z{Crypto::Klartext(p.Name), Auswertung::Muster(p), allgemein};
+    Auswertung::PersonenDurchlaufen(zugriff, felder, tagesfelder, [&](const Auswertung::Satz& satz) {
+        const PersonDatensatz& p = satz.person;
+        Zeile z;
+        z.name = Crypto::Klartext(p.Name);
+        z.spalte = Namensspalte(z.name, 21, &z.gekuerzt);
+        const Tageszaehlung::Grundlage muster = Auswertung::Muster(p);
+        for (int w = 1; w <= 7; ++w)
+            z.arbeitsfrei[static_cast<std::size_t>(w - 1)] = Tageszaehlung::IstArbeitsfrei(w, muster);
+        z.eintraege = allgemein;
         if (monate) {
-            auto liste = [&](const auto& von, const auto& bis, int option, quint8 rang) {
-                if (!an(option))
-                    return;
-                for (std::size_t i = 0; i < von.size(); ++i)
-                    aufnehmen(z.eintraege, von[i], bis[i], rang);
-            };
-            liste(p.UrlaubVon, p.UrlaubBis, Urlaubsantraege, Urlaub);
-            liste(p.FreistellungVon, p.FreistellungBis, Freistellungen, Freistellung);
-            liste(p.KrankVon, p.KrankBis, Krankmeldungen, Krank);
-            liste(p.FortbildungVon, p.FortbildungBis, Fortbildungen, Fortbildung);
-            liste(p.DienstreiseVon, p.DienstreiseBis, Dienstreisen, Dienstreise);
-            if (p.SperrenVerwenden != 0)
-                liste(p.SperreVon, p.SperreBis, Urlaubsperren, SperreEigen);
+            for (const Gelesen& l : listen) {
+                // The person's own blocks only while the person uses them.
+                if (l.rang == SperreEigen && p.SperrenVerwenden == 0)
+                    continue;
+                for (int i = 0; i < l.von.anzahl; ++i)
+                    aufnehmen(z.eintraege, satz.eintrag(l.von, l.bis, i), l.rang);
+            }
         }
         personen.push_back(std::move(z));
     });
@@ -178,6 +203,8 @@ Dokument JahresUebersichtErstellen(DatenZugriff& zugriff, const Uebersicht::Eins
     }
 
     const int n = e.schriftgrad;
+    const int anzahlMonate = monate ? e.monatBis - e.monat + 1 : 0;
+    d.reservieren(static_cast<qsizetype>(anzahlMonate) * (static_cast<qsizetype>(folge.size()) + 5) * 117 + 512);
     d.format.fett = true;
     d.format.kursiv = true;
     d.format.groesse = 13 + n;
@@ -187,6 +214,7 @@ Dokument JahresUebersichtErstellen(DatenZugriff& zugriff, const Uebersicht::Eins
     d.format.kursiv = false;
 
     const QString einzug(21, u' ');
+    const bool arbeitsfreiZeigen = an(ArbeitsfreieTage);
     bool gekuerzt = false;
     for (int monat = e.monat; monat <= e.monatBis; ++monat) {
         const QDate anfang(jahr, monat, 1);
@@ -220,6 +248,13 @@ Dokument JahresUebersichtErstellen(DatenZugriff& zugriff, const Uebersicht::Eins
         d.format.groesse = 8 + n;
         d.format.farbe = e.farben[1];
         const qint64 erste = anfang.toJulianDay();
+        // What the days of the month are, the same for every person.
+        std::array<int, 31> wochentag{};
+        std::array<bool, 31> feiertag{};
+        for (int t = 0; t < tage; ++t) {
+            wochentag[static_cast<std::size_t>(t)] = Tageszaehlung::wochentag(anfang.addDays(t)) - 1;
+            feiertag[static_cast<std::size_t>(t)] = feiertage.contains(erste + t);
+        }
         std::array<quint8, 31> rang{};
         int nummer = 0;
         for (const Zeile* p : folge) {
@@ -232,32 +267,33 @@ Dokument JahresUebersichtErstellen(DatenZugriff& zugriff, const Uebersicht::Eins
                     r = std::max(r, ein.rang);
                 }
             }
-            bool kurz = false;
-            QString zeile = Namensspalte(p->name, 21, &kurz);
-            gekuerzt = gekuerzt || kurz;
-            zeile.reserve(21 + 3 * tage + 1);
-            for (int t = 0; t < tage; ++t) {
-                const QDate tag = anfang.addDays(t);
-                const bool arbeitsfrei = Tageszaehlung::IstArbeitsfrei(Tageszaehlung::wochentag(tag), p->muster);
-                const bool feiertag = feiertage.contains(erste + t);
-                zeile += u'|';
-                // Entries and blocks count on working days only.
-                if (!arbeitsfrei && rang[static_cast<std::size_t>(t)] != Nichts)
-                    zeile += code(rang[static_cast<std::size_t>(t)]);
-                else if (feiertag)
-                    zeile += QStringLiteral("FT");
-                else if (arbeitsfrei && an(ArbeitsfreieTage))
-                    zeile += QStringLiteral("--");
-                else
-                    zeile += code(Nichts);
-            }
-            zeile += u'|';
+            gekuerzt = gekuerzt || p->gekuerzt;
             d.format.farbe = nummer++ % 2 == 0 ? e.farben[1] : e.farben[2];
             if (e.trennlinien)
                 d.format.unterstrichen = true;
             d.format.groesse = 8 + n;
-            d.schreiben(zeile);
-            d.zeilenumbruch();
+            // Name column, the cells between bars, the line break.
+            const qsizetype laenge = 21 + 3 * tage + 2;
+            QChar* z = d.anhaengen(laenge);
+            std::fill(z, z + laenge - 1, QChar(u'|'));
+            z[laenge - 1] = u'\n';
+            std::copy(p->spalte.cbegin(), p->spalte.cend(), z);
+            z += 21;
+            for (int t = 0; t < tage; ++t) {
+                const auto i = static_cast<std::size_t>(t);
+                const bool arbeitsfrei = p->arbeitsfrei[static_cast<std::size_t>(wochentag[i])];
+                // Entries and blocks count on working days only.
+                quint8 c = Nichts;
+                if (!arbeitsfrei && rang[i] != Nichts)
+                    c = rang[i];
+                else if (feiertag[i])
+                    c = FeiertagCode;
+                else if (arbeitsfrei && arbeitsfreiZeigen)
+                    c = ArbeitsfreiCode;
+                ++z; // the '|' before the cell
+                *z++ = QChar(Codes[c][0]);
+                *z++ = QChar(Codes[c][1]);
+            }
         }
         d.format.groesse = 8 + n;
         d.zeilenumbruch();
@@ -305,17 +341,20 @@ Dokument ResturlaubListeErstellen(DatenZugriff& zugriff, const Uebersicht::Einst
         zugriff.DatenbankSchliessen();
         return d;
     }
-    static const auto felder = Auswertung::Felder({"Name", "Urlaubsanspruch", "UrlaubVon", "UrlaubTage"});
+    static const auto felder = Auswertung::Felder({"Name", "Urlaubsanspruch", "UrlaubTage"});
+    static const auto tagesfelder = Auswertung::Felder({"UrlaubVon"});
+    const Feld<PersonDatensatz>& urlaubVon = tagesfelder.front();
     std::vector<Resturlaubszeile> personen;
     personen.reserve(static_cast<std::size_t>(zugriff.AnzahlSaetze() - 1));
-    Auswertung::PersonenDurchlaufen(zugriff, felder, [&](int, const PersonDatensatz& p) {
+    Auswertung::PersonenDurchlaufen(zugriff, felder, tagesfelder, [&](const Auswertung::Satz& satz) {
+        const PersonDatensatz& p = satz.person;
         double rest = Auswertung::Wert(p.Urlaubsanspruch[0]) + Auswertung::Wert(p.Urlaubsanspruch[1]) +
                       Auswertung::Wert(p.Urlaubsanspruch[2]);
         // Entries count by their start date alone, whatever their state.
-        for (std::size_t i = 0; i < p.UrlaubVon.size(); ++i) {
-            const QDate von = Auswertung::Tag(p.UrlaubVon[i]);
+        for (int i = 0; i < urlaubVon.anzahl; ++i) {
+            const QDate von = satz.tag(urlaubVon, i);
             if (von.isValid() && von.year() == jahr)
-                rest -= Auswertung::Wert(p.UrlaubTage[i]);
+                rest -= Auswertung::Wert(p.UrlaubTage[static_cast<std::size_t>(i)]);
         }
         // Sums of halves and tenths stay what they are written as.
         rest = std::round(rest * 1e6) / 1e6;

@@ -115,8 +115,9 @@ Baum BaumErstellen(DatenZugriff& zugriff, int jahr, const Uebersicht::Optionen& 
                                                    "UeberstundenKuerzel"});
 
     Aufbau a(baum.knoten);
-    baum.ok = Auswertung::PersonenDurchlaufen(zugriff, felder, [&](int satz, const PersonDatensatz& p) {
-        const QString n = QString::number(satz + 1);
+    baum.ok = Auswertung::PersonenDurchlaufen(zugriff, felder, {}, [&](const Auswertung::Satz& satz) {
+        const PersonDatensatz& p = satz.person;
+        const QString n = QString::number(satz.nummer + 1);
         const int person = a.person(Crypto::Klartext(p.Name));
         auto schluessel = [&](std::size_t i, const QString& code) { return n + u'-' + QString::number(i) + code; };
         auto tage = [](float wert) {

@@ -255,31 +255,32 @@ void TestJahresuebersicht::formate()
     e.trennlinien = true;
     const Dokument d = tabelle(e);
     const auto& l = d.laeufe();
+    auto text = [&](std::size_t i) { return d.text(l[i]).toString(); };
     QVERIFY(l.size() > 10);
     using F = Dokument::Format;
-    QCOMPARE(l[0].text, QStringLiteral("Gesamtübersicht - Februar 2026\n"));
+    QCOMPARE(text(0), QStringLiteral("Gesamtübersicht - Februar 2026\n"));
     QCOMPARE(l[0].format, (F{true, true, false, 11, 0x111111}));
-    QCOMPARE(l[1].text, QStringLiteral("Februar 2026\n"));
+    QCOMPARE(text(1), QStringLiteral("Februar 2026\n"));
     QCOMPARE(l[1].format, (F{true, false, false, 10, 0x111111}));
     // Weekday names: Saturday and Sunday red.
-    QCOMPARE(l[2].text, Einzug);
-    QCOMPARE(l[3].text, QStringLiteral(" So"));
+    QCOMPARE(text(2), Einzug);
+    QCOMPARE(text(3), QStringLiteral(" So"));
     QCOMPARE(l[3].format, (F{false, false, false, 6, 255}));
-    QCOMPARE(l[4].text, QStringLiteral(" Mo Di Mi Do Fr"));
+    QCOMPARE(text(4), QStringLiteral(" Mo Di Mi Do Fr"));
     QCOMPARE(l[4].format.farbe, 0);
 
     // From the first line of day numbers on, everything is underlined.
     std::size_t zahlen = 0;
-    while (zahlen < l.size() && !l[zahlen].text.startsWith(Einzug + u'|'))
+    while (zahlen < l.size() && !text(zahlen).startsWith(Einzug + u'|'))
         ++zahlen;
     QVERIFY(zahlen < l.size());
     for (std::size_t i = 0; i < l.size(); ++i)
         QCOMPARE(l[i].format.unterstrichen, i >= zahlen);
     QCOMPARE(l[zahlen].format.farbe, 0x111111);
     // Person lines in turn in the second and third colour.
-    QCOMPARE(l[zahlen + 1].text, Februarzeilen.at(0) + u'\n');
+    QCOMPARE(text(zahlen + 1), Februarzeilen.at(0) + u'\n');
     for (int p = 0; p < 6; ++p) {
-        QCOMPARE(l[zahlen + 1 + static_cast<std::size_t>(p)].text.left(21), Februarzeilen.at(p).left(21));
+        QCOMPARE(text(zahlen + 1 + static_cast<std::size_t>(p)).left(21), Februarzeilen.at(p).left(21));
         QCOMPARE(l[zahlen + 1 + static_cast<std::size_t>(p)].format.farbe, p % 2 == 0 ? 0x222222 : 0x333333);
         QCOMPARE(l[zahlen + 1 + static_cast<std::size_t>(p)].format.groesse, 6);
     }
@@ -345,7 +346,7 @@ void TestJahresuebersicht::resturlaub()
                                       "\n\nLegende:\n * = Name gekürzt"));
     auto farbeVon = [&](const QString& teil) {
         for (const auto& l : d.laeufe()) {
-            if (l.text.contains(teil))
+            if (d.text(l).contains(teil))
                 return l.format.farbe;
         }
         return qint64(-1);
