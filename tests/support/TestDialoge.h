@@ -25,6 +25,9 @@ public:
     QQueue<QMessageBox::StandardButton> antworten;
     QQueue<std::optional<QString>> eingaben;
     QQueue<QString> dateien;
+    // Answers of the colour picker (nullopt: cancelled) and the colours it was preset to.
+    QQueue<std::optional<QColor>> farben;
+    QList<QColor> farbvorgaben;
     // Answers of the calendar picker (nullopt: cancelled, a null date: removed) and what it was asked.
     QQueue<std::optional<QDate>> daten;
     QList<Datumsanfrage> datumsanfragen;
@@ -48,7 +51,11 @@ public:
     {
         return dateien.isEmpty() ? QString() : dateien.dequeue();
     }
-    std::optional<QColor> farbe(const QColor&) override { return std::nullopt; }
+    std::optional<QColor> farbe(const QColor& vorgabe) override
+    {
+        farbvorgaben.append(vorgabe);
+        return farben.isEmpty() ? std::nullopt : farben.dequeue();
+    }
     std::optional<QDate> datum(const Datumsanfrage& anfrage) override
     {
         datumsanfragen.append(anfrage);

@@ -10,9 +10,9 @@
 #include "core/Einstellungen.h"
 #include "core/Personenliste.h"
 #include "core/Uhr.h"
-#include "core/ui/Farbstreifen.h"
 #include "core/ui/Dialoge.h"
 #include "core/ui/Farben.h"
+#include "core/ui/Farbstreifen.h"
 #include "core/ui/KlickLabel.h"
 #include "core/ui/Meldungen.h"
 #include "core/ui/NamensListe.h"
@@ -222,7 +222,8 @@ void Urlaubsplan::aufbauenSeiten()
         l->setContentsMargins(0, 0, 0, 0);
         Seite* seite = e.fabrik(kontext, *this);
         if (e.streifen >= 0) {
-            auto* streifen = new Farbstreifen(e.titel);
+            // A page that chose its heading while it was made keeps it.
+            auto* streifen = new Farbstreifen(seite->titel().isEmpty() ? e.titel : seite->titel());
             streifen->setObjectName(QStringLiteral("roLabel(%1)").arg(e.streifen));
             m_streifen.push_back(streifen);
             l->addWidget(streifen);
@@ -553,6 +554,11 @@ void Urlaubsplan::AbschnittZeigen(int gruppe, int punkt)
     m_navigation->markieren(gruppe, punkt);
     m_k.einstellungen.schreiben(Tools, QStringLiteral("MenueBar_Group"), gruppe);
     m_k.einstellungen.schreiben(Tools, QStringLiteral("MenueBar_Item"), punkt);
+}
+
+void Urlaubsplan::HinweisZeigen(const QString& text)
+{
+    m_panel[4]->setText(text);
 }
 
 void Urlaubsplan::NavigationSeiteSetzen(int seite)
