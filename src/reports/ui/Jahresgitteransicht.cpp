@@ -60,7 +60,7 @@ void Jahresgitteransicht::masseBerechnen()
     m_breite[Jahresgitter::Trennspalte] = 1;
     m_breite[Jahresgitter::Summenspalte] =
         std::max(700 / Twips, fm.horizontalAdvance(QStringLiteral("Summe")) + 2 * rand);
-    m_hoehe = fm.height() + 3;
+    m_hoehe = fm.height() + 2;
     setFixedHeight(Jahresgitter::Zeilen * m_hoehe + 2 * frameWidth() + horizontalScrollBar()->sizeHint().height());
     resizeEvent(nullptr);
 }

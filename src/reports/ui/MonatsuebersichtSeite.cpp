@@ -49,7 +49,7 @@ MonatsuebersichtSeite::MonatsuebersichtSeite(const SeitenKontext& kontext, QWidg
     const QStringList typen = {QStringLiteral("2D Darstellung"), QStringLiteral("3D Darstellung"),
                                QStringLiteral("Tortendiagramm")};
     for (int i = 0; i < typen.size(); ++i)
-        m_typ->addItem(symbole::symbol(3 + i), typen.at(i));
+        m_typ->addItem(symbole::diagramm(i), typen.at(i));
     m_typ->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_monat->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_typ->setCurrentIndex(std::clamp(m_k.einstellungen.zahl(Tools, QStringLiteral("Combo_chartType"), 0), 0, 2));
@@ -62,13 +62,14 @@ MonatsuebersichtSeite::MonatsuebersichtSeite(const SeitenKontext& kontext, QWidg
     m_ansicht->setMinimumHeight(150);
 
     auto* l = new QGridLayout(this);
+    // The chart type below the month: side by side they do not fit the smallest window.
     l->addWidget(m_monat, 0, 0);
     l->addWidget(m_jahr, 0, 1);
     l->addWidget(m_auswerten, 0, 2);
-    l->addWidget(m_typ, 0, 3);
-    l->setColumnStretch(4, 1);
-    l->addWidget(m_ansicht, 1, 0, 1, 5);
-    l->setRowStretch(1, 1);
+    l->addWidget(m_typ, 1, 0, 1, 2);
+    l->setColumnStretch(3, 1);
+    l->addWidget(m_ansicht, 2, 0, 1, 4);
+    l->setRowStretch(2, 1);
 
     connect(m_auswerten, &QPushButton::clicked, this, &MonatsuebersichtSeite::MonatsDiagrammErstellen);
     connect(m_typ, &QComboBox::activated, this, &MonatsuebersichtSeite::DarstellungSetzen);
@@ -152,8 +153,12 @@ void MonatsuebersichtSeite::zeichnen()
         auto* kategorien = new QBarCategoryAxis;
         for (const QString& b : beschriftungen)
             kategorien->append(b);
-        // Seven names side by side do not fit a narrow window; slanted they do.
-        kategorien->setLabelsAngle(-45);
+        // Seven names side by side do not fit a narrow window; slanted and whole they do.
+        kategorien->setLabelsAngle(-60);
+        kategorien->setTruncateLabels(false);
+        QFont schrift = kategorien->labelsFont();
+        schrift.setPointSizeF(7.5);
+        kategorien->setLabelsFont(schrift);
         diagramm->addAxis(kategorien, Qt::AlignBottom);
         reihe->attachAxis(kategorien);
         // Whole numbers on the axis: at most five steps of a whole size.

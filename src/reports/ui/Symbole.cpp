@@ -46,4 +46,36 @@ QIcon symbol(int nummer)
     return icon;
 }
 
+QIcon diagramm(int typ)
+{
+    QPixmap bild(16, 16);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing);
+    const QColor blau(40, 110, 200);
+    if (typ == 2) {
+        maler.setPen(Qt::NoPen);
+        maler.setBrush(blau);
+        maler.drawPie(QRectF(1, 1, 14, 14), 90 * 16, 270 * 16);
+        maler.setBrush(QColor(230, 150, 40));
+        maler.drawPie(QRectF(2, 0, 14, 14), 0, 90 * 16);
+    } else {
+        const int hoehen[] = {6, 11, 8};
+        for (int i = 0; i < 3; ++i) {
+            const QRectF balken(1 + i * 5, 15 - hoehen[i], 3.5, hoehen[i]);
+            if (typ == 1) {
+                // A darker side and top give the bar depth.
+                maler.setPen(Qt::NoPen);
+                maler.setBrush(blau.darker(170));
+                maler.drawRect(balken.translated(1.5, -1.5));
+            }
+            maler.setPen(Qt::NoPen);
+            maler.setBrush(blau);
+            maler.drawRect(balken);
+        }
+    }
+    maler.end();
+    return QIcon(bild);
+}
+
 } // namespace symbole

@@ -7,5 +7,7 @@
 namespace symbole {
 
 QIcon symbol(int nummer);
+// The pictures of the chart types: 0 flat bars, 1 raised bars, 2 a pie.
+QIcon diagramm(int typ);
 
 } // namespace symbole
