@@ -46,6 +46,7 @@ private slots:
     void krankmeldungenUndFreistellungen();
     void monatsdiagramm_data();
     void monatsdiagramm();
+    void abgeschalteteFeiertage();
 
 private:
     QString datei() const { return m_ordner.filePath(QStringLiteral("firma.upd")); }
@@ -352,6 +353,38 @@ void TestEinzelauswertung::monatsdiagramm()
     QCOMPARE(QList<int>(ergebnis->begin(), ergebnis->end()), werte);
     // Nothing without an open file.
     QVERIFY(!Monatsdiagramm::MonatsDiagrammErstellen(*z, monat, jahr));
+}
+
+void TestEinzelauswertung::abgeschalteteFeiertage()
+{
+    // With "Feiertage deaktivieren" the holidays count nowhere, so no evaluation marks them either.
+    const QString pfad = m_ordner.filePath(QStringLiteral("aus.upd"));
+    KopfDatensatz k = auswertungsdatei::kopf();
+    k.Feiertage[0] = tag(2026, 5, 1);
+    k.AdminOptionen[3] = 1;
+    PersonDatensatz p = auswertungsdatei::person(QStringLiteral("Ott, Uwe"));
+    p.UrlaubVon[0] = tag(2026, 5, 1);
+    QVERIFY(auswertungsdatei::schreiben(pfad, k, {p}));
+    auto oeffnen = [&] {
+        auto z = std::make_unique<DatenZugriff>(pfad, m_arbeitsplatz);
+        return z->DatenbankOeffnen().ok() ? std::move(z) : nullptr;
+    };
+    Jahresgitter g(2026);
+    auto z = oeffnen();
+    QVERIFY(z);
+    QCOMPARE(Einzelauswertung::Personauswertung(*z, g, QStringLiteral("Ott, Uwe"), 2026, legende(), true),
+             Ergebnis::Ok);
+    QCOMPARE(g.zelle(5, 1).text, QString());
+    QCOMPARE(g.zelle(5, 1).farbe, farbe(0));
+    z = oeffnen();
+    QVERIFY(z);
+    QCOMPARE(Einzelauswertung::Antragsauswertung(*z, g, Einzelauswertung::Feiertage, 2026, legende(), true),
+             Ergebnis::Ok);
+    QCOMPARE(g.zelle(5, 1).text, QString());
+    QCOMPARE(summe(g, 5), QStringLiteral("0"));
+    z = oeffnen();
+    QVERIFY(z);
+    QCOMPARE(Monatsdiagramm::MonatsDiagrammErstellen(*z, 5, 2026)->at(6), 0);
 }
 
 QTEST_GUILESS_MAIN(TestEinzelauswertung)

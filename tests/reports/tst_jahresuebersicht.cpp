@@ -72,6 +72,7 @@ private slots:
     void monate();
     void formate();
     void ohnePersonen();
+    void abgeschalteteFeiertage();
     void resturlaub_data();
     void resturlaub();
     void namensspalte_data();
@@ -300,6 +301,21 @@ void TestJahresuebersicht::ohnePersonen()
              QStringLiteral("keine Daten vorhanden"));
     // A file that is not open gives nothing.
     QVERIFY(Jahresuebersicht::ResturlaubListeErstellen(z, einstellung(2026, 1, 12)).leer());
+}
+
+void TestJahresuebersicht::abgeschalteteFeiertage()
+{
+    const QString pfad = m_ordner.filePath(QStringLiteral("aus.upd"));
+    KopfDatensatz k = auswertungsdatei::kopf();
+    k.Feiertage[0] = tag(2026, 2, 11);
+    k.AdminOptionen[3] = 1;
+    QVERIFY(auswertungsdatei::schreiben(pfad, k, {auswertungsdatei::person(QStringLiteral("Ott, Uwe"))}));
+    DatenZugriff z(pfad, m_arbeitsplatz);
+    QVERIFY(z.DatenbankOeffnen().ok());
+    const QStringList z4 =
+        zeilen(Jahresuebersicht::JahresUebersichtErstellen(z, einstellung(2026, 2, 2), Uebersicht::alleOptionen()));
+    // Wednesday 11 February is an ordinary working day.
+    QCOMPARE(z4.at(4).mid(21 + 3 * 10, 3), QStringLiteral("|  "));
 }
 
 void TestJahresuebersicht::resturlaub_data()

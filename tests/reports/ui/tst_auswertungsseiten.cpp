@@ -357,10 +357,13 @@ void TestAuswertungsseiten::einstellungsdialog()
 void TestAuswertungsseiten::baum()
 {
     Arbeitsumgebung u(ini());
+    u.uhr.setzen(kodierung::datum(2027, 1, 4, 9, 0));
     u.einstellungen.schreiben(QStringLiteral("OptionÜbersicht"), QStringLiteral("Jahr"), 2026);
     auto f = u.verbunden(datei());
     f->AbschnittZeigen(5, 1);
     f->show();
+    // The heading names the year the tree shows: the stored one.
+    QCOMPARE(kind<QLabel>(*f, QStringLiteral("roLabel(5)"))->text(), QStringLiteral(" Gesamtübersicht - 2026"));
     auto* baum = kind<QTreeWidget>(*f, QStringLiteral("TreeView_EinzelÜbersicht"));
     QVERIFY(baum->isVisible());
     kind<QPushButton>(*f, QStringLiteral("cmd_Auswerten_4"))->click();
