@@ -148,11 +148,15 @@ QDate tagAusOle(double wert)
     const double tag = std::trunc(wert);
     // The time of day can round up to the next midnight, as it does in datumAusOle.
     const auto ms = std::llround(std::fabs(wert - tag) * 86400000.0);
-    const QDate ergebnis = OleBasis.addDays(static_cast<qint64>(tag) + (ms >= 86400000 ? 1 : 0));
-    const int jahr = ergebnis.year();
-    if (jahr < 100 || jahr > 9999 || jahr == 1800)
+    const qint64 jd = OleBasis.toJulianDay() + static_cast<qint64>(tag) + (ms >= 86400000 ? 1 : 0);
+    // Years by day numbers: working out a calendar year for every date costs more than the rest.
+    static const qint64 jahr100 = QDate(100, 1, 1).toJulianDay();
+    static const qint64 nach9999 = QDate(9999, 12, 31).toJulianDay();
+    static const qint64 jahr1800 = QDate(1800, 1, 1).toJulianDay();
+    static const qint64 jahr1801 = QDate(1801, 1, 1).toJulianDay();
+    if (jd < jahr100 || jd > nach9999 || (jd >= jahr1800 && jd < jahr1801))
         return {};
-    return ergebnis;
+    return QDate::fromJulianDay(jd);
 }
 
 double oleAusDatum(const QDateTime& d)

@@ -70,7 +70,15 @@ QString Wochentagskuerzel(const QDate& tag)
 
 QString Zahl(double wert)
 {
-    // Whole numbers are the common case of every counted day.
+    // Small whole numbers are what every counted day writes: made once, then shared.
+    static const std::array<QString, 1024> klein = [] {
+        std::array<QString, 1024> texte;
+        for (std::size_t i = 0; i < texte.size(); ++i)
+            texte[i] = QString::number(i);
+        return texte;
+    }();
+    if (wert >= 0 && wert < static_cast<double>(klein.size()) && wert == std::trunc(wert))
+        return klein[static_cast<std::size_t>(wert)];
     if (wert == std::trunc(wert) && std::abs(wert) < 1e15)
         return QString::number(static_cast<qint64>(wert));
     return Tageszaehlung::alsText(wert);
@@ -144,21 +152,6 @@ std::vector<Feld<PersonDatensatz>> Felder(const std::vector<const char*>& namen)
     return auswahl;
 }
 
-QDate Satz::tag(const Feld<PersonDatensatz>& feld, int i) const
-{
-    return kodierung::tagAusOle(satzfelder::datumswert(bytes, feld, i));
-}
-
-Zeitraum Satz::eintrag(const Feld<PersonDatensatz>& von, const Feld<PersonDatensatz>& bis, int i) const
-{
-    const QDate anfang = tag(von, i);
-    // A free entry: its end is not looked at.
-    if (!anfang.isValid())
-        return {};
-    const QDate ende = tag(bis, i);
-    return {anfang, ende.isValid() ? ende : anfang};
-}
-
 bool PersonenDurchlaufen(DatenZugriff& zugriff, const std::vector<Feld<PersonDatensatz>>& felder,
                          const std::vector<Feld<PersonDatensatz>>& tage,
                          const std::function<void(const Satz&)>& besuchen)
@@ -168,7 +161,7 @@ bool PersonenDurchlaufen(DatenZugriff& zugriff, const std::vector<Feld<PersonDat
     std::sort(lesen.begin(), lesen.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
     // The fields of an evaluation spread over the record: a read call costs about as much as copying a few
     // thousand bytes, so fields closer than that are read in one.
-    constexpr int Luecke = 8192;
+    constexpr int Luecke = 4096;
     PersonDatensatz person;
     bool ok = true;
     const int anzahl = zugriff.AnzahlSaetze();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "absences/Tageszaehlung.h"
+#include "core/Kodierung.h"
 #include "core/Satzfelder.h"
 
 #include <QDate>
@@ -76,9 +77,24 @@ struct Satz
     const QByteArray& bytes;
 
     // Element `i` of a date field; null for the empty date.
-    QDate tag(const Feld<PersonDatensatz>& feld, int i) const;
+    QDate tag(const Feld<PersonDatensatz>& feld, int i) const
+    {
+        const double wert = satzfelder::datumswert(bytes, feld, i);
+        // Most slots are free.
+        if (wert == kodierung::LeeresDatumWert)
+            return {};
+        return kodierung::tagAusOle(wert);
+    }
     // Entry `i` of a list whose start and end dates are `von` and `bis`, as Eintrag() makes it.
-    Zeitraum eintrag(const Feld<PersonDatensatz>& von, const Feld<PersonDatensatz>& bis, int i) const;
+    Zeitraum eintrag(const Feld<PersonDatensatz>& von, const Feld<PersonDatensatz>& bis, int i) const
+    {
+        const QDate anfang = tag(von, i);
+        // A free entry: its end is not looked at.
+        if (!anfang.isValid())
+            return {};
+        const QDate ende = tag(bis, i);
+        return {anfang, ende.isValid() ? ende : anfang};
+    }
 };
 
 // Reads every person record (record 2 to the last) of the open file once, one record after the other:

@@ -34,16 +34,18 @@ public:
     void zeilenumbruch() { schreiben(u"\n"); }
     // Room for `anzahl` characters written next, to be filled by the caller.
     QChar* anhaengen(qsizetype anzahl);
-    void reservieren(qsizetype zeichen) { m_text.reserve(zeichen); }
+    void reservieren(qsizetype zeichen);
 
     // Runs in order; neighbours with the same attributes are one run.
     const std::vector<Lauf>& laeufe() const { return m_laeufe; }
     QStringView text(const Lauf& lauf) const { return QStringView(m_text).mid(lauf.anfang, lauf.laenge); }
     // The text of all runs in order, without attributes.
-    const QString& text() const { return m_text; }
+    QString text() const { return m_text.left(m_laenge); }
     bool leer() const { return m_laeufe.empty(); }
 
 private:
+    // Room beyond m_laenge is kept for what comes next: a long document grows in few steps.
     QString m_text;
+    qsizetype m_laenge = 0;
     std::vector<Lauf> m_laeufe;
 };

@@ -26,6 +26,45 @@ template <class Funktion> void tageImJahr(const Auswertung::Zeitraum& eintrag, i
         funktion(d);
 }
 
+// The days of one year for the request evaluation, which adds to thousands of them: walked by month and day
+// without working out a calendar date for each.
+class Jahrestage
+{
+public:
+    explicit Jahrestage(int jahr) : m_erster(jahr, 1, 1), m_letzter(jahr, 12, 31)
+    {
+        for (int m = 1; m <= 12; ++m)
+            m_laenge[static_cast<std::size_t>(m)] = QDate(jahr, m, 1).daysInMonth();
+    }
+    // funktion(monat, tag, wochentag) for every day of the entry in the year; weekdays 1 (Sunday) to 7.
+    template <class Funktion> void durchlaufen(const Auswertung::Zeitraum& eintrag, Funktion funktion) const
+    {
+        if (eintrag.leer())
+            return;
+        const Auswertung::Zeitraum z = Auswertung::Schnitt(eintrag, m_erster, m_letzter);
+        if (z.leer())
+            return;
+        int jahr = 0;
+        int monat = 0;
+        int tag = 0;
+        z.von.getDate(&jahr, &monat, &tag);
+        const qint64 ende = z.bis.toJulianDay();
+        for (qint64 jd = z.von.toJulianDay(); jd <= ende; ++jd) {
+            // Day 0 of the Julian count was a Monday.
+            funktion(monat, tag, static_cast<int>((jd % 7 + 1) % 7) + 1);
+            if (++tag > m_laenge[static_cast<std::size_t>(monat)]) {
+                tag = 1;
+                ++monat;
+            }
+        }
+    }
+
+private:
+    QDate m_erster;
+    QDate m_letzter;
+    std::array<int, 13> m_laenge{};
+};
+
 template <std::size_t N>
 void markieren(Jahresgitter& gitter, const std::array<QDateTime, N>& von, const std::array<QDateTime, N>& bis,
                std::size_t i, qint64 farbe, const QString& text, qint64 kollision,
@@ -166,44 +205,62 @@ bool AntragAuswerten(DatenZugriff& zugriff, Jahresgitter& gitter, int art, bool 
     // Start and end fields of the kind's list.
     const Feld<PersonDatensatz>& von = auswahl.tage.front();
     const Feld<PersonDatensatz>& bis = auswahl.tage.back();
+    const Jahrestage tage(jahr);
     bool erstePerson = true;
     const bool ok =
         Auswertung::PersonenDurchlaufen(zugriff, auswahl.felder, auswahl.tage, [&](const Auswertung::Satz& satz) {
             const PersonDatensatz& p = satz.person;
             const QString name = Crypto::Klartext(p.Name);
-            auto jedenTag = [&](int i, double betrag, const QString& notiz) {
-                tageImJahr(satz.eintrag(von, bis, i), jahr,
-                           [&](const QDate& d) { gitter.TagAddieren(d, betrag, notiz); });
+            // Every day of entry i counts `betrag`; its note line is made only for an entry that has days.
+            auto jedenTag = [&](int i, double betrag, auto notiz) {
+                const Auswertung::Zeitraum eintrag = satz.eintrag(von, bis, i);
+                if (eintrag.leer())
+                    return;
+                const QString zeile = notiz();
+                tage.durchlaufen(eintrag,
+                                 [&](int monat, int tag, int) { gitter.TagAddieren(monat, tag, betrag, zeile); });
             };
             switch (art) {
             case Urlaub:
             case Freistellungen: {
                 const Tageszaehlung::Grundlage muster = Auswertung::Muster(p);
+                // With the option a day counts only when the person's weight of it, rounded half to even, is
+                // more than 0: a half day does not count.
+                std::array<bool, 8> zaehlt{};
+                for (int w = 1; w <= 7; ++w)
+                    zaehlt[static_cast<std::size_t>(w)] =
+                        !nichtArbeitstageBeachten || std::nearbyint(Tageszaehlung::Arbeitstagwert(w, muster)) > 0.0;
                 for (int i = 0; i < von.anzahl; ++i) {
-                    const QString notiz =
+                    const Auswertung::Zeitraum eintrag = satz.eintrag(von, bis, i);
+                    if (eintrag.leer())
+                        continue;
+                    const QString zeile =
                         art == Urlaub ? name : mitGrund(name, p.FreistellungGrund[static_cast<std::size_t>(i)]);
-                    tageImJahr(satz.eintrag(von, bis, i), jahr, [&](const QDate& d) {
-                        // With the option a day counts only when the person's weight of it, rounded half to
-                        // even, is more than 0: a half day does not count.
-                        if (nichtArbeitstageBeachten &&
-                            std::nearbyint(Tageszaehlung::Arbeitstagwert(Tageszaehlung::wochentag(d), muster)) <= 0.0)
-                            return;
-                        gitter.TagAddieren(d, 1.0, notiz);
+                    tage.durchlaufen(eintrag, [&](int monat, int tag, int wochentag) {
+                        if (zaehlt[static_cast<std::size_t>(wochentag)])
+                            gitter.TagAddieren(monat, tag, 1.0, zeile);
                     });
                 }
                 break;
             }
             case Fortbildung:
-                for (int i = 0; i < von.anzahl; ++i)
-                    jedenTag(i, 1.0, mitGrund(name, p.FortbildungGrund[static_cast<std::size_t>(i)]));
+                for (int i = 0; i < von.anzahl; ++i) {
+                    jedenTag(i, 1.0,
+                             [&, i] { return mitGrund(name, p.FortbildungGrund[static_cast<std::size_t>(i)]); });
+                }
                 break;
             case Dienstreise:
-                for (int i = 0; i < von.anzahl; ++i)
-                    jedenTag(i, 1.0, mitGrund(name, p.DienstreiseGrund[static_cast<std::size_t>(i)]));
+                for (int i = 0; i < von.anzahl; ++i) {
+                    jedenTag(i, 1.0,
+                             [&, i] { return mitGrund(name, p.DienstreiseGrund[static_cast<std::size_t>(i)]); });
+                }
                 break;
             case Krankmeldungen:
-                for (int i = 0; i < von.anzahl; ++i)
-                    jedenTag(i, 1.0, mitGrund(name, Crypto::Klartext(p.KrankGrund[static_cast<std::size_t>(i)])));
+                for (int i = 0; i < von.anzahl; ++i) {
+                    jedenTag(i, 1.0, [&, i] {
+                        return mitGrund(name, Crypto::Klartext(p.KrankGrund[static_cast<std::size_t>(i)]));
+                    });
+                }
                 break;
             case Ueberstunden:
                 for (int i = 0; i < von.anzahl; ++i) {
@@ -219,15 +276,15 @@ bool AntragAuswerten(DatenZugriff& zugriff, Jahresgitter& gitter, int art, bool 
             case Urlaubssperren: {
                 if (p.SperrenVerwenden != 0) {
                     for (int i = 0; i < von.anzahl; ++i)
-                        jedenTag(i, 1.0, name);
+                        jedenTag(i, 1.0, [&] { return name; });
                 }
                 // A general block counts once per person; its note stands once.
                 if (kopf.SperrenAktiv) {
                     const QString notiz =
                         erstePerson ? QStringLiteral("allgemein gültige Sperre für alle Personen") : QString();
                     for (std::size_t i = 0; i < kopf.SperreVon.size(); ++i) {
-                        tageImJahr(Auswertung::Eintrag(kopf.SperreVon[i], kopf.SperreBis[i]), jahr,
-                                   [&](const QDate& d) { gitter.TagAddieren(d, 1.0, notiz); });
+                        tage.durchlaufen(Auswertung::Eintrag(kopf.SperreVon[i], kopf.SperreBis[i]),
+                                         [&](int monat, int tag, int) { gitter.TagAddieren(monat, tag, 1.0, notiz); });
                     }
                 }
                 break;

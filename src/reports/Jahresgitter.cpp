@@ -80,10 +80,11 @@ void Jahresgitter::TagMarkieren(const QDate& datum, qint64 farbe, const QString&
 
 void Jahresgitter::TagAddieren(const QDate& datum, double betrag, const QString& text)
 {
-    int jahr = 0;
-    int monat = 0;
-    int tag = 0;
-    datum.getDate(&jahr, &monat, &tag);
+    TagAddieren(datum.month(), datum.day(), betrag, text);
+}
+
+void Jahresgitter::TagAddieren(int monat, int tag, double betrag, const QString& text)
+{
     Zelle& z = zelle(monat, tag);
     if (!text.isEmpty()) {
         QString& n = m_notizen[static_cast<std::size_t>(monat * (Spalten + 1) + tag)];

@@ -60,6 +60,8 @@ public:
                       const Tageszaehlung::Grundlage& person);
     // Adds `betrag` to the number of the day cell and appends `text` to its note.
     void TagAddieren(const QDate& datum, double betrag, const QString& text);
+    // The same for day `tag` of month `monat` of the grid's year.
+    void TagAddieren(int monat, int tag, double betrag, const QString& text);
     void NotizSetzen(const QDate& datum, const QString& text);
     // The note of a cell as the click shows it; nothing for an empty note or a cell outside the days.
     std::optional<Info> TagInfo(int monat, int tag) const;

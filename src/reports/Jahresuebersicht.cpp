@@ -28,8 +28,12 @@ constexpr qint64 Gruen = 0x008000;
 // as a look-up from record 2 would find it.
 template <class Person> std::vector<const Person*> sortiert(const std::vector<Person>& personen)
 {
-    QCollator collator(QLocale(QLocale::German, QLocale::Germany));
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    // Made once: opening the collation of a language costs more than sorting a few hundred names.
+    static const QCollator collator = [] {
+        QCollator c(QLocale(QLocale::German, QLocale::Germany));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
     std::vector<QCollatorSortKey> schluessel;
     schluessel.reserve(personen.size());
     for (const Person& p : personen)
