@@ -5,11 +5,14 @@
 
 #include "Satzhilfen.h"
 #include "calendar/Feiertage.h"
+#include "core/Berechtigung.h"
 #include "core/Crypto.h"
 #include "core/DatenZugriff.h"
 #include "core/DatenbankInfo.h"
 #include "core/Kodierung.h"
 #include "core/Uhr.h"
+
+#include <array>
 
 namespace Antraege {
 
@@ -36,12 +39,68 @@ void eintragen(const Antragsart& art, PersonDatensatz& p, std::size_t i, const A
     (p.*art.quittiert)[i] = a.quittiert ? 1 : 0;
 }
 
+// Whether two entries are the same apart from their flags, in the form the record stores them.
+bool gleicherInhalt(const Antrag& a, const Antrag& b)
+{
+    const auto bis = [](const Antrag& e) { return e.bis.isNull() ? e.von : e.bis; };
+    return a.von == b.von && bis(a) == bis(b) && static_cast<float>(a.tage) == static_cast<float>(b.tage) &&
+           kodierung::trimmen(a.text) == kodierung::trimmen(b.text);
+}
+
+// The first of the chosen entries that the save would approve: ticked "genehmigt" where the record holds
+// no approved entry for it; -1 when none. An entry stays approved in its slot when that slot's stored
+// entry is approved, whatever else changed; one that was moved (cleaning, sorting) stays approved when an
+// approved stored entry with the same dates, days and text is left over for it.
+int ersteNeueGenehmigung(const Antragsliste& liste, const std::vector<int>& eintraege, const PersonDatensatz& p)
+{
+    const Antragsliste gespeichert = Antragsliste::ausSatz(liste.art(), p);
+    const auto genehmigt = [](const Antrag& a) { return a.genehmigt && !a.leer(); };
+    std::array<bool, Antragsliste::Anzahl> vergeben{};
+    std::vector<int> offen;
+    for (const int i : eintraege) {
+        if (!liste[i].genehmigt)
+            continue;
+        if (genehmigt(gespeichert[i]))
+            vergeben[static_cast<std::size_t>(i)] = true;
+        else
+            offen.push_back(i);
+    }
+    for (const int i : offen) {
+        bool gefunden = false;
+        for (int k = 0; k < Antragsliste::Anzahl && !gefunden; ++k) {
+            const auto slot = static_cast<std::size_t>(k);
+            if (!vergeben[slot] && genehmigt(gespeichert[k]) && gleicherInhalt(gespeichert[k], liste[i])) {
+                vergeben[slot] = true;
+                gefunden = true;
+            }
+        }
+        if (!gefunden)
+            return i;
+    }
+    return -1;
+}
+
+QString genehmigungVerweigert(int eintrag, int stufe, const KopfDatensatz& kopf)
+{
+    const int noetig = kopf.AdminOptionen[4] != 0 ? 6 : StufeSpeichern;
+    return QStringLiteral("Keine Berechtigung: der Eintrag Nr. %1 wäre neu genehmigt; Genehmigungen setzt in dieser "
+                          "Datenbank erst Stufe %2, angemeldet ist Stufe %3. Es wurde nichts gespeichert.")
+        .arg(eintrag + 1)
+        .arg(noetig)
+        .arg(stufe);
+}
+
 // The save of the pages, for the chosen entries. With `allesOderNichts` a refused entry leaves the
-// file untouched.
+// file untouched. Below the level of saving, or when it would set an approval the level does not allow,
+// nothing is written.
 Gespeichert speichern(DatenZugriff& zugriff, const Antragsliste& liste, const QString& name,
                       const std::vector<int>& eintraege, bool allesOderNichts, const Uhr& uhr, const QString& benutzer)
 {
     Gespeichert ergebnis;
+    if (!Berechtigung::pruefen(zugriff, StufeSpeichern)) {
+        zugriff.DatenbankSchliessen();
+        return ergebnis;
+    }
     if (!offen(zugriff))
         return ergebnis;
     const Antragsart& art = liste.art();
@@ -55,6 +114,14 @@ Gespeichert speichern(DatenZugriff& zugriff, const Antragsliste& liste, const QS
     }
 
     PersonDatensatz& p = zugriff.person();
+    if (!DarfGenehmigen(zugriff.AktuelleStufe(), kopf)) {
+        const int neu = ersteNeueGenehmigung(liste, eintraege, p);
+        if (neu >= 0) {
+            zugriff.FehlerMerken(genehmigungVerweigert(neu, zugriff.AktuelleStufe(), kopf));
+            zugriff.DatenbankSchliessen();
+            return ergebnis;
+        }
+    }
     for (const int i : eintraege) {
         const Antrag& a = liste[i];
         const QDateTime von = gespeichert(a.von);
@@ -77,7 +144,7 @@ Gespeichert speichern(DatenZugriff& zugriff, const Antragsliste& liste, const QS
     ergebnis.kennzahlen = Personenkennzahlen::aus(art, p);
     ergebnis.vermerk = Bearbeitungsvermerk(p);
     // The header is read again right before its stamp is written.
-    const bool geschrieben = zugriff.PersonSchreiben(satz) && kopfStempeln(zugriff, benutzer);
+    const bool geschrieben = zugriff.PersonSchreiben(satz) && kopfStempeln(zugriff, StufeSpeichern, benutzer);
     if (!geschrieben)
         ergebnis.status = Status::Fehler;
     zugriff.DatenbankSchliessen();
@@ -109,6 +176,7 @@ Geladen Laden(DatenZugriff& zugriff, const Antragsart& art, const QString& name)
 Gespeichert Speichern(DatenZugriff& zugriff, const Antragsliste& liste, const QString& name, const Uhr& uhr,
                       const QString& benutzer)
 {
+    zugriff.FehlerbeschreibungLeeren();
     std::vector<int> alle;
     for (int i = 0; i < Antragsliste::Anzahl; ++i)
         alle.push_back(i);
@@ -145,8 +213,14 @@ Angefuegt EintragAnfuegen(DatenZugriff& zugriff, const Antragsart& art, const QS
                           bool nichtArbeitstageBeachten, const Uhr& uhr, const QString& benutzer)
 {
     Angefuegt ergebnis;
+    if (!Berechtigung::zuBeginnPruefen(zugriff, StufeSpeichern)) {
+        ergebnis.status = Status::Abgelehnt;
+        ergebnis.meldung = Meldung{Meldung::Art::Warnung, {}, zugriff.Fehlerbeschreibung()};
+        return ergebnis;
+    }
     if (!offen(zugriff))
         return ergebnis;
+    const KopfDatensatz kopf = zugriff.kopf();
     const int satz = finden(zugriff, name);
     if (satz <= 0) {
         zugriff.DatenbankSchliessen();
@@ -160,6 +234,14 @@ Angefuegt EintragAnfuegen(DatenZugriff& zugriff, const Antragsart& art, const QS
         zugriff.DatenbankSchliessen();
         ergebnis.status = Status::Abgelehnt;
         ergebnis.meldung = KeinFreierEintrag(art, name);
+        return ergebnis;
+    }
+    // A new entry that arrives approved is an approval.
+    if (neu.genehmigt && !DarfGenehmigen(zugriff.AktuelleStufe(), kopf)) {
+        zugriff.FehlerMerken(genehmigungVerweigert(eintrag, zugriff.AktuelleStufe(), kopf));
+        zugriff.DatenbankSchliessen();
+        ergebnis.status = Status::Abgelehnt;
+        ergebnis.meldung = Meldung{Meldung::Art::Warnung, {}, zugriff.Fehlerbeschreibung()};
         return ergebnis;
     }
 
@@ -221,12 +303,12 @@ QString Bearbeitungsvermerk(const PersonDatensatz& person)
 
 bool DarfSpeichern(int stufe)
 {
-    return stufe >= 2;
+    return stufe >= StufeSpeichern;
 }
 
 bool DarfGenehmigen(int stufe, const KopfDatensatz& kopf)
 {
-    return stufe >= 6 || (stufe >= 2 && kopf.AdminOptionen[4] == 0);
+    return stufe >= 6 || (stufe >= StufeSpeichern && kopf.AdminOptionen[4] == 0);
 }
 
 Meldung SperrMeldung(int eintrag)

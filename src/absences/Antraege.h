@@ -21,13 +21,20 @@ struct KopfDatensatz;
 // The operations of the vacation page and the leave page, one implementation for both kinds: the
 // Antragsart of the working copy says which record fields they use. Each works on a file the caller has
 // opened (DatenbankOeffnen succeeded, header read) and closes it; a file error keeps its description in
-// Fehlerbeschreibung, and the caller passes the outcome to ErgebnisMelden.
+// Fehlerbeschreibung, and the caller passes the outcome to ErgebnisMelden. The savers check the rights
+// themselves (Berechtigung::pruefen, DarfGenehmigen) before anything is written; a refusal writes nothing
+// and keeps its reason in Fehlerbeschreibung.
 namespace Antraege {
+
+// The level every save needs.
+inline constexpr int StufeSpeichern = 2;
 
 enum class Status
 {
     Ok,
-    Abgelehnt,     // at least one entry was refused by a block (or, when appending, no slot was free)
+    // At least one entry was refused by a block (or, when appending, no slot was free, or the rights did
+    // not suffice).
+    Abgelehnt,
     NichtGefunden, // no person of that name: the caller reports MeldeNichtGefunden
     Fehler         // a read or write error, kept in Fehlerbeschreibung
 };
@@ -65,6 +72,11 @@ struct Gespeichert
 // start); a refused one keeps its stored values. Then LetzteAenderung (now from `uhr`) and
 // LetzterBenutzer (`benutzer`, scrambled) are stamped, the whole record is written, and the header's
 // LetzterBenutzer too. The record is written even when entries were refused.
+// Rights: below level 2 nothing is written (status Fehler, the reason in Fehlerbeschreibung). An entry
+// ticked "genehmigt" is an approval unless the record already holds it approved: in its slot (whatever
+// else of it changed), or moved by cleaning or sorting (an approved stored entry with the same dates,
+// days and text). A save with an approval that DarfGenehmigen refuses writes nothing either (status
+// Fehler, Fehlerbeschreibung names the entry). Unticking or keeping an approval needs no more than saving.
 Gespeichert Speichern(DatenZugriff& zugriff, const Antragsliste& liste, const QString& name, const Uhr& uhr,
                       const QString& benutzer);
 // The page names of the same save; the list must be of that kind.
@@ -97,7 +109,9 @@ struct Angefuegt
 };
 
 // Stores `neu` through the save above, for its slot alone; a refused entry writes nothing at all.
-// `nichtArbeitstageBeachten` is the option "Check_NoWorking" of the count.
+// `nichtArbeitstageBeachten` is the option "Check_NoWorking" of the count. Below level 2, or when `neu`
+// arrives approved and DarfGenehmigen refuses it, the status is Abgelehnt with the reason as `meldung`
+// and in Fehlerbeschreibung.
 Angefuegt EintragAnfuegen(DatenZugriff& zugriff, const Antragsart& art, const QString& name, const Neuantrag& neu,
                           bool nichtArbeitstageBeachten, const Uhr& uhr, const QString& benutzer);
 

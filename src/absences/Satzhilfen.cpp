@@ -1,5 +1,6 @@
 #include "Satzhilfen.h"
 
+#include "core/Berechtigung.h"
 #include "core/Crypto.h"
 #include "core/DatenZugriff.h"
 #include "core/Kodierung.h"
@@ -28,9 +29,9 @@ QDateTime gespeichert(const QDate& tag)
     return kodierung::istLeer(tag) ? kodierung::leeresDatum() : kodierung::datum(tag);
 }
 
-bool kopfStempeln(DatenZugriff& zugriff, const QString& benutzer)
+bool kopfStempeln(DatenZugriff& zugriff, int stufe, const QString& benutzer)
 {
-    if (!zugriff.KopfLesen())
+    if (!Berechtigung::pruefen(zugriff, stufe) || !zugriff.KopfLesen())
         return false;
     zugriff.kopf().LetzterBenutzer = Crypto::Verschluesseln(benutzer);
     return zugriff.KopfSchreiben();

@@ -14,7 +14,8 @@ bool offen(DatenZugriff& zugriff);
 int finden(DatenZugriff& zugriff, const QString& name);
 // A day as the record stores it: the file's empty date for a null day or one of the year 1800.
 QDateTime gespeichert(const QDate& tag);
-// Reads the header again and stamps it with the user (scrambled).
-bool kopfStempeln(DatenZugriff& zugriff, const QString& benutzer);
+// Reads the header again and stamps it with the user (scrambled); `stufe` is the level of the save it
+// belongs to (Berechtigung::pruefen), below which nothing is written.
+bool kopfStempeln(DatenZugriff& zugriff, int stufe, const QString& benutzer);
 
 } // namespace satzhilfen

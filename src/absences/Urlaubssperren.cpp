@@ -1,6 +1,7 @@
 #include "Urlaubssperren.h"
 
 #include "Satzhilfen.h"
+#include "core/Berechtigung.h"
 #include "core/Crypto.h"
 #include "core/DatenZugriff.h"
 #include "core/Kodierung.h"
@@ -127,6 +128,8 @@ PersonSperren SperrenLaden(DatenZugriff& zugriff, const QString& name)
 Status SperrenSpeichern(DatenZugriff& zugriff, const QString& name, const Sperrliste& sperren, const Uhr& uhr,
                         const QString& benutzer)
 {
+    if (!Berechtigung::zuBeginnPruefen(zugriff, StufeSpeichern))
+        return Status::Fehler;
     if (!offen(zugriff))
         return Status::Fehler;
     const int satz = finden(zugriff, name);
@@ -139,7 +142,7 @@ Status SperrenSpeichern(DatenZugriff& zugriff, const QString& name, const Sperrl
     p.SperrenVerwenden = sperren.verwenden ? 1 : 0;
     p.LetzteAenderung = uhr.jetzt();
     p.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
-    const bool ok = zugriff.PersonSchreiben(satz) && kopfStempeln(zugriff, benutzer);
+    const bool ok = zugriff.PersonSchreiben(satz) && kopfStempeln(zugriff, StufeSpeichern, benutzer);
     zugriff.DatenbankSchliessen();
     return ok ? Status::Ok : Status::Fehler;
 }
@@ -166,6 +169,8 @@ AllgemeineSperren AllgemeineSperrenLaden(DatenZugriff& zugriff)
 
 bool AllgemeineSperrenSpeichern(DatenZugriff& zugriff, const Sperrliste& sperren, const QString& benutzer)
 {
+    if (!Berechtigung::zuBeginnPruefen(zugriff, StufeSpeichern))
+        return false;
     if (!offen(zugriff))
         return false;
     if (!zugriff.KopfLesen()) {

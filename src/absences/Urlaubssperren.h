@@ -20,8 +20,13 @@ struct PersonDatensatz;
 // day of the year 1800 (the empty date) is ever blocked.
 //
 // The loaders and savers work on a file the caller has opened (DatenbankOeffnen succeeded, header
-// read) and close it; a file error keeps its description in Fehlerbeschreibung.
+// read) and close it; a file error keeps its description in Fehlerbeschreibung. The savers check the
+// level themselves (Berechtigung::pruefen): below it they write nothing and fail with the reason in
+// Fehlerbeschreibung.
 namespace Urlaubssperren {
+
+// The level both savers need: a person's blocks and the general blocks.
+inline constexpr int StufeSpeichern = 6;
 
 // Tests the entry `von`..`bis` against the person's blocks; true when no day of it is blocked.
 // An empty `bis` becomes `von` first (the caller stores it so). Every block end that is empty is set

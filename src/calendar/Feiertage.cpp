@@ -1,5 +1,6 @@
 #include "Feiertage.h"
 
+#include "core/Berechtigung.h"
 #include "core/Crypto.h"
 #include "core/DatenZugriff.h"
 #include "core/Kodierung.h"
@@ -118,6 +119,8 @@ std::optional<QList<QDate>> FeiertageLaden(DatenZugriff& zugriff)
 
 bool FeiertageSpeichern(DatenZugriff& zugriff, const QList<QDate>& tage, const QString& benutzer)
 {
+    if (!Berechtigung::zuBeginnPruefen(zugriff, StufeSpeichern))
+        return false;
     // Read right before writing: another workstation may have changed the header since it was opened.
     bool ok = zugriff.KopfLesen();
     if (ok) {
@@ -137,6 +140,8 @@ bool FeiertageSpeichern(DatenZugriff& zugriff, const QList<QDate>& tage, const Q
 
 bool FeiertagEntfernen(DatenZugriff& zugriff, const QDate& tag, const QString& benutzer)
 {
+    if (!Berechtigung::zuBeginnPruefen(zugriff, StufeSpeichern))
+        return false;
     bool gefunden = false;
     bool ok = zugriff.KopfLesen();
     if (ok) {

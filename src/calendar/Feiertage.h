@@ -44,7 +44,12 @@ bool IstFeiertag(const KopfDatensatz& kopf, const QDate& tag);
 // Every date IstFeiertag answers true for (a slot with a time part matches no day); empty while switched off.
 QSet<QDate> geltende(const KopfDatensatz& kopf);
 
-// Operations on the file opened by the connection refresh; each closes it.
+// The level the writers (FeiertageSpeichern, FeiertagEntfernen) need.
+inline constexpr int StufeSpeichern = 2;
+
+// Operations on the file opened by the connection refresh; each closes it. The writers check the level
+// themselves (Berechtigung::pruefen): below it they write nothing and return false with the reason in
+// Fehlerbeschreibung.
 // The dates in use; nullopt when the header cannot be read.
 std::optional<QList<QDate>> FeiertageLaden(DatenZugriff& zugriff);
 // Writes `tage` into slots 0, 1, … in this order and frees the rest (more than 40 are not written).

@@ -10,13 +10,21 @@
 #include "core/Arbeitsplatz.h"
 #include "core/DatenZugriff.h"
 #include "core/DemoDatenbank.h"
+#include "core/Einstellungen.h"
 #include "core/Kodierung.h"
 #include "core/NeueDatenbank.h"
 #include "core/Personenliste.h"
 #include "core/Uhr.h"
+#include "core/Wartung.h"
+#include "overtime/Brueckentage.h"
+#include "overtime/Ueberstunden.h"
 #include "persons/Personen.h"
+#include "persons/Rueckstellung.h"
 #include "users/Anmeldung.h"
+#include "users/Konten.h"
+#include "users/Rechte.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -121,6 +129,82 @@ Ergebnis schreibfehler(const QString& pfad, const QString& grund)
     return fehler(Dateifehler, QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(pfad, grund));
 }
 
+// What a writing command does, as its messages name it, and the level its page action needs.
+struct Aktion
+{
+    QString was;    // "Personen anlegen"
+    int stufe = 0;  // the level of the page's button
+    QString nichts; // "Es wurde nichts angelegt."
+};
+
+// The login a writing command needs, checked before anything is written, on the database the reader has
+// just opened. The time lock of the database holds first, as at every connection of the program. With a
+// user name the credentials are checked as the login dialog checks them, also on a database without
+// accounts; without one only a database without accounts lets the command run, at level 8 as
+// "(nicht vorhanden)". Then the level of the page action. The file is closed afterwards; on a refusal the
+// result carries the message, and z.login() is who writes otherwise.
+Ergebnis anmelden(DatenZugriff& z, const Uhr& uhr, const QString& pfad, const Anmeldedaten& anmeldung,
+                  const Aktion& aktion)
+{
+    if (const std::optional<Meldung> sperre = Rechte::ZeitschlossPruefen(z.kopf().AdminOptionen, uhr)) {
+        z.DatenbankSchliessen();
+        return fehler(Konten, QStringLiteral("%1 %2").arg(sperre->text, aktion.nichts));
+    }
+
+    if (!anmeldung.benutzer) {
+        Anmeldung::ZustandAktualisieren(z.login(), z.kopf());
+        z.DatenbankSchliessen();
+        if (z.AktuelleStufe() < 1) {
+            return fehler(Konten, QStringLiteral("Die Datenbank \"%1\" hat Benutzerkonten: %2 nur nach einer Anmeldung "
+                                                 "mit --user NAME (ab Stufe %3). Das Kennwort wird ohne Echo vom "
+                                                 "Terminal gelesen oder mit --password-stdin als erste Zeile der "
+                                                 "Standardeingabe. %4")
+                                      .arg(pfad, aktion.was)
+                                      .arg(aktion.stufe)
+                                      .arg(aktion.nichts));
+        }
+    } else {
+        z.DatenbankSchliessen();
+        z.login() = LoginZustand{};
+        const QString& name = *anmeldung.benutzer;
+        // An empty name would only ask whether an administrator exists: it logs nobody in.
+        const Konten::Ergebnis r = name.trimmed().isEmpty() ? Konten::Ergebnis{}
+                                                            : Konten::LoginPruefen(z, uhr, name, anmeldung.kennwort,
+                                                                                   Konten::LoginModus::Benutzer);
+        z.DatenbankSchliessen();
+        if (r.meldung) {
+            // The file could not be opened again, or the time lock began meanwhile.
+            return fehler(r.meldung->art == Meldung::Art::Information ? Konten : Dateifehler,
+                          QStringLiteral("%1 %2").arg(Anzeige::ohneSteuerzeichen(r.meldung->text), aktion.nichts));
+        }
+        if (!r.ok || z.AktuelleStufe() < 0) {
+            z.login() = LoginZustand{};
+            return fehler(Konten, QStringLiteral("Anmeldung fehlgeschlagen: Benutzername oder Kennwort ist falsch. %1")
+                                      .arg(aktion.nichts));
+        }
+    }
+
+    if (z.AktuelleStufe() < aktion.stufe) {
+        return fehler(Konten, QStringLiteral("Keine Berechtigung: %1 erfordert Stufe %2, der Benutzer \"%3\" hat "
+                                             "Stufe %4. %5")
+                                  .arg(aktion.was)
+                                  .arg(aktion.stufe)
+                                  .arg(z.login().benutzerName)
+                                  .arg(z.AktuelleStufe())
+                                  .arg(aktion.nichts));
+    }
+    return {};
+}
+
+// A writing command's start: the file opened with its checks, then the login its action needs.
+Ergebnis schreibendOeffnen(Leser& leser, const Uhr& uhr, const QString& pfad, const Anmeldedaten& anmeldung,
+                           const Aktion& aktion)
+{
+    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
+        return e;
+    return anmelden(leser.zugriff(), uhr, pfad, anmeldung, aktion);
+}
+
 } // namespace
 
 Ergebnis info(const QString& pfad)
@@ -218,7 +302,7 @@ Ergebnis feiertage(int jahr)
     return erfolg(text);
 }
 
-Ergebnis importieren(const QString& pfad, const QString& jsonDatei)
+Ergebnis importieren(const QString& pfad, const QString& jsonDatei, const Anmeldedaten& anmeldung)
 {
     QFile datei(jsonDatei);
     if (!datei.open(QIODevice::ReadOnly)) {
@@ -227,10 +311,10 @@ Ergebnis importieren(const QString& pfad, const QString& jsonDatei)
             QStringLiteral("Die Personendatei \"%1\" kann nicht gelesen werden: %2. Es wurde nichts angelegt.")
                 .arg(jsonDatei, datei.errorString()));
     }
-    return personenAnlegen(pfad, datei.readAll());
+    return personenAnlegen(pfad, datei.readAll(), anmeldung);
 }
 
-Ergebnis personenAnlegen(const QString& pfad, const QByteArray& json)
+Ergebnis personenAnlegen(const QString& pfad, const QByteArray& json, const Anmeldedaten& anmeldung)
 {
     const PersonenImport::Pruefung pruefung = PersonenImport::pruefen(json);
     if (!pruefung.fehler.isEmpty())
@@ -240,17 +324,13 @@ Ergebnis personenAnlegen(const QString& pfad, const QByteArray& json)
     if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
         return e;
     DatenZugriff& z = leser.zugriff();
-    // Creating persons needs level 6; the tool logs nobody in, so only a database without accounts lets it.
-    Anmeldung::ZustandAktualisieren(z.login(), z.kopf());
-    if (z.AktuelleStufe() < 6) {
-        z.DatenbankSchliessen();
-        return fehler(Konten, QStringLiteral("Die Datenbank \"%1\" hat Benutzerkonten; Personen anlegen darf nur "
-                                             "ein angemeldeter Benutzer ab Stufe 6, und tavinor-cli meldet niemanden "
-                                             "an. Es wurde nichts angelegt.")
-                                  .arg(pfad));
-    }
-
     const SystemUhr uhr;
+    // "Speichern" of the new-person page needs level 6.
+    if (Ergebnis e = anmelden(z, uhr, pfad, anmeldung,
+                              {QStringLiteral("Personen anlegen"), 6, QStringLiteral("Es wurde nichts angelegt.")});
+        e.code != Erfolg)
+        return e;
+
     QJsonArray angelegt;
     QJsonArray abgelehnt;
     Ergebnis ergebnis;
@@ -292,20 +372,32 @@ Ergebnis personenAnlegen(const QString& pfad, const QByteArray& json)
     return ergebnis;
 }
 
-Ergebnis antragStellen(const QString& pfad, const Antragsangaben& angaben)
+Ergebnis antragStellen(const QString& pfad, const Antragsangaben& angaben, const Anmeldedaten& anmeldung)
 {
     Leser leser(pfad);
     if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
         return e;
     DatenZugriff& z = leser.zugriff();
-    // Saving requests needs level 2; the tool logs nobody in, so only a database without accounts lets it.
-    Anmeldung::ZustandAktualisieren(z.login(), z.kopf());
-    if (!Antraege::DarfSpeichern(z.AktuelleStufe())) {
-        z.DatenbankSchliessen();
-        return fehler(Konten, QStringLiteral("Die Datenbank \"%1\" hat Benutzerkonten; Anträge speichern darf nur "
-                                             "ein angemeldeter Benutzer ab Stufe 2, und tavinor-cli meldet niemanden "
-                                             "an. Es wurde nichts gespeichert.")
-                                  .arg(pfad));
+    const SystemUhr uhr;
+    const QString nichts = QStringLiteral("Es wurde nichts gespeichert.");
+    // "Übernehmen" of the vacation and leave pages needs level 2 (Antraege::DarfSpeichern).
+    if (Ergebnis e = anmelden(z, uhr, pfad, anmeldung, {QStringLiteral("Anträge speichern"), 2, nichts});
+        e.code != Erfolg)
+        return e;
+    Q_ASSERT(Antraege::DarfSpeichern(z.AktuelleStufe()));
+    // The box "genehmigt" as the page enables it, by the header the login has just read.
+    if (angaben.genehmigt && !Antraege::DarfGenehmigen(z.AktuelleStufe(), z.kopf())) {
+        return fehler(Konten, QStringLiteral("Keine Berechtigung: einen genehmigten Eintrag speichern erfordert Stufe "
+                                             "6, solange die Einstellung \"Genehmigungen nur ab Stufe 6 setzen\" an "
+                                             "ist; der Benutzer \"%1\" hat Stufe %2. %3")
+                                  .arg(z.login().benutzerName)
+                                  .arg(z.AktuelleStufe())
+                                  .arg(nichts));
+    }
+    // The save works on the open file, as the page's connection refresh leaves it.
+    if (const DatenZugriff::OeffnenErgebnis offen = z.DatenbankOeffnen(); !offen.ok()) {
+        return fehler(Dateifehler, QStringLiteral("Die Datenbank \"%1\" kann nicht mehr geöffnet werden: %2")
+                                       .arg(pfad, Anzeige::ohneSteuerzeichen(offen.meldung)));
     }
 
     const Antragsart& art = angaben.freistellung ? Antragsart::freistellung() : Antragsart::urlaub();
@@ -316,7 +408,7 @@ Ergebnis antragStellen(const QString& pfad, const Antragsangaben& angaben)
     neu.text = angaben.notiz;
     neu.genehmigt = angaben.genehmigt;
     const Antraege::Angefuegt r = Antraege::EintragAnfuegen(z, art, angaben.name, neu, angaben.nichtArbeitstageBeachten,
-                                                            SystemUhr(), z.arbeitsplatz().Windowsbenutzer());
+                                                            uhr, z.login().benutzerName);
     switch (r.status) {
     case Antraege::Status::Ok:
         break;
@@ -339,6 +431,177 @@ Ergebnis antragStellen(const QString& pfad, const Antragsangaben& angaben)
         {QStringLiteral("Tage"), a.tage},
         {QStringLiteral("Genehmigt"), a.genehmigt},
         {QStringLiteral("Notiz"), a.text}}));
+}
+
+Ergebnis sicherheitskopie(const QString& pfad, const Anmeldedaten& anmeldung)
+{
+    Leser leser(pfad);
+    const SystemUhr uhr;
+    if (Ergebnis e = schreibendOeffnen(
+            leser, uhr, pfad, anmeldung,
+            {QStringLiteral("Sicherheitskopie erzeugen"), 1, QStringLiteral("Es wurde keine Kopie erstellt.")});
+        e.code != Erfolg)
+        return e;
+    DatenZugriff& z = leser.zugriff();
+    Einstellungen einstellungen;
+    if (!Wartung::SicherheitskopieErstellen(z, einstellungen, uhr, true)) {
+        return fehler(Dateifehler, QStringLiteral("Die Sicherheitskopie von \"%1\" ist fehlgeschlagen: %2 Eine "
+                                                  "vorhandene Kopie bleibt unverändert.")
+                                       .arg(pfad, Anzeige::ohneSteuerzeichen(z.Fehlerbeschreibung())));
+    }
+    Ergebnis e;
+    e.text = QDir::toNativeSeparators(Wartung::KopieName(z.DatenbankPfad())) + u'\n';
+    return e;
+}
+
+Ergebnis konvertieren(const QString& pfad, const Anmeldedaten& anmeldung)
+{
+    Leser leser(pfad);
+    const SystemUhr uhr;
+    if (Ergebnis e =
+            schreibendOeffnen(leser, uhr, pfad, anmeldung,
+                              {QStringLiteral("Konvertieren"), 1, QStringLiteral("Es wurde nichts geändert.")});
+        e.code != Erfolg)
+        return e;
+    DatenZugriff& z = leser.zugriff();
+    const Wartung::Konvertierung k = Wartung::DatenbankKonvertieren(z);
+    Ergebnis e;
+    e.text = k.aenderungen.join(u'\n') + u'\n';
+    if (!k.ok) {
+        e.code = Dateifehler;
+        e.fehler = QStringLiteral("Fehler beim Konvertieren von \"%1\": %2")
+                       .arg(pfad, Anzeige::ohneSteuerzeichen(z.Fehlerbeschreibung()));
+    }
+    return e;
+}
+
+Ergebnis ruecksetzen(const QString& pfad, const Rueckstellungsangaben& angaben, const Anmeldedaten& anmeldung)
+{
+    Leser leser(pfad);
+    const SystemUhr uhr;
+    const QString was = angaben.name ? QStringLiteral("Person Rücksetzen") : QStringLiteral("alle Personen Rücksetzen");
+    if (Ergebnis e =
+            schreibendOeffnen(leser, uhr, pfad, anmeldung, {was, 7, QStringLiteral("Es wurde nichts zurückgesetzt.")});
+        e.code != Erfolg)
+        return e;
+    DatenZugriff& z = leser.zugriff();
+    if (angaben.name) {
+        if (!z.DatenbankOeffnen().ok())
+            return leser.lesefehler();
+        const int satz = z.PersonSuchen(kodierung::trimmen(*angaben.name));
+        z.DatenbankSchliessen();
+        if (satz <= 0)
+            return nichtVorhanden(pfad, *angaben.name);
+    }
+    Rueckstellung::Auswahl auswahl;
+    auswahl.optionen[Rueckstellung::ResturlaubVerarbeiten] = angaben.uebertragen;
+    auswahl.optionen[Rueckstellung::PlusurlaubHinzufuegen] = angaben.plus;
+    for (const int option : angaben.leeren)
+        auswahl.optionen[static_cast<std::size_t>(option)] = true;
+    auswahl.optionen[Rueckstellung::NurJahrgang] = angaben.jahr.has_value();
+    auswahl.jahr = angaben.jahr.value_or(0);
+    Einstellungen einstellungen;
+    const bool ok = Rueckstellung::Rueckstellen(
+        z, einstellungen, uhr, angaben.name, auswahl,
+        [](const QString&, double, double) { return Rueckstellung::Antwort::Ja; }, z.login().benutzerName);
+    if (!ok) {
+        return fehler(Dateifehler, QStringLiteral("Die Rückstellung in \"%1\" ist fehlgeschlagen: %2")
+                                       .arg(pfad, Anzeige::ohneSteuerzeichen(z.Fehlerbeschreibung())));
+    }
+    QJsonObject ausgabe{
+        {QStringLiteral("Person"), angaben.name ? QJsonValue(*angaben.name) : QJsonValue()},
+        {QStringLiteral("Sicherheitskopie"),
+         angaben.name ? QJsonValue() : QJsonValue(QDir::toNativeSeparators(Wartung::KopieName(z.DatenbankPfad())))}};
+    return erfolg(QJsonDocument(ausgabe));
+}
+
+Ergebnis brueckentage(const QString& pfad, const Brueckenangaben& angaben, const Anmeldedaten& anmeldung)
+{
+    Leser leser(pfad);
+    const SystemUhr uhr;
+    if (Ergebnis e = schreibendOeffnen(
+            leser, uhr, pfad, anmeldung,
+            {QStringLiteral("Brückentage eintragen"), 2, QStringLiteral("Es wurde nichts gespeichert.")});
+        e.code != Erfolg)
+        return e;
+    DatenZugriff& z = leser.zugriff();
+    Brueckentage::Angaben a;
+    a.von = angaben.von;
+    a.bis = angaben.bis;
+    a.urlaub = angaben.urlaub;
+    a.nichtArbeitstage = !angaben.tage.has_value();
+    a.tage = angaben.tage.value_or(0);
+    a.text = angaben.notiz.isNull() ? (angaben.urlaub ? QString() : QStringLiteral("Brückentag")) : angaben.notiz;
+    a.genehmigt = angaben.genehmigt;
+    a.quittiert = angaben.quittiert;
+    const Brueckentage::Ergebnis r = Brueckentage::Speichern(z, a, uhr, z.login().benutzerName);
+    QJsonArray ohne;
+    for (const QString& name : r.ohneEintrag)
+        ohne.append(name);
+    Ergebnis e = erfolg(QJsonDocument(QJsonObject{{QStringLiteral("OhneEintrag"), ohne}}));
+    if (!r.ohneEintrag.isEmpty()) {
+        e.code = Verweigert;
+        for (const QString& name : r.ohneEintrag)
+            e.meldungen << QStringLiteral("%1: kein freier Eintrag").arg(Anzeige::ohneSteuerzeichen(name));
+    } else if (!r.ok) {
+        return fehler(z.Fehlerbeschreibung().startsWith(QStringLiteral("Keine Berechtigung")) ? Konten : Dateifehler,
+                      QStringLiteral("Die Brückentage wurden nicht gespeichert: %1")
+                          .arg(Anzeige::ohneSteuerzeichen(z.Fehlerbeschreibung())));
+    }
+    return e;
+}
+
+Ergebnis ueberstunden(const QString& pfad, const Ueberstundenangaben& angaben, const Anmeldedaten& anmeldung)
+{
+    Leser leser(pfad);
+    const SystemUhr uhr;
+    const QString nichts = QStringLiteral("Es wurde nichts gespeichert.");
+    if (Ergebnis e =
+            schreibendOeffnen(leser, uhr, pfad, anmeldung, {QStringLiteral("Überstunden erfassen"), 1, nichts});
+        e.code != Erfolg)
+        return e;
+    DatenZugriff& z = leser.zugriff();
+    if (angaben.alsUrlaub && !z.login().DarfVerbuchen()) {
+        return fehler(Konten,
+                      QStringLiteral("Keine Berechtigung: Überstunden verbuchen erfordert Stufe 6, der Benutzer "
+                                     "\"%1\" hat Stufe %2. %3")
+                          .arg(z.login().benutzerName)
+                          .arg(z.AktuelleStufe())
+                          .arg(nichts));
+    }
+    if (!z.DatenbankOeffnen().ok() || !z.KopfLesen())
+        return leser.lesefehler();
+    const Ueberstunden::Geladen g = Ueberstunden::Laden(z, angaben.name);
+    if (g.status == Ueberstunden::Status::NichtGefunden)
+        return nichtVorhanden(pfad, angaben.name);
+    if (g.status != Ueberstunden::Status::Ok)
+        return leser.lesefehler();
+    int frei = -1;
+    for (std::size_t i = 0; i < g.eintraege.size() && frei < 0; ++i) {
+        if (g.eintraege[i].frei())
+            frei = static_cast<int>(i);
+    }
+    if (frei < 0) {
+        return fehler(Verweigert, QStringLiteral("\"%1\" hat keinen freien Überstunden-Eintrag. %2")
+                                      .arg(Anzeige::ohneSteuerzeichen(angaben.name), nichts));
+    }
+    const Ueberstunden::Eintrag eintrag{angaben.datum, angaben.stunden, angaben.kuerzel, angaben.alsUrlaub};
+    const double tage = angaben.alsUrlaub ? Ueberstunden::Tage(angaben.stunden, angaben.sollStunden) : 0;
+    if (!z.DatenbankOeffnen().ok() || !z.KopfLesen())
+        return leser.lesefehler();
+    const Ueberstunden::Status s =
+        Ueberstunden::Speichern(z, angaben.name, frei, eintrag, tage, uhr, z.login().benutzerName);
+    if (s != Ueberstunden::Status::Ok) {
+        const bool recht = z.Fehlerbeschreibung().startsWith(QStringLiteral("Keine Berechtigung"));
+        return fehler(recht ? Konten : Dateifehler,
+                      QStringLiteral("%1 %2").arg(Anzeige::ohneSteuerzeichen(z.Fehlerbeschreibung()), nichts));
+    }
+    return erfolg(QJsonDocument(QJsonObject{{QStringLiteral("Person"), angaben.name},
+                                            {QStringLiteral("Eintrag"), frei},
+                                            {QStringLiteral("Nr"), frei + 1},
+                                            {QStringLiteral("Stunden"), angaben.stunden},
+                                            {QStringLiteral("Verbucht"), angaben.alsUrlaub},
+                                            {QStringLiteral("TageGutgeschrieben"), tage}}));
 }
 
 } // namespace Befehle

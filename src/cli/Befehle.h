@@ -17,7 +17,7 @@ enum Code
     Dateifehler = 2, // missing, too short, unreadable, locked or not writable
     NichtGefunden = 3,
     Verweigert = 4, // refused by a rule
-    Konten = 5      // refused by the accounts of the database
+    Konten = 5      // refused by the accounts of the database: no login, a failed one, too low a level
 };
 
 struct Ergebnis
@@ -27,6 +27,15 @@ struct Ergebnis
     QString text;          // on success of a command that prints plain text instead
     QString fehler;        // German message for stderr when the command failed
     QStringList meldungen; // German messages for stderr about single entries (refusals)
+};
+
+// Who runs a writing command: `--user NAME` and the password read for it. Without a name nobody logs in,
+// which only a database without accounts lets write (at level 8 as "(nicht vorhanden)"). With a name the
+// credentials are checked as the login dialog checks them, on every database: a wrong password never passes.
+struct Anmeldedaten
+{
+    std::optional<QString> benutzer;
+    QString kennwort;
 };
 
 // One new vacation request or leave for `request`.
@@ -53,12 +62,65 @@ Ergebnis zaehlen(const QString& pfad, const QString& name, const QDate& von, con
                  bool nichtArbeitstageBeachten);
 // The dates "Feiertage (BRD) suchen" adds to an empty list for `jahr`, one per line.
 Ergebnis feiertage(int jahr);
-// Creates the persons of a JSON file through PersonAnlegen, as the new-person page does.
-Ergebnis importieren(const QString& pfad, const QString& jsonDatei);
+// Creates the persons of a JSON file through PersonAnlegen, as the new-person page does: level 6 needed.
+Ergebnis importieren(const QString& pfad, const QString& jsonDatei, const Anmeldedaten& anmeldung = {});
 // The same from the bytes of the JSON input.
-Ergebnis personenAnlegen(const QString& pfad, const QByteArray& json);
+Ergebnis personenAnlegen(const QString& pfad, const QByteArray& json, const Anmeldedaten& anmeldung = {});
 // Stores one new entry in the person's first free slot through the save of the vacation or leave page,
-// with its block tests; a refused entry writes nothing.
-Ergebnis antragStellen(const QString& pfad, const Antragsangaben& angaben);
+// with its block tests; a refused entry writes nothing. Level 2 needed, for an approved entry what
+// Antraege::DarfGenehmigen asks.
+Ergebnis antragStellen(const QString& pfad, const Antragsangaben& angaben, const Anmeldedaten& anmeldung = {});
+
+// The safety copy "Sicherheitskopie von NAME" beside the database, as the button of the database page makes
+// it (the old copy is replaced only by a complete new one); prints its path. Level 1 needed.
+Ergebnis sicherheitskopie(const QString& pfad, const Anmeldedaten& anmeldung = {});
+// "100% Konvertieren" without its question: brings an older file to the current layout and prints the change
+// list, one line each. Level 1 needed.
+Ergebnis konvertieren(const QString& pfad, const Anmeldedaten& anmeldung = {});
+
+// "Person Rücksetzen" (a name) or "alle Personen Rücksetzen" (none) with the chosen options; a positive
+// remainder is stored without the question. Before all persons the safety copy is made, and nothing is reset
+// when it fails. Level 7 needed.
+struct Rueckstellungsangaben
+{
+    std::optional<QString> name;
+    bool uebertragen = false; // carry the remaining vacation forward
+    bool plus = false;        // add the plus vacation to the base vacation
+    QList<int> leeren;        // Rueckstellung options 3..8
+    std::optional<int> jahr;  // only entries starting in this year
+};
+Ergebnis ruecksetzen(const QString& pfad, const Rueckstellungsangaben& angaben, const Anmeldedaten& anmeldung = {});
+
+// Bridge days: the period for every person as a new vacation request or leave (first free entry). Persons
+// without a free entry are named in `meldungen` and give exit 4. Level 2 needed; an approved entry what the
+// approval boxes need.
+struct Brueckenangaben
+{
+    QDate von;
+    QDate bis;
+    bool urlaub = false;
+    std::optional<double> tage; // nullopt: counted per person (working days without holidays)
+    bool genehmigt = false;
+    bool quittiert = false;
+    QString notiz;
+};
+Ergebnis brueckentage(const QString& pfad, const Brueckenangaben& angaben, const Anmeldedaten& anmeldung = {});
+
+// One overtime entry in the person's first free slot; with `alsUrlaub` booked at once, hours ÷ `sollStunden`
+// days credited to the additional vacation. Level 4 (1 with the administrator's setting), booking 6.
+struct Ueberstundenangaben
+{
+    QString name;
+    QDate datum;
+    double stunden = 0;
+    QString kuerzel;
+    bool alsUrlaub = false;
+    double sollStunden = 8;
+};
+Ergebnis ueberstunden(const QString& pfad, const Ueberstundenangaben& angaben, const Anmeldedaten& anmeldung = {});
+
+// The writing commands stamp the records and the header's LetzterBenutzer with the logged-in name:
+// the upper-cased user name, or "(nicht vorhanden)" on a database without accounts. No command ever
+// prints a password.
 
 } // namespace Befehle

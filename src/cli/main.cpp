@@ -3,12 +3,14 @@
 
 #include "Anzeige.h"
 #include "Befehle.h"
+#include "Kennworteingabe.h"
 
 #include "absences/Antragsliste.h"
 #include "calendar/Feiertage.h"
 #include "core/DemoDatenbank.h"
 #include "core/Einstellungen.h"
 #include "core/Uhr.h"
+#include "persons/Rueckstellung.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -50,7 +52,7 @@ QString hilfetext()
                "                      der INI-Datei in TAVINOR_EINSTELLUNGEN, wenn gesetzt.\n"
                "  holidays JAHR       die Bundesfeiertage, die \"Feiertage (BRD) suchen\" für JAHR (%4 bis %5)\n"
                "                      einträgt, in ihrer festen Reihenfolge\n"
-               "  import DATEI PERSONEN.json\n"
+               "  import DATEI PERSONEN.json [--user NAME [--password-stdin]]\n"
                "                      legt Personen an wie die Seite \"Erstaufnahme\". PERSONEN.json ist eine\n"
                "                      Liste von Objekten mit den Schlüsseln, die \"person\" ausgibt, beliebig\n"
                "                      vielen davon; was fehlt, erhält den Wert einer neuen Person.\n"
@@ -74,6 +76,7 @@ QString hilfetext()
                "                      zurück, bevor etwas geschrieben wird.\n"
                "  request DATEI --person NAME --kind vacation|leave --from TT.MM.JJJJ [--to TT.MM.JJJJ]\n"
                "          [--days N] [--approved] [--note TEXT] [--no-working on|off]\n"
+               "          [--user NAME [--password-stdin]]\n"
                "                      trägt einen Urlaubsantrag (vacation) oder eine Freistellung (leave) in den\n"
                "                      ersten freien der 30 Einträge der Person ein (frei: ohne Beginn), wie\n"
                "                      \"Übernehmen\" der Seite ihn speichert: mit der Prüfung gegen die\n"
@@ -85,10 +88,66 @@ QString hilfetext()
                "                      gibt sie vor (Dezimalkomma oder -punkt: \"2,5\"). --approved setzt\n"
                "                      \"genehmigt\"; --note ist die Kostenstelle (Urlaub) oder der Grund\n"
                "                      (Freistellung), gekürzt auf 20 Zeichen. Gestempelt werden LetzteAenderung\n"
-               "                      (jetzt) und LetzterBenutzer (der Benutzer des Betriebssystems).\n"
+               "                      (jetzt) und LetzterBenutzer (der angemeldete Benutzer, siehe unten).\n"
                "                      Ausgabe: {\"Person\", \"Art\", \"Eintrag\" (ab 0), \"Nr\" (ab 1, wie die\n"
                "                      Seite zählt), \"Von\", \"Bis\", \"Tage\", \"Genehmigt\", \"Notiz\"}.\n"
+               "  backup DATEI [--user NAME [--password-stdin]]\n"
+               "                      erstellt die Sicherheitskopie wie \"Sicherheitskopie erzeugen\": die Datei\n"
+               "                      \"Sicherheitskopie von NAME\" im Ordner der Datenbank. Eine vorhandene Kopie\n"
+               "                      wird erst ersetzt, wenn die neue vollständig geschrieben ist. Gibt den Pfad\n"
+               "                      der Kopie aus.\n"
+               "  convert DATEI [--user NAME [--password-stdin]]\n"
+               "                      bringt eine Datenbank einer älteren Version auf den aktuellen Stand wie\n"
+               "                      \"100% Konvertieren\" (ohne Rückfrage) und gibt die Liste der Änderungen aus,\n"
+               "                      eine je Zeile.\n"
+               "  bridge DATEI --from TT.MM.JJJJ [--to TT.MM.JJJJ] --kind vacation|leave\n"
+               "          (--days N | --working-days) [--approved] [--receipted] [--note TEXT]\n"
+               "          [--user NAME [--password-stdin]]\n"
+               "                      trägt Brückentage bei allen Personen als Urlaubsantrag oder Freistellung\n"
+               "                      in den ersten freien Eintrag ein wie der Dialog \"Brückentage\": mit --days\n"
+               "                      N Tage, mit --working-days je Person die Arbeitstage des Zeitraums ohne\n"
+               "                      Feiertage. --note ist Kostenstelle bzw. Grund (Vorgabe bei Freistellung\n"
+               "                      \"Brückentag\"). Ausgabe: {\"OhneEintrag\": [Namen]}; Personen ohne freien\n"
+               "                      Eintrag ergeben Rückgabewert 4, die übrigen sind eingetragen.\n"
+               "  overtime DATEI --person NAME --date TT.MM.JJJJ --hours H [--code ABC]\n"
+               "          [--book-as-vacation] [--user NAME [--password-stdin]]\n"
+               "                      trägt Überstunden (H mit Dezimalkomma oder -punkt) in den ersten freien der\n"
+               "                      10 Einträge ein; --book-as-vacation verbucht sie sofort und schreibt H durch\n"
+               "                      \"SollHour\" (Abschnitt \"Tools\", Vorgabe 8) Tage dem Zusatzurlaub gut.\n"
+               "                      Ausgabe: {\"Person\", \"Eintrag\", \"Nr\", \"Stunden\", \"Verbucht\",\n"
+               "                      \"TageGutgeschrieben\"}.\n"
+               "  reset DATEI (--person NAME | --all) [--carry-over] [--plus]\n"
+               "          [--clear vacation,leave,sick,training,trips,overtime] [--year J]\n"
+               "          [--user NAME [--password-stdin]]\n"
+               "                      setzt eine Person oder alle Personen für ein neues Jahr zurück wie\n"
+               "                      \"Person Rücksetzen\" bzw. \"alle Personen Rücksetzen\": --carry-over\n"
+               "                      verbucht den Resturlaub (ein positiver Rest ohne Rückfrage), --plus fügt den\n"
+               "                      Plusurlaub dem Grundurlaub hinzu, --clear leert die genannten Listen, mit\n"
+               "                      --year J nur die Einträge, die im Jahr J beginnen. Vor --all wird die\n"
+               "                      Sicherheitskopie erstellt; scheitert sie, wird nichts zurückgesetzt.\n"
+               "                      Ausgabe: {\"Person\", \"Sicherheitskopie\"} (null, wo nicht zutreffend).\n"
                "  help                diese Hilfe\n"
+               "\n"
+               "Benutzerkonten:\n"
+               "  Hat die Datenbank Benutzerkonten (einer der 20 Benutzer ist belegt), arbeiten import, request,\n"
+               "  backup, convert, reset, bridge und overtime nur nach einer Anmeldung mit --user NAME und nur ab der "
+               "Stufe, die ihre "
+               "Aktion\n"
+               "  im Programm verlangt: import (Personen anlegen) ab Stufe 6, request ab Stufe 2, backup und convert\n"
+               "  ab Stufe 1, reset ab Stufe 7, bridge ab Stufe 2, overtime ab Stufe 4 (mit der Einstellung\n"
+               "  \"Eingabe von Überstunden ab Stufe 1 freigeben\" ab Stufe 1, mit --book-as-vacation ab Stufe 6),\n"
+               "  request und bridge mit --approved ab Stufe 6 oder, solange\n"
+               "  die Einstellung \"Genehmigungen nur ab Stufe 6 setzen\" aus ist, ab Stufe 2. Der Administrator hat\n"
+               "  Stufe 10. Der Name gilt ohne Unterschied von Groß- und Kleinschreibung, das Kennwort genau.\n"
+               "  Das Kennwort ist nie ein Argument (die Prozessliste sieht jeder): tavinor-cli liest es ohne Echo\n"
+               "  vom Terminal oder mit --password-stdin als erste Zeile der Standardeingabe (ohne \"\\n\" bzw.\n"
+               "  \"\\r\\n\"). Ohne Terminal und ohne --password-stdin bricht der Befehl ab, statt zu warten.\n"
+               "  Ohne Benutzerkonten arbeiten sie ohne Anmeldung als \"(nicht vorhanden)\"; ein angegebenes\n"
+               "  --user wird auch dort geprüft (der Administrator hat Stufe 10). LetzterBenutzer der Einträge und\n"
+               "  des Kopfes ist der angemeldete Name in Großbuchstaben, ohne Anmeldung \"(nicht vorhanden)\". Das\n"
+               "  Zeitschloss der Datenbank (Bearbeiten nur von 6:00 bis 16:00 Uhr) gilt wie im Programm.\n"
+               "  info, persons, person, count und holidays lesen nur und brauchen keine Anmeldung; create und demo\n"
+               "  legen neue Dateien an und bleiben ohne Anmeldung.\n"
                "\n"
                "create und demo ersetzen eine vorhandene Datei. info, persons, person, create, demo, import und\n"
                "request geben JSON aus (UTF-8); Kennwörter und reservierte Felder werden nie ausgegeben, ein leeres\n"
@@ -99,13 +158,20 @@ QString hilfetext()
                "Rückgabewerte:\n"
                "  0  Erfolg\n"
                "  1  falscher Aufruf: unbekannter Befehl, fehlende Angaben, ungültige Optionen oder Werte;\n"
-               "     import: Personendatei nicht lesbar oder ungültig, nichts wurde angelegt\n"
-               "  2  Datei fehlt, ist kürzer als 10104 Bytes, nicht lesbar, exklusiv gesperrt oder nicht schreibbar\n"
+               "     import: Personendatei nicht lesbar oder ungültig, nichts wurde angelegt;\n"
+               "     --user: die Standardeingabe ist kein Terminal und --password-stdin fehlt, oder kein Kennwort\n"
+               "  2  Datei fehlt, ist kürzer als 10104 Bytes, nicht lesbar, exklusiv gesperrt oder nicht schreibbar;\n"
+               "     backup: die Kopie konnte nicht geschrieben werden (eine vorhandene bleibt unverändert)\n"
                "  3  person, count, request: keine Person mit diesem Namen\n"
                "  4  import: mindestens ein Eintrag wurde abgelehnt, die übrigen sind angelegt;\n"
                "     request: der Eintrag fällt in eine Urlaubssperre, oder kein Eintrag ist frei;\n"
+               "     bridge: mindestens eine Person ohne freien Eintrag (die übrigen sind eingetragen);\n"
+               "     overtime: kein Überstunden-Eintrag ist frei;\n"
                "     es wurde nichts geschrieben\n"
-               "  5  import, request: die Datenbank hat Benutzerkonten; tavinor-cli meldet niemanden an\n")
+               "  5  import, request, backup, convert, reset, bridge, overtime: die Datenbank hat Benutzerkonten und "
+               "--user fehlt, die "
+               "Anmeldung ist\n"
+               "     fehlgeschlagen, die Stufe reicht nicht, oder das Zeitschloss sperrt; nichts wurde geschrieben\n")
         .arg(DemoDatenbank::MaxPersonen)
         .arg(DemoDatenbank::MinJahr)
         .arg(DemoDatenbank::MaxJahr)
@@ -123,6 +189,9 @@ struct Befehl
 };
 
 const QString Datei = QStringLiteral("die Datei");
+// The login of the writing commands; there is no option that takes the password itself.
+const QString Benutzer = QStringLiteral("--user");
+const QString KennwortStdin = QStringLiteral("--password-stdin");
 
 const QList<Befehl>& befehle()
 {
@@ -140,12 +209,29 @@ const QList<Befehl>& befehle()
          {QStringLiteral("--person"), QStringLiteral("--from"), QStringLiteral("--to"), QStringLiteral("--no-working")},
          {QStringLiteral("--sick")}},
         {QStringLiteral("holidays"), {QStringLiteral("das Jahr")}, {}, {}},
-        {QStringLiteral("import"), {Datei, QStringLiteral("die Personendatei (JSON)")}, {}, {}},
+        {QStringLiteral("import"), {Datei, QStringLiteral("die Personendatei (JSON)")}, {Benutzer}, {KennwortStdin}},
+        {QStringLiteral("backup"), {Datei}, {Benutzer}, {KennwortStdin}},
+        {QStringLiteral("bridge"),
+         {Datei},
+         {QStringLiteral("--from"), QStringLiteral("--to"), QStringLiteral("--kind"), QStringLiteral("--days"),
+          QStringLiteral("--note"), Benutzer},
+         {QStringLiteral("--working-days"), QStringLiteral("--approved"), QStringLiteral("--receipted"),
+          KennwortStdin}},
+        {QStringLiteral("overtime"),
+         {Datei},
+         {QStringLiteral("--person"), QStringLiteral("--date"), QStringLiteral("--hours"), QStringLiteral("--code"),
+          Benutzer},
+         {QStringLiteral("--book-as-vacation"), KennwortStdin}},
+        {QStringLiteral("reset"),
+         {Datei},
+         {QStringLiteral("--person"), QStringLiteral("--clear"), QStringLiteral("--year"), Benutzer},
+         {QStringLiteral("--all"), QStringLiteral("--carry-over"), QStringLiteral("--plus"), KennwortStdin}},
+        {QStringLiteral("convert"), {Datei}, {Benutzer}, {KennwortStdin}},
         {QStringLiteral("request"),
          {Datei},
          {QStringLiteral("--person"), QStringLiteral("--kind"), QStringLiteral("--from"), QStringLiteral("--to"),
-          QStringLiteral("--days"), QStringLiteral("--note"), QStringLiteral("--no-working")},
-         {QStringLiteral("--approved")}},
+          QStringLiteral("--days"), QStringLiteral("--note"), QStringLiteral("--no-working"), Benutzer},
+         {QStringLiteral("--approved"), KennwortStdin}},
     };
     return liste;
 }
@@ -197,6 +283,12 @@ Aufruf zerlegen(const QStringList& argumente)
                 throw Bedienfehler(QStringLiteral("Die Option %1 hat keinen Wert.").arg(option));
             aufruf.optionen.insert(option, QString());
             continue;
+        }
+        if (option == QStringLiteral("--password")) {
+            // Whatever follows is not repeated: it may be the password.
+            throw Bedienfehler(QStringLiteral("Die Option --password gibt es nicht: ein Kennwort als Argument sieht "
+                                              "jeder in der Prozessliste. tavinor-cli liest es nach --user NAME ohne "
+                                              "Echo vom Terminal oder mit --password-stdin aus der Standardeingabe."));
         }
         if (!aufruf.befehl->optionen.contains(option))
             throw Bedienfehler(QStringLiteral("Unbekannte Option \"%1\" für den Befehl %2.").arg(option, name));
@@ -278,6 +370,37 @@ bool nichtArbeitstageBeachten(const Aufruf& aufruf)
     throw Bedienfehler(QStringLiteral("Ungültiger Wert \"%1\" für %2: erlaubt ist on oder off.").arg(wert, option));
 }
 
+// `--user` and its password, read once every other argument has been checked. Without --user nobody logs in.
+Befehle::Anmeldedaten anmeldedaten(const Aufruf& a)
+{
+    const bool ausStandardeingabe = a.optionen.contains(KennwortStdin);
+    if (!a.optionen.contains(Benutzer)) {
+        if (ausStandardeingabe)
+            throw Bedienfehler(QStringLiteral("Die Option --password-stdin gilt nur zusammen mit --user NAME."));
+        return {};
+    }
+    Befehle::Anmeldedaten anmeldung;
+    anmeldung.benutzer = a.optionen.value(Benutzer);
+    if (anmeldung.benutzer->trimmed().isEmpty())
+        throw Bedienfehler(QStringLiteral("Der Benutzername für --user ist leer."));
+
+    Kennworteingabe::Ergebnis eingabe;
+    if (ausStandardeingabe) {
+        eingabe = Kennworteingabe::ausStandardeingabe();
+    } else if (Kennworteingabe::standardeingabeIstTerminal()) {
+        eingabe = Kennworteingabe::vomTerminal(
+            QStringLiteral("Kennwort für %1: ").arg(Anzeige::ohneSteuerzeichen(*anmeldung.benutzer)));
+    } else {
+        throw Bedienfehler(QStringLiteral("Das Kennwort für --user wird ohne Echo vom Terminal gelesen, aber die "
+                                          "Standardeingabe ist kein Terminal. Mit --password-stdin wird es als erste "
+                                          "Zeile der Standardeingabe gelesen."));
+    }
+    if (!eingabe.kennwort)
+        throw Bedienfehler(eingabe.fehler);
+    anmeldung.kennwort = *eingabe.kennwort;
+    return anmeldung;
+}
+
 Befehle::Ergebnis zaehlen(const Aufruf& a)
 {
     const QString name = pflichtOption(a, QStringLiteral("--person"));
@@ -336,7 +459,105 @@ Befehle::Ergebnis antrag(const Aufruf& a)
     angaben.genehmigt = a.optionen.contains(QStringLiteral("--approved"));
     angaben.notiz = a.optionen.value(QStringLiteral("--note"));
     angaben.nichtArbeitstageBeachten = nichtArbeitstageBeachten(a);
-    return Befehle::antragStellen(a.positionen.first(), angaben);
+    return Befehle::antragStellen(a.positionen.first(), angaben, anmeldedaten(a));
+}
+
+// A number with a decimal comma or point, as --days and --hours take it.
+double dezimalzahl(const Aufruf& a, const QString& option)
+{
+    const QString text = a.optionen.value(option);
+    static const QRegularExpression zahl(QStringLiteral(R"(^\d{1,5}([.,]\d{1,6})?$)"));
+    if (!zahl.match(text).hasMatch()) {
+        throw Bedienfehler(QStringLiteral("Ungültiger Wert \"%1\" für %2: erlaubt ist eine Zahl von 0 bis 99999 mit "
+                                          "Dezimalkomma oder -punkt, etwa 2,5.")
+                               .arg(text, option));
+    }
+    return Antragsliste::tageAusText(text).value_or(0);
+}
+
+Befehle::Ergebnis brueckentage(const Aufruf& a)
+{
+    Befehle::Brueckenangaben angaben;
+    angaben.von = antragsdatum(a, QStringLiteral("--from"));
+    angaben.bis = a.optionen.contains(QStringLiteral("--to")) ? antragsdatum(a, QStringLiteral("--to")) : angaben.von;
+    if (angaben.bis < angaben.von) {
+        throw Bedienfehler(
+            QStringLiteral("Das Ende %1 liegt vor dem Beginn %2.")
+                .arg(a.optionen.value(QStringLiteral("--to")), a.optionen.value(QStringLiteral("--from"))));
+    }
+    const QString art = pflichtOption(a, QStringLiteral("--kind"));
+    if (art != QStringLiteral("vacation") && art != QStringLiteral("leave"))
+        throw Bedienfehler(
+            QStringLiteral("Ungültiger Wert \"%1\" für --kind: erlaubt ist vacation oder leave.").arg(art));
+    angaben.urlaub = art == QStringLiteral("vacation");
+    const bool tage = a.optionen.contains(QStringLiteral("--days"));
+    if (tage == a.optionen.contains(QStringLiteral("--working-days")))
+        throw Bedienfehler(QStringLiteral("Geben Sie entweder --days N oder --working-days an."));
+    if (tage)
+        angaben.tage = dezimalzahl(a, QStringLiteral("--days"));
+    angaben.genehmigt = a.optionen.contains(QStringLiteral("--approved"));
+    angaben.quittiert = a.optionen.contains(QStringLiteral("--receipted"));
+    if (a.optionen.contains(QStringLiteral("--note")))
+        angaben.notiz = a.optionen.value(QStringLiteral("--note"));
+    return Befehle::brueckentage(a.positionen.first(), angaben, anmeldedaten(a));
+}
+
+Befehle::Ergebnis ueberstunden(const Aufruf& a)
+{
+    Befehle::Ueberstundenangaben angaben;
+    angaben.name = pflichtOption(a, QStringLiteral("--person"));
+    if (angaben.name.isEmpty())
+        throw Bedienfehler(QStringLiteral("Der Name ist leer."));
+    angaben.datum = antragsdatum(a, QStringLiteral("--date"));
+    pflichtOption(a, QStringLiteral("--hours"));
+    angaben.stunden = dezimalzahl(a, QStringLiteral("--hours"));
+    angaben.kuerzel = a.optionen.value(QStringLiteral("--code"));
+    if (angaben.kuerzel.size() > 3)
+        throw Bedienfehler(QStringLiteral("Das Kürzel \"%1\" ist länger als 3 Zeichen.").arg(angaben.kuerzel));
+    angaben.alsUrlaub = a.optionen.contains(QStringLiteral("--book-as-vacation"));
+    // The hours of a working day as this workstation keeps them.
+    const auto einstellungen = einstellungenOeffnen();
+    angaben.sollStunden =
+        Antragsliste::tageAusText(
+            einstellungen->EinstellungLesen(QStringLiteral("Tools"), QStringLiteral("SollHour"), QStringLiteral("8")))
+            .value_or(8);
+    if (angaben.alsUrlaub && angaben.sollStunden <= 0)
+        throw Bedienfehler(QStringLiteral("Es wurde keine Stundenanzahl vergeben."));
+    return Befehle::ueberstunden(a.positionen.first(), angaben, anmeldedaten(a));
+}
+
+Befehle::Ergebnis ruecksetzen(const Aufruf& a)
+{
+    Befehle::Rueckstellungsangaben angaben;
+    const bool alle = a.optionen.contains(QStringLiteral("--all"));
+    if (alle == a.optionen.contains(QStringLiteral("--person")))
+        throw Bedienfehler(QStringLiteral("Geben Sie entweder --person NAME oder --all an."));
+    if (!alle) {
+        angaben.name = a.optionen.value(QStringLiteral("--person"));
+        if (angaben.name->isEmpty())
+            throw Bedienfehler(QStringLiteral("Der Name ist leer."));
+    }
+    angaben.uebertragen = a.optionen.contains(QStringLiteral("--carry-over"));
+    angaben.plus = a.optionen.contains(QStringLiteral("--plus"));
+    static const QMap<QString, int> listen = {{QStringLiteral("vacation"), Rueckstellung::Urlaub},
+                                              {QStringLiteral("leave"), Rueckstellung::Freistellungen},
+                                              {QStringLiteral("training"), Rueckstellung::Fortbildungen},
+                                              {QStringLiteral("trips"), Rueckstellung::Dienstreisen},
+                                              {QStringLiteral("sick"), Rueckstellung::Krankenscheine},
+                                              {QStringLiteral("overtime"), Rueckstellung::Ueberstunden}};
+    if (a.optionen.contains(QStringLiteral("--clear"))) {
+        for (const QString& teil : a.optionen.value(QStringLiteral("--clear")).split(u',')) {
+            if (!listen.contains(teil)) {
+                throw Bedienfehler(QStringLiteral("Ungültiger Wert \"%1\" für --clear: erlaubt sind vacation, leave, "
+                                                  "sick, training, trips und overtime, durch Kommas getrennt.")
+                                       .arg(teil));
+            }
+            angaben.leeren.append(listen.value(teil));
+        }
+    }
+    if (a.optionen.contains(QStringLiteral("--year")))
+        angaben.jahr = static_cast<int>(ganzeZahl(a, QStringLiteral("--year"), 0, 1900, 2099));
+    return Befehle::ruecksetzen(a.positionen.first(), angaben, anmeldedaten(a));
 }
 
 Befehle::Ergebnis feiertage(const Aufruf& a)
@@ -370,9 +591,19 @@ Befehle::Ergebnis ausfuehren(const Aufruf& a)
     if (befehl == QStringLiteral("holidays"))
         return feiertage(a);
     if (befehl == QStringLiteral("import"))
-        return Befehle::importieren(datei, a.positionen.at(1));
+        return Befehle::importieren(datei, a.positionen.at(1), anmeldedaten(a));
     if (befehl == QStringLiteral("request"))
         return antrag(a);
+    if (befehl == QStringLiteral("bridge"))
+        return brueckentage(a);
+    if (befehl == QStringLiteral("overtime"))
+        return ueberstunden(a);
+    if (befehl == QStringLiteral("reset"))
+        return ruecksetzen(a);
+    if (befehl == QStringLiteral("backup"))
+        return Befehle::sicherheitskopie(datei, anmeldedaten(a));
+    if (befehl == QStringLiteral("convert"))
+        return Befehle::konvertieren(datei, anmeldedaten(a));
 
     const auto anzahl = ganzeZahl(a, QStringLiteral("--persons"), 25, 0, DemoDatenbank::MaxPersonen);
     const auto seed = ganzeZahl(a, QStringLiteral("--seed"), 1, 0, 4294967295LL);

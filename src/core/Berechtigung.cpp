@@ -15,10 +15,20 @@ bool pruefen(DatenZugriff& zugriff, int stufe)
         zugriff.FehlerMerken(
             QStringLiteral("Keine Berechtigung: melden Sie sich zuerst an (erforderlich ist Stufe %1).").arg(stufe));
     } else {
-        zugriff.FehlerMerken(QStringLiteral("Keine Berechtigung: diese Aktion erfordert Stufe %1, angemeldet ist Stufe %2.")
-                                 .arg(stufe)
-                                 .arg(aktuell));
+        zugriff.FehlerMerken(
+            QStringLiteral("Keine Berechtigung: diese Aktion erfordert Stufe %1, angemeldet ist Stufe %2.")
+                .arg(stufe)
+                .arg(aktuell));
     }
+    return false;
+}
+
+bool zuBeginnPruefen(DatenZugriff& zugriff, int stufe)
+{
+    zugriff.FehlerbeschreibungLeeren();
+    if (pruefen(zugriff, stufe))
+        return true;
+    zugriff.DatenbankSchliessen();
     return false;
 }
 

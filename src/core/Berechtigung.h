@@ -12,4 +12,9 @@ constexpr int Administrator = 10;
 // action needs and the result is false; nothing is opened or written.
 bool pruefen(DatenZugriff& zugriff, int stufe);
 
+// The check at the start of a writing operation on the file its caller opened: Fehlerbeschreibung is
+// emptied first, so that it then holds this refusal's reason; refused, the file is closed (as the
+// operation's other failures close it) and the result is false.
+bool zuBeginnPruefen(DatenZugriff& zugriff, int stufe);
+
 } // namespace Berechtigung

@@ -1,7 +1,10 @@
 #include "Exklusivsperre.h"
 
 #include "Arbeitsplatz.h"
+#include "Berechtigung.h"
 #include "DatenZugriff.h"
+#include "Kodierung.h"
+#include "Satzfelder.h"
 
 namespace Exklusivsperre {
 
@@ -12,9 +15,28 @@ void eintragen(KopfDatensatz& kopf, const Arbeitsplatz& arbeitsplatz, bool sperr
     kopf.ExklusivComputer = arbeitsplatz.Computername();
 }
 
+bool eigene(const KopfDatensatz& kopf, const Arbeitsplatz& arbeitsplatz)
+{
+    const auto wieImKopf = [](const char* feld, const QString& name) {
+        return kodierung::textWieGespeichert(name, satzfelder::kopfFeld(feld).elementGroesse);
+    };
+    const QString benutzer = kodierung::trimmen(kopf.ExklusivBenutzer);
+    return kopf.Exklusiv && !benutzer.isEmpty() &&
+           benutzer == wieImKopf("ExklusivBenutzer", arbeitsplatz.Windowsbenutzer()) &&
+           kodierung::trimmen(kopf.ExklusivComputer) == wieImKopf("ExklusivComputer", arbeitsplatz.Computername());
+}
+
 bool setzen(DatenZugriff& zugriff, bool sperren)
 {
+    zugriff.FehlerbeschreibungLeeren();
+    if (sperren && !Berechtigung::pruefen(zugriff, StufeSetzen)) {
+        zugriff.DatenbankSchliessen();
+        return false;
+    }
     bool ok = zugriff.KopfLesen();
+    // Below the level, releasing is allowed for this workstation's own lock only.
+    if (ok && !sperren && !eigene(zugriff.kopf(), zugriff.arbeitsplatz()))
+        ok = Berechtigung::pruefen(zugriff, StufeSetzen);
     if (ok) {
         eintragen(zugriff.kopf(), zugriff.arbeitsplatz(), sperren);
         ok = zugriff.KopfSchreiben();

@@ -3,6 +3,7 @@
 #include "Arbeitstage.h"
 #include "Personendaten.h"
 
+#include "core/Berechtigung.h"
 #include "core/Crypto.h"
 #include "core/DatenZugriff.h"
 #include "core/Exklusivsperre.h"
@@ -91,10 +92,11 @@ void stempeln(PersonDatensatz& p, const Uhr& uhr, const QString& benutzer)
     p.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
 }
 
-// The header's user stamp, read again right before it is written.
-bool kopfStempeln(DatenZugriff& zugriff, const QString& benutzer, int neuePersonen = 0)
+// The header's user stamp, read again right before it is written; `stufe` is the level of the action it
+// belongs to.
+bool kopfStempeln(DatenZugriff& zugriff, int stufe, const QString& benutzer, int neuePersonen = 0)
 {
-    if (!zugriff.KopfLesen())
+    if (!Berechtigung::pruefen(zugriff, stufe) || !zugriff.KopfLesen())
         return false;
     zugriff.kopf().LetzterBenutzer = Crypto::Verschluesseln(benutzer);
     zugriff.kopf().PersonenZaehler += neuePersonen;
@@ -141,10 +143,11 @@ struct Sperre
     }
 };
 
-// Puts the lock back as it was before the removal; the rest of the header as it stands now.
+// Puts the lock back as it was before the removal; the rest of the header as it stands now. Part of the
+// removal: only reached after its check, at its level.
 void sperreZurueck(DatenZugriff& zugriff, const Sperre& vorher)
 {
-    if (zugriff.istOffen() && zugriff.KopfLesen()) {
+    if (zugriff.istOffen() && Berechtigung::pruefen(zugriff, StufeEntfernen) && zugriff.KopfLesen()) {
         vorher.eintragen(zugriff.kopf());
         zugriff.KopfSchreiben();
     }
@@ -163,6 +166,8 @@ QString NameWieGespeichert(const QString& name)
 
 Ergebnis PersonAnlegen(DatenZugriff& zugriff, const Personendaten& daten, const Uhr& uhr, const QString& benutzer)
 {
+    if (!Berechtigung::zuBeginnPruefen(zugriff, StufeAnlegen))
+        return {};
     const QString name = kodierung::trimmen(daten.name);
     if (name.isEmpty())
         return abgelehnt(zugriff, hinweis(QStringLiteral("Geben Sie einen Namen ein.")));
@@ -206,7 +211,7 @@ Ergebnis PersonAnlegen(DatenZugriff& zugriff, const Personendaten& daten, const 
 
     zugriff.person() = p;
     // The counter only follows a record that was written.
-    if (!zugriff.PersonSchreiben(satz) || !kopfStempeln(zugriff, benutzer, 1))
+    if (!zugriff.PersonSchreiben(satz) || !kopfStempeln(zugriff, StufeAnlegen, benutzer, 1))
         return schliessen(zugriff, {});
     Ergebnis ergebnis;
     ergebnis.ok = true;
@@ -229,6 +234,8 @@ std::optional<Personendaten> PersonLaden(DatenZugriff& zugriff, const QString& n
 Ergebnis PersonAendern(DatenZugriff& zugriff, const QString& alterName, const Personendaten& daten, const Uhr& uhr,
                        const QString& benutzer)
 {
+    if (!Berechtigung::zuBeginnPruefen(zugriff, StufeAendern))
+        return {};
     const QString neuerName = kodierung::trimmen(daten.name);
     if (neuerName.isEmpty())
         return abgelehnt(zugriff, hinweis(QStringLiteral("Geben Sie einen Namen ein.")));
@@ -269,7 +276,7 @@ Ergebnis PersonAendern(DatenZugriff& zugriff, const QString& alterName, const Pe
         p.VertragBis = kodierung::datum(daten.vertragBis);
     stempeln(p, uhr, benutzer);
 
-    if (!zugriff.PersonSchreiben(satz) || !kopfStempeln(zugriff, benutzer))
+    if (!zugriff.PersonSchreiben(satz) || !kopfStempeln(zugriff, StufeAendern, benutzer))
         return schliessen(zugriff, {});
     Ergebnis ergebnis;
     ergebnis.ok = true;
@@ -279,6 +286,9 @@ Ergebnis PersonAendern(DatenZugriff& zugriff, const QString& alterName, const Pe
 
 Ergebnis PersonEntfernen(DatenZugriff& zugriff, const QString& name, const QString& benutzer)
 {
+    // Covers every write below: the lock (KopfSchreiben), the copy (SaetzeEntfernen) and putting the lock back.
+    if (!Berechtigung::zuBeginnPruefen(zugriff, StufeEntfernen))
+        return {};
     const QString gesucht = kodierung::trimmen(name);
     for (int versuch = 1; versuch <= EntfernenVersuche; ++versuch) {
         if (versuch > 1) {

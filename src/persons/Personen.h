@@ -12,8 +12,15 @@ struct Personendaten;
 
 // The operations on person records. Each expects the file opened by the connection refresh (header
 // read) and closes it; a failure keeps its description in Fehlerbeschreibung. Names are compared
-// unscrambled and trimmed, exactly (case counts).
+// unscrambled and trimmed, exactly (case counts). Each writer first checks the level it needs itself
+// (Berechtigung::pruefen); below it, it writes nothing, closes the file and fails with the reason in
+// Fehlerbeschreibung.
 namespace Personen {
+
+// The levels the writers need: a new person and changed person data 6, removing a person 7.
+inline constexpr int StufeAnlegen = 6;
+inline constexpr int StufeAendern = 6;
+inline constexpr int StufeEntfernen = 7;
 
 struct Ergebnis
 {

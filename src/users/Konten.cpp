@@ -2,6 +2,7 @@
 
 #include "Rechte.h"
 
+#include "core/Berechtigung.h"
 #include "core/Crypto.h"
 #include "core/DatenZugriff.h"
 #include "core/LoginZustand.h"
@@ -36,6 +37,24 @@ Ergebnis kopfOeffnen(DatenZugriff& zugriff, const Uhr& uhr)
     }
     zugriff.DatenbankSchliessen();
     return {false, std::nullopt};
+}
+
+// While no administrator exists, the administrator login with an empty name and password succeeds.
+bool administratorVorhanden(const KopfDatensatz& kopf)
+{
+    return !Crypto::Klartext(kopf.AdminName).isEmpty() || !Crypto::Klartext(kopf.AdminKennwort).isEmpty();
+}
+
+bool istAdministrator(const DatenZugriff& zugriff)
+{
+    return zugriff.AktuelleStufe() >= Berechtigung::Administrator;
+}
+
+// A refusal for lack of rights: its reason is in Fehlerbeschreibung, and the user sees it as the message.
+Ergebnis verweigert(DatenZugriff& zugriff)
+{
+    zugriff.DatenbankSchliessen();
+    return {false, Meldung{Meldung::Art::Information, {}, zugriff.Fehlerbeschreibung()}};
 }
 
 Ergebnis schreiben(DatenZugriff& zugriff)
@@ -110,10 +129,16 @@ Ergebnis LoginPruefen(DatenZugriff& zugriff, const Uhr& uhr, const QString& name
     return {false, std::nullopt};
 }
 
-Ergebnis KontoSpeichern(DatenZugriff& zugriff, const Uhr& uhr, const QString& name, const QString& kennwort, int stufe,
-                        SpeicherModus modus, bool persoenlicheDaten)
+namespace {
+
+// KontoSpeichern after its rights checks; the caller has emptied Fehlerbeschreibung. `nurErsterAdministrator`:
+// mode 1 stores only while the header holds no administrator yet. `altesKennwort` (a user changing the own
+// account): mode 2 stores only when the slot it changes holds that password, and then the password alone;
+// the slot's level and permission stay.
+Ergebnis kontoSchreiben(DatenZugriff& zugriff, const Uhr& uhr, const QString& name, const QString& kennwort, int stufe,
+                        SpeicherModus modus, bool persoenlicheDaten, bool nurErsterAdministrator,
+                        const std::optional<QString>& altesKennwort)
 {
-    zugriff.FehlerbeschreibungLeeren();
     Ergebnis offen = kopfOeffnen(zugriff, uhr);
     if (!offen.ok)
         return offen;
@@ -122,6 +147,10 @@ Ergebnis KontoSpeichern(DatenZugriff& zugriff, const Uhr& uhr, const QString& na
 
     switch (modus) {
     case SpeicherModus::Administrator:
+        // Whoever creates the first administrator may; once there is one, only the administrator.
+        if (nurErsterAdministrator && administratorVorhanden(kopf) &&
+            !Berechtigung::pruefen(zugriff, Berechtigung::Administrator))
+            return verweigert(zugriff);
         kopf.AdminName = Crypto::Verschluesseln(klarName);
         kopf.AdminKennwort = Crypto::Verschluesseln(kennwort);
         zugriff.login() = {stufe, klarName.toUpper(), true};
@@ -132,13 +161,16 @@ Ergebnis KontoSpeichern(DatenZugriff& zugriff, const Uhr& uhr, const QString& na
             if (Crypto::Klartext(kopf.BenutzerName[slot(i)]) == klarName)
                 gefunden = i;
         }
-        if (gefunden < 0) {
+        if (gefunden < 0 ||
+            (altesKennwort && Crypto::Klartext(kopf.BenutzerKennwort[slot(gefunden)]) != *altesKennwort)) {
             zugriff.DatenbankSchliessen();
             return {false, std::nullopt};
         }
         kopf.BenutzerKennwort[slot(gefunden)] = Crypto::Verschluesseln(kennwort);
-        kopf.BenutzerStufe[slot(gefunden)] = static_cast<quint8>(stufe);
-        kopf.BenutzerPersoenlicheDaten[slot(gefunden)] = persoenlicheDaten;
+        if (!altesKennwort) {
+            kopf.BenutzerStufe[slot(gefunden)] = static_cast<quint8>(stufe);
+            kopf.BenutzerPersoenlicheDaten[slot(gefunden)] = persoenlicheDaten;
+        }
         break;
     }
     case SpeicherModus::Neu: {
@@ -170,9 +202,25 @@ Ergebnis KontoSpeichern(DatenZugriff& zugriff, const Uhr& uhr, const QString& na
     return schreiben(zugriff);
 }
 
+} // namespace
+
+Ergebnis KontoSpeichern(DatenZugriff& zugriff, const Uhr& uhr, const QString& name, const QString& kennwort, int stufe,
+                        SpeicherModus modus, bool persoenlicheDaten)
+{
+    zugriff.FehlerbeschreibungLeeren();
+    // Modes 2 and 3 belong to the administrator, checked before the database is opened; mode 1 also to
+    // whoever creates the first administrator, which only the header can tell.
+    if (modus != SpeicherModus::Administrator && !Berechtigung::pruefen(zugriff, Berechtigung::Administrator))
+        return verweigert(zugriff);
+    return kontoSchreiben(zugriff, uhr, name, kennwort, stufe, modus, persoenlicheDaten, !istAdministrator(zugriff),
+                          std::nullopt);
+}
+
 Ergebnis KontoLoeschen(DatenZugriff& zugriff, const Uhr& uhr, const QString& name)
 {
     zugriff.FehlerbeschreibungLeeren();
+    if (!Berechtigung::pruefen(zugriff, Berechtigung::Administrator))
+        return verweigert(zugriff);
     Ergebnis offen = kopfOeffnen(zugriff, uhr);
     if (!offen.ok)
         return offen;
@@ -188,14 +236,25 @@ Ergebnis KontoLoeschen(DatenZugriff& zugriff, const Uhr& uhr, const QString& nam
 
 Ergebnis KontoAendern(DatenZugriff& zugriff, const Uhr& uhr, const Kontoaenderung& aenderung)
 {
-    if (zugriff.AktuelleStufe() != 10) {
-        const Ergebnis pruefung =
-            LoginPruefen(zugriff, uhr, aenderung.name, aenderung.altesKennwort, LoginModus::Benutzer);
-        if (!pruefung.ok)
-            return pruefung;
+    zugriff.FehlerbeschreibungLeeren();
+    if (istAdministrator(zugriff)) {
+        return KontoSpeichern(zugriff, uhr, aenderung.name, aenderung.neuesKennwort, aenderung.stufe,
+                              SpeicherModus::Aendern, aenderung.persoenlicheDaten);
     }
-    return KontoSpeichern(zugriff, uhr, aenderung.name, aenderung.neuesKennwort, aenderung.stufe,
-                          SpeicherModus::Aendern, aenderung.persoenlicheDaten);
+    // Anybody else changes the own account only, checked before the old password is, so that nobody is
+    // logged in as another account on the way.
+    if (aenderung.name.trimmed().compare(zugriff.login().benutzerName, Qt::CaseInsensitive) != 0) {
+        zugriff.FehlerMerken(QStringLiteral("Keine Berechtigung: ein fremdes Konto ändert nur der Administrator; "
+                                            "angemeldet ist \"%1\".")
+                                 .arg(zugriff.login().benutzerName));
+        return verweigert(zugriff);
+    }
+    const Ergebnis pruefung = LoginPruefen(zugriff, uhr, aenderung.name, aenderung.altesKennwort, LoginModus::Benutzer);
+    if (!pruefung.ok)
+        return pruefung;
+    // Mode 2 without the administrator's level: the password of the slot checked, nothing else.
+    return kontoSchreiben(zugriff, uhr, aenderung.name, aenderung.neuesKennwort, aenderung.stufe,
+                          SpeicherModus::Aendern, aenderung.persoenlicheDaten, false, aenderung.altesKennwort);
 }
 
 std::vector<Benutzerzeile> BenutzerListeLaden(DatenZugriff& zugriff, const Uhr& uhr)

@@ -11,7 +11,9 @@ class DatenZugriff;
 class Uhr;
 
 // The accounts of a database: logins, storing and deleting accounts, the user list. Every operation opens
-// the database (with the rights step), works on the header and closes it again.
+// the database (with the rights step), works on the header and closes it again. The writers check the
+// logged-in level themselves (Berechtigung::pruefen) before anything is written; a refusal returns false
+// with the reason in Fehlerbeschreibung and as the message.
 namespace Konten {
 
 enum class LoginModus
@@ -43,14 +45,18 @@ Ergebnis LoginPruefen(DatenZugriff& zugriff, const Uhr& uhr, const QString& name
 
 // Mode 1 stores the administrator; mode 2 the password, level and permission of the slot named exactly so;
 // mode 3 a new account in the first free slot. Stamps LetzterBenutzer.
+// Rights: modes 2 and 3 need the administrator (level 10); mode 1 too, except while the database has no
+// administrator yet: then anybody creates the first one.
 Ergebnis KontoSpeichern(DatenZugriff& zugriff, const Uhr& uhr, const QString& name, const QString& kennwort, int stufe,
                         SpeicherModus modus, bool persoenlicheDaten);
 
-// Frees every slot whose name equals the name exactly; the other slots stay where they are.
+// Frees every slot whose name equals the name exactly; the other slots stay where they are. Administrator only.
 Ergebnis KontoLoeschen(DatenZugriff& zugriff, const Uhr& uhr, const QString& name);
 
-// A changed account as the account dialog hands it over. The administrator sets a user's password without
-// the old one; anybody else must give the old password of the account first.
+// A changed account as the account dialog hands it over. The administrator changes any account (mode 2)
+// without the old password. Anybody else changes only the own account (the name equals the logged-in name,
+// case aside; any other is refused before a check), and only with its old password (LoginPruefen, mode 0,
+// first): then its password alone; level and permission stay as the administrator set them.
 struct Kontoaenderung
 {
     QString name;

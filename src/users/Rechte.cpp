@@ -1,5 +1,6 @@
 #include "Rechte.h"
 
+#include "core/Berechtigung.h"
 #include "core/Crypto.h"
 #include "core/DatenZugriff.h"
 #include "core/LoginZustand.h"
@@ -152,6 +153,10 @@ Oeffnung AdminEinstellungenSpeichern(DatenZugriff& zugriff, const Uhr& uhr,
                                      const std::array<bool, AnzahlEinstellungen>& werte)
 {
     zugriff.FehlerbeschreibungLeeren();
+    if (!Berechtigung::pruefen(zugriff, Berechtigung::Administrator)) {
+        zugriff.DatenbankSchliessen();
+        return {false, Meldung{Meldung::Art::Information, {}, zugriff.Fehlerbeschreibung()}};
+    }
     Oeffnung o = DatenbankOeffnen(zugriff, uhr);
     if (!o.ok)
         return o;

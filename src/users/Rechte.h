@@ -65,6 +65,8 @@ bool UeberstundenErlaubt(int stufe, const Optionen& optionen);
 
 // Stores the eleven settings: the header is read again right before writing, so header data that another
 // workstation changed meanwhile are kept. False on a file error (described in Fehlerbeschreibung) or a refusal.
+// Administrator only (Berechtigung::pruefen, before the database is opened): below, the refusal's reason is in
+// Fehlerbeschreibung and the message.
 Oeffnung AdminEinstellungenSpeichern(DatenZugriff& zugriff, const Uhr& uhr,
                                      const std::array<bool, AnzahlEinstellungen>& werte);
 

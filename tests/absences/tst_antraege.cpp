@@ -1,10 +1,12 @@
 #include "OhneRootRechte.h"
 #include "Personendatei.h"
+#include "Testanmeldung.h"
 
 #include "absences/Antraege.h"
 #include "absences/Antragsliste.h"
 #include "absences/Personenkennzahlen.h"
 #include "absences/Tageszaehlung.h"
+#include "absences/Urlaubssperren.h"
 #include "absences/Zeilenzustand.h"
 #include "core/Arbeitsplatz.h"
 #include "core/Crypto.h"
@@ -318,6 +320,218 @@ private slots:
         QCOMPARE(z.hintergrund, grau ? std::optional<quint32>(0xE0E0E0) : std::nullopt);
     }
 
+    // Every saver of the subsystem checks the level itself, whoever calls it: one level below, it fails with
+    // the reason, closes the file and leaves every byte of it; at the level it writes.
+    void schreibenBrauchtStufe_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<int>("stufe"); // the level the action needs
+
+        QTest::newRow("Speichern") << u"Speichern"_s << Antraege::StufeSpeichern;
+        QTest::newRow("UrlaubSpeichern") << u"UrlaubSpeichern"_s << Antraege::StufeSpeichern;
+        QTest::newRow("FreistellungSpeichern") << u"FreistellungSpeichern"_s << Antraege::StufeSpeichern;
+        QTest::newRow("EintragAnfuegen Urlaub") << u"EintragAnfuegen Urlaub"_s << Antraege::StufeSpeichern;
+        QTest::newRow("EintragAnfuegen Freistellung") << u"EintragAnfuegen Freistellung"_s << Antraege::StufeSpeichern;
+        QTest::newRow("SperrenSpeichern") << u"SperrenSpeichern"_s << Urlaubssperren::StufeSpeichern;
+        QTest::newRow("AllgemeineSperrenSpeichern")
+            << u"AllgemeineSperrenSpeichern"_s << Urlaubssperren::StufeSpeichern;
+    }
+    void schreibenBrauchtStufe()
+    {
+        QFETCH(QString, weg);
+        QFETCH(int, stufe);
+        QCOMPARE(stufe, weg.contains(u"Sperren"_s) ? 6 : 2);
+
+        const PersonDatensatz anna = personendatei::person(u"Meier, Anna"_s, 2);
+        const QByteArray vorher = dateiMit(personendatei::kopf(2), anna);
+        const QString name = u"Meier, Anna"_s;
+
+        // The outcome of one run: success, and for a refusal the message the caller gets besides
+        // Fehlerbeschreibung (appending only).
+        struct Lauf
+        {
+            bool ok = false;
+            QString meldung;
+        };
+        const auto lauf = [&](int angemeldet, DatenZugriff& zugriff) {
+            Lauf l;
+            if (!zugriff.DatenbankOeffnen().ok())
+                return l;
+            testanmeldung::als(zugriff, angemeldet);
+            const bool freistellung = weg.contains(u"Freistellung"_s);
+            const Antragsart& art = freistellung ? Antragsart::freistellung() : Antragsart::urlaub();
+            // A new entry without approval, so that only the level of saving counts.
+            Antragsliste liste = Antragsliste::ausSatz(art, anna);
+            liste[5] = antrag("01.09.2026", "02.09.2026", u"neu"_s, 2.0);
+            Sperrliste sperren;
+            sperren.von[3] = tag("01.10.2026");
+            sperren.verwenden = true;
+            if (weg == u"Speichern"_s) {
+                l.ok = Antraege::Speichern(zugriff, liste, name, m_uhr, Benutzer).ok();
+            } else if (weg == u"UrlaubSpeichern"_s) {
+                l.ok = Antraege::UrlaubSpeichern(zugriff, liste, name, m_uhr, Benutzer).ok();
+            } else if (weg == u"FreistellungSpeichern"_s) {
+                l.ok = Antraege::FreistellungSpeichern(zugriff, liste, name, m_uhr, Benutzer).ok();
+            } else if (weg.startsWith(u"EintragAnfuegen"_s)) {
+                const Antraege::Neuantrag neu{tag("01.09.2026"), tag("02.09.2026"), 2.0, u"neu"_s, false};
+                const Antraege::Angefuegt a = Antraege::EintragAnfuegen(zugriff, art, name, neu, true, m_uhr, Benutzer);
+                l.ok = a.status == Antraege::Status::Ok;
+                if (a.status == Antraege::Status::Abgelehnt && a.meldung)
+                    l.meldung = a.meldung->text;
+                else if (!l.ok)
+                    l.meldung = u"Status %1"_s.arg(int(a.status));
+            } else if (weg == u"SperrenSpeichern"_s) {
+                l.ok = Urlaubssperren::SperrenSpeichern(zugriff, name, sperren, m_uhr, Benutzer) ==
+                       Urlaubssperren::Status::Ok;
+            } else {
+                l.ok = Urlaubssperren::AllgemeineSperrenSpeichern(zugriff, sperren, Benutzer);
+            }
+            return l;
+        };
+
+        const QString grund = u"Keine Berechtigung: diese Aktion erfordert Stufe %1, angemeldet ist Stufe %2."_s;
+        const QString grundDarunter = grund.arg(stufe).arg(stufe - 1);
+        DatenZugriff darunter(pfad(), m_platz);
+        const Lauf verweigert = lauf(stufe - 1, darunter);
+        QVERIFY(!verweigert.ok);
+        QCOMPARE(darunter.Fehlerbeschreibung(), grundDarunter);
+        if (weg.startsWith(u"EintragAnfuegen"_s))
+            QCOMPARE(verweigert.meldung, grundDarunter);
+        QVERIFY(!darunter.istOffen());
+        QVERIFY(personendatei::lesen(pfad()) == vorher);
+
+        DatenZugriff genau(pfad(), m_platz);
+        const Lauf ergebnis = lauf(stufe, genau);
+        QVERIFY2(ergebnis.ok, qPrintable(genau.Fehlerbeschreibung() + ergebnis.meldung));
+        QVERIFY(genau.Fehlerbeschreibung().isEmpty());
+        QVERIFY(!genau.istOffen());
+        QVERIFY(personendatei::lesen(pfad()) != vorher);
+    }
+
+    // Setting "genehmigt" is an approval and needs DarfGenehmigen (level 6, or level 2 while AdminOptionen(4)
+    // is off); unticking or keeping an approval is not one, also when cleaning or sorting moved the entry.
+    // A refused approval writes nothing at all.
+    void genehmigen_data()
+    {
+        QTest::addColumn<int>("stufe");
+        QTest::addColumn<bool>("nurAbStufe6"); // AdminOptionen(4)
+        QTest::addColumn<QString>("aenderung");
+        QTest::addColumn<bool>("ok");
+
+        QTest::newRow("Stufe 5, ab 6: setzen") << 5 << true << u"setzen"_s << false;
+        QTest::newRow("Stufe 6, ab 6: setzen") << 6 << true << u"setzen"_s << true;
+        QTest::newRow("Stufe 2, Einstellung aus: setzen") << 2 << false << u"setzen"_s << true;
+        QTest::newRow("Stufe 5, ab 6: neuer Eintrag genehmigt") << 5 << true << u"neu"_s << false;
+        QTest::newRow("Stufe 5, ab 6: Freistellung setzen") << 5 << true << u"freistellung"_s << false;
+        QTest::newRow("Stufe 6, ab 6: Freistellung setzen") << 6 << true << u"freistellung"_s << true;
+        QTest::newRow("Stufe 5, ab 6: zurücknehmen") << 5 << true << u"zuruecknehmen"_s << true;
+        QTest::newRow("Stufe 5, ab 6: behalten, Tage geändert") << 5 << true << u"behalten"_s << true;
+        QTest::newRow("Stufe 5, ab 6: sortiert") << 5 << true << u"sortiert"_s << true;
+        QTest::newRow("Stufe 5, ab 6: gereinigt") << 5 << true << u"gereinigt"_s << true;
+        QTest::newRow("Stufe 5, ab 6: genehmigten Eintrag kopiert") << 5 << true << u"kopiert"_s << false;
+        QTest::newRow("Stufe 5, ab 6: anfügen genehmigt") << 5 << true << u"anfuegenGenehmigt"_s << false;
+        QTest::newRow("Stufe 5, ab 6: anfügen") << 5 << true << u"anfuegen"_s << true;
+        QTest::newRow("Stufe 2, Einstellung aus: anfügen genehmigt") << 2 << false << u"anfuegenGenehmigt"_s << true;
+    }
+    void genehmigen()
+    {
+        QFETCH(int, stufe);
+        QFETCH(bool, nurAbStufe6);
+        QFETCH(QString, aenderung);
+        QFETCH(bool, ok);
+
+        // Vacation: entry 0 approved (July), entry 1 not (May), entry 2 empty, entry 3 approved (October).
+        // Leave: entry 3 not approved.
+        PersonDatensatz anna = personendatei::person(u"Meier, Anna"_s, 2);
+        anna.UrlaubVon[1] = gespeichert("04.05.2026");
+        anna.UrlaubBis[1] = gespeichert("06.05.2026");
+        anna.UrlaubTage[1] = 3.0F;
+        anna.UrlaubVon[3] = gespeichert("01.10.2026");
+        anna.UrlaubBis[3] = gespeichert("02.10.2026");
+        anna.UrlaubTage[3] = 2.0F;
+        anna.UrlaubKostenstelle[3] = u"Messe"_s;
+        anna.UrlaubGenehmigt[3] = 1;
+        anna.FreistellungVon[3] = gespeichert("01.06.2026");
+        anna.FreistellungBis[3] = gespeichert("01.06.2026");
+        anna.FreistellungTage[3] = 1.0F;
+        KopfDatensatz kopf = personendatei::kopf(2);
+        kopf.AdminOptionen[4] = nurAbStufe6 ? 1 : 0;
+        const QByteArray vorher = dateiMit(kopf, anna);
+
+        const bool anfuegen = aenderung.startsWith(u"anfuegen"_s);
+        const Antragsart& art = aenderung == u"freistellung"_s ? Antragsart::freistellung() : Antragsart::urlaub();
+        Antragsliste l = Antragsliste::ausSatz(art, anna);
+        QVERIFY(&art == &Antragsart::freistellung() ? !l[3].genehmigt : l[0].genehmigt && !l[1].genehmigt);
+        if (aenderung == u"setzen"_s)
+            l[1].genehmigt = true;
+        else if (aenderung == u"neu"_s)
+            l[2] = antrag("01.09.2026", "02.09.2026", u"neu"_s, 2.0, true);
+        else if (aenderung == u"freistellung"_s)
+            l[3].genehmigt = true;
+        else if (aenderung == u"zuruecknehmen"_s)
+            l[0].genehmigt = false;
+        else if (aenderung == u"behalten"_s)
+            l[0].tage = 7.0;
+        else if (aenderung == u"sortiert"_s)
+            l.sortieren();
+        else if (aenderung == u"gereinigt"_s)
+            l.reinigen();
+        else if (aenderung == u"kopiert"_s)
+            l[2] = l[0];
+        if (aenderung == u"sortiert"_s) {
+            // The approved entries now stand where May stood unapproved and where nothing stood.
+            QVERIFY(!l[0].genehmigt && l[1].genehmigt && l[2].genehmigt);
+        }
+        if (aenderung == u"gereinigt"_s) {
+            // The approved October entry moved up into the empty slot 2.
+            QVERIFY(l[2].genehmigt && l[3].leer());
+        }
+
+        DatenZugriff zugriff(pfad(), m_platz);
+        QVERIFY(zugriff.DatenbankOeffnen().ok());
+        testanmeldung::als(zugriff, stufe);
+        bool gespeichert = false;
+        if (anfuegen) {
+            const Antraege::Neuantrag neu{tag("01.09.2026"), tag("02.09.2026"), 2.0, u"neu"_s,
+                                          aenderung == u"anfuegenGenehmigt"_s};
+            const Antraege::Angefuegt a =
+                Antraege::EintragAnfuegen(zugriff, art, u"Meier, Anna"_s, neu, true, m_uhr, Benutzer);
+            gespeichert = a.status == Antraege::Status::Ok;
+            if (!gespeichert) {
+                QCOMPARE(a.status, Antraege::Status::Abgelehnt);
+                QVERIFY(a.meldung);
+                QCOMPARE(a.meldung->text, zugriff.Fehlerbeschreibung());
+            } else {
+                QCOMPARE(a.antrag.genehmigt, neu.genehmigt);
+            }
+        } else {
+            const Antraege::Gespeichert g = Antraege::Speichern(zugriff, l, u"Meier, Anna"_s, m_uhr, Benutzer);
+            gespeichert = g.ok();
+            if (!gespeichert)
+                QCOMPARE(g.status, Antraege::Status::Fehler);
+        }
+        QVERIFY(!zugriff.istOffen());
+
+        const QByteArray nachher = personendatei::lesen(pfad());
+        if (!ok) {
+            QVERIFY(!gespeichert);
+            const QString grund = zugriff.Fehlerbeschreibung();
+            QVERIFY2(grund.startsWith(u"Keine Berechtigung: der Eintrag Nr. "_s), qPrintable(grund));
+            QVERIFY2(grund.contains(u"genehmigt"_s) && grund.contains(u"erst Stufe 6, angemeldet ist Stufe 5"_s),
+                     qPrintable(grund));
+            QVERIFY(nachher == vorher);
+            return;
+        }
+        QVERIFY2(gespeichert, qPrintable(zugriff.Fehlerbeschreibung()));
+        QVERIFY(zugriff.Fehlerbeschreibung().isEmpty());
+        if (!anfuegen) {
+            // The record holds the flags as the list had them.
+            const Antragsliste danach = Antragsliste::ausSatz(art, personendatei::personAus(nachher, 3));
+            for (int i = 0; i < Antragsliste::Anzahl; ++i)
+                QCOMPARE(danach[i].genehmigt, l[i].genehmigt);
+        }
+    }
+
     void rechte_data()
     {
         QTest::addColumn<int>("stufe");
@@ -489,6 +703,7 @@ private slots:
         DatenZugriff zugriff(pfad(), m_platz);
 
         QVERIFY(zugriff.DatenbankOeffnen().ok());
+        QCOMPARE(testanmeldung::zustand(zugriff), 8);
         Antragsliste l = Antraege::Laden(zugriff, Antragsart::urlaub(), u"Meier, Anna"_s).liste;
         l[0].tage = 9.0;
         l[0].text = u"Privat"_s;
@@ -583,6 +798,7 @@ private slots:
         // A start without an end: stored as one day, whatever is tested.
         DatenZugriff zugriff(pfad(), m_platz);
         QVERIFY(zugriff.DatenbankOeffnen().ok());
+        QCOMPARE(testanmeldung::zustand(zugriff), 8);
         Antragsliste l = Antraege::Laden(zugriff, a, u"Meier, Anna"_s).liste;
         l[2] = antrag("10.08.2026", "", u"Umzug"_s, 1.0);
         QVERIFY(zugriff.DatenbankOeffnen().ok());
@@ -610,6 +826,7 @@ private slots:
         const QByteArray vorher = dateiMit(personendatei::kopf(2), personendatei::person(u"Meier, Anna"_s, 2));
         DatenZugriff zugriff(pfad(), m_platz);
         QVERIFY(zugriff.DatenbankOeffnen().ok());
+        QCOMPARE(testanmeldung::zustand(zugriff), 8);
         const Antraege::Gespeichert e =
             Antraege::Speichern(zugriff, liste(eintraege({u"A"_s})), u"Meier, Ann"_s, m_uhr, Benutzer);
         QCOMPARE(e.status, Antraege::Status::NichtGefunden);
@@ -632,6 +849,7 @@ private slots:
                 QSKIP("running as root without the right to switch users: a read-only file stays writable for root");
             QVERIFY(zugriff.DatenbankOeffnen().ok());
         }
+        QCOMPARE(testanmeldung::zustand(zugriff), 8);
         const Antraege::Gespeichert e =
             Antraege::Speichern(zugriff, liste(eintraege({u"A"_s})), u"Meier, Anna"_s, m_uhr, Benutzer);
         QCOMPARE(e.status, Antraege::Status::Fehler);

@@ -1,4 +1,5 @@
 #include "Personendatei.h"
+#include "Testanmeldung.h"
 
 #include "absences/Urlaubssperren.h"
 #include "core/Arbeitsplatz.h"
@@ -159,6 +160,7 @@ private slots:
 
         DatenZugriff zugriff(pfad(), m_platz);
         QVERIFY(zugriff.DatenbankOeffnen().ok());
+        QCOMPARE(testanmeldung::zustand(zugriff), 8);
         QCOMPARE(Urlaubssperren::SperrenSpeichern(zugriff, u" Meier, Anna "_s, eingabe, m_uhr, Benutzer),
                  Urlaubssperren::Status::Ok);
         QVERIFY(!zugriff.istOffen());
@@ -205,6 +207,7 @@ private slots:
         DatenZugriff zugriff(pfad(), m_platz);
 
         QVERIFY(zugriff.DatenbankOeffnen().ok());
+        QCOMPARE(testanmeldung::zustand(zugriff), 8);
         QCOMPARE(Urlaubssperren::SperrenLaden(zugriff, u"arndt, lea"_s).status, Urlaubssperren::Status::NichtGefunden);
         QVERIFY(!zugriff.istOffen());
         QVERIFY(zugriff.DatenbankOeffnen().ok());
@@ -228,6 +231,7 @@ private slots:
         DatenZugriff zugriff(pfad(), m_platz);
 
         QVERIFY(zugriff.DatenbankOeffnen().ok());
+        QCOMPARE(testanmeldung::zustand(zugriff), 8);
         const Urlaubssperren::AllgemeineSperren geladen = Urlaubssperren::AllgemeineSperrenLaden(zugriff);
         QVERIFY(!zugriff.istOffen());
         QVERIFY(!geladen.meldung);

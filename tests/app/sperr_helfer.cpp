@@ -1,5 +1,8 @@
-// A second workstation in its own process: opens, locks or releases a database under the given names.
+// A second workstation in its own process: opens, locks or releases a database under the given names,
+// logged in as the program is after opening (the state refresh: level 8 without user accounts).
 // Prints the refusal message on stdout; exit code 0 = done, 3 = refused, 1 = wrong use or write error.
+#include "Testanmeldung.h"
+
 #include "core/Arbeitsplatz.h"
 #include "core/DatenZugriff.h"
 #include "core/Exklusivsperre.h"
@@ -25,5 +28,6 @@ int main(int argc, char* argv[])
         zugriff.DatenbankSchliessen();
         return 0;
     }
+    testanmeldung::zustand(zugriff);
     return Exklusivsperre::setzen(zugriff, a[2] == QStringLiteral("sperren")) ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "core/Crypto.h"
 #include "core/Satzfelder.h"
 #include "core/Version.h"
+#include "core/Wartung.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -36,6 +37,8 @@ private slots:
     void versionsPruefung_data();
     void versionsPruefung();
     void sperreZwischenProzessen();
+    void wartungAufDerSeite();
+    void konvertierungBeimAktivieren();
 
 private:
     QString pfad(const QString& name) const { return m_ordner->filePath(name); }
@@ -292,7 +295,7 @@ void TestDatenbanken::versionsPruefung_data()
     const int fehler = int(Dialoge::Symbol::Fehler);
     QTest::newRow("gleich") << version::Major << version::Minor << "100% kompatibel"
                             << "" << fehler;
-    // An older file is not opened without a word; the menu offers no conversion that does nothing.
+    // An older file is not opened without a word.
     QTest::newRow("ältere Hauptversion") << version::Major - 1 << version::Minor << "75% kompatibel"
                                          << "Ihre Datenbank ist nicht mehr 100% kompatibel."
                                          << int(Dialoge::Symbol::Warnung);
@@ -328,12 +331,16 @@ void TestDatenbanken::versionsPruefung()
     if (meldungAnfang.isEmpty()) {
         QVERIFY(u.dialoge.meldungen.isEmpty());
     } else {
-        QCOMPARE(u.dialoge.meldungen.size(), 1);
         QCOMPARE(int(u.dialoge.meldungen.first().symbol), symbol);
         QVERIFY2(u.dialoge.meldungen.first().text.startsWith(meldungAnfang),
                  qPrintable(u.dialoge.meldungen.first().text));
     }
-    QVERIFY(!fenster->findChild<QAction*>(QStringLiteral("cmd_Komplett")));
+    // Only an older file offers the conversion, and it asks before it rewrites anything (declined here).
+    const bool aelter = major < version::Major;
+    QCOMPARE(fenster->findChild<QAction*>(QStringLiteral("cmd_Komplett"))->isVisible(), aelter);
+    QCOMPARE(u.dialoge.meldungen.size(), meldungAnfang.isEmpty() ? 0 : aelter ? 2 : 1);
+    if (aelter)
+        QCOMPARE(u.dialoge.meldungen.last().text, Wartung::KonvertierungsFrage());
 }
 
 void TestDatenbanken::sperreZwischenProzessen()
@@ -369,6 +376,65 @@ void TestDatenbanken::sperreZwischenProzessen()
         kopf.ExklusivComputer = QStringLiteral("PC-A");
     }));
     QCOMPARE(lauf(QStringLiteral("oeffnen"), QStringLiteral("PC-B"), QStringLiteral("bernd")), 0);
+}
+
+void TestDatenbanken::wartungAufDerSeite()
+{
+    const QString datei = pfad(QStringLiteral("firma.upd"));
+    const QString kopie = Wartung::KopieName(datei);
+    QVERIFY(testdatenbank::kopfAendern(datei, [](KopfDatensatz& k) { k.AdminOptionen[5] = 1; }));
+    Arbeitsumgebung u(ini());
+    auto f = u.verbunden(datei);
+    // Setting 5: loading the data made today's copy; loading again does not make another.
+    QVERIFY(QFile::exists(kopie));
+    QVERIFY(QFile::remove(kopie));
+    f->AnsichtLaden();
+    QVERIFY(!QFile::exists(kopie));
+    // The button makes one every time.
+    f->findChild<QPushButton*>(QStringLiteral("cmd_SaveKopie"))->click();
+    QVERIFY(QFile::exists(kopie));
+    QVERIFY(u.dialoge.meldungen.isEmpty());
+
+    // The description: a new text is stored and shown; cancelling reports the failure.
+    auto* aendern = f->findChild<QPushButton*>(QStringLiteral("cmd_Bezeichnung"));
+    QVERIFY(aendern->isEnabled() && !aendern->isHidden());
+    u.dialoge.eingaben.enqueue(QStringLiteral("Zentrale"));
+    aendern->click();
+    QCOMPARE(f->findChild<QLineEdit*>(QStringLiteral("txt_Bezeichnung"))->text(), QStringLiteral(" Zentrale"));
+    QVERIFY(u.dialoge.meldungen.isEmpty());
+    u.dialoge.eingaben.enqueue(std::nullopt);
+    aendern->click();
+    QCOMPARE(u.dialoge.meldungen.size(), 1);
+    QVERIFY(u.dialoge.meldungen.first().text.startsWith(QStringLiteral("Daten wurden nicht")));
+    QCOMPARE(Crypto::Klartext(testdatenbank::kopfLesen(datei).Bezeichnung), QStringLiteral("Zentrale"));
+
+    // Setting 7 hides the button at the next refresh.
+    QVERIFY(testdatenbank::kopfAendern(datei, [](KopfDatensatz& k) { k.AdminOptionen[7] = 1; }));
+    QVERIFY(f->VerbindungAuffrischen());
+    u.zugriff.DatenbankSchliessen();
+    QVERIFY(aendern->isHidden());
+}
+
+void TestDatenbanken::konvertierungBeimAktivieren()
+{
+    const QString datei = pfad(QStringLiteral("firma.upd"));
+    QVERIFY(testdatenbank::kopfAendern(datei, [](KopfDatensatz& k) {
+        k.VersionMajor = static_cast<qint16>(version::Major - 1);
+        k.Abgleich1 = 0;
+    }));
+    Arbeitsumgebung u(ini());
+    u.dialoge.antworten << QMessageBox::Ok << QMessageBox::Yes;
+    auto f = u.verbunden(datei);
+    QCOMPARE(u.dialoge.meldungen.size(), 3);
+    QCOMPARE(u.dialoge.meldungen[0].text, QStringLiteral("Ihre Datenbank ist nicht mehr 100% kompatibel."));
+    QCOMPARE(u.dialoge.meldungen[1].text, Wartung::KonvertierungsFrage());
+    QCOMPARE(u.dialoge.meldungen[2].text,
+             QStringLiteral("Folgendes wurde geändert...\n\n- bei alle Personen wurden die Arbeitstage auf Mo-Fr "
+                            "gesetzt\n"));
+    QCOMPARE(f->findChild<QLineEdit*>(QStringLiteral("txt_DatenbankInfo(8)"))->text(),
+             QStringLiteral("100% kompatibel"));
+    QVERIFY(!f->findChild<QAction*>(QStringLiteral("cmd_Komplett"))->isVisible());
+    QCOMPARE(int(testdatenbank::kopfLesen(datei).VersionMajor), version::Major);
 }
 
 QTEST_MAIN(TestDatenbanken)

@@ -1,4 +1,5 @@
 #include "OhneRootRechte.h"
+#include "Testanmeldung.h"
 #include "Testdatenbank.h"
 
 #include "calendar/Feiertage.h"
@@ -83,13 +84,16 @@ class TestFeiertage : public QObject
 
     QString pfad() const { return m_ordner->filePath(u"urlaub.upd"_s); }
 
-    // The test database, opened as every operation expects it.
+    // The test database, opened as every operation expects it and logged in as the program does: it has no
+    // user accounts (level 8).
     std::unique_ptr<DatenZugriff> geoeffnet()
     {
         auto zugriff = std::make_unique<DatenZugriff>(pfad(), m_arbeitsplatz);
         const auto ergebnis = zugriff->DatenbankOeffnen();
         if (!ergebnis.ok())
             qWarning() << ergebnis.meldung;
+        else
+            testanmeldung::zustand(*zugriff);
         return zugriff;
     }
 
@@ -303,6 +307,44 @@ private slots:
         auto zugriff = geoeffnet();
         QCOMPARE(Feiertage::FeiertageLaden(*zugriff), std::optional<QList<QDate>>({d("25.12.2024")}));
         QVERIFY(Feiertage::deaktiviert(zugriff->kopf()));
+    }
+
+    // Both writers check the level themselves, whoever calls them: one level below, they fail with the reason,
+    // close the file and leave every byte of it; at the level they write.
+    void schreibenBrauchtStufe_data()
+    {
+        QTest::addColumn<bool>("entfernen");
+        QTest::newRow("FeiertageSpeichern") << false;
+        QTest::newRow("FeiertagEntfernen") << true;
+    }
+    void schreibenBrauchtStufe()
+    {
+        QFETCH(bool, entfernen);
+        const int stufe = Feiertage::StufeSpeichern;
+        QCOMPARE(stufe, 2);
+        QVERIFY(slotSetzen(0, kodierung::datum(2024, 12, 25)));
+        const QByteArray vorher = lesenAlles(pfad());
+
+        const auto lauf = [&](int angemeldet, DatenZugriff& zugriff) {
+            if (!zugriff.DatenbankOeffnen().ok())
+                return false;
+            testanmeldung::als(zugriff, angemeldet);
+            return entfernen ? Feiertage::FeiertagEntfernen(zugriff, d("25.12.2024"), u"anna"_s)
+                             : Feiertage::FeiertageSpeichern(zugriff, liste2024(), u"anna"_s);
+        };
+
+        DatenZugriff darunter(pfad(), m_arbeitsplatz);
+        QVERIFY(!lauf(stufe - 1, darunter));
+        QCOMPARE(darunter.Fehlerbeschreibung(),
+                 u"Keine Berechtigung: diese Aktion erfordert Stufe 2, angemeldet ist Stufe 1."_s);
+        QVERIFY(!darunter.istOffen());
+        QCOMPARE(lesenAlles(pfad()), vorher);
+
+        DatenZugriff genau(pfad(), m_arbeitsplatz);
+        QVERIFY2(lauf(stufe, genau), qPrintable(genau.Fehlerbeschreibung()));
+        QVERIFY(genau.Fehlerbeschreibung().isEmpty());
+        QVERIFY(!genau.istOffen());
+        QVERIFY(lesenAlles(pfad()) != vorher);
     }
 
     void schreibgeschuetzt_data()

@@ -1,3 +1,5 @@
+#include "Testdatenbank.h"
+
 #include "core/Arbeitsplatz.h"
 #include "core/Crypto.h"
 #include "core/DemoDatenbank.h"
@@ -6,6 +8,7 @@
 #include "core/NeueDatenbank.h"
 #include "core/Satzfelder.h"
 #include "core/Uhr.h"
+#include "core/Version.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +22,14 @@
 #include <QtTest>
 
 #include <functional>
+#include <tuple>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -47,10 +58,8 @@ class TstCli : public QObject
 
     QString pfad(const QString& name) const { return m_ordner.filePath(name); }
 
-    static Lauf starten(const QStringList& argumente)
+    static Lauf abwarten(QProcess& p)
     {
-        QProcess p;
-        p.start(QStringLiteral(TAVINOR_CLI), argumente);
         Lauf lauf;
         if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
             return lauf;
@@ -58,6 +67,23 @@ class TstCli : public QObject
         lauf.ausgabe = p.readAllStandardOutput();
         lauf.fehler = QString::fromUtf8(p.readAllStandardError());
         return lauf;
+    }
+
+    static Lauf starten(const QStringList& argumente)
+    {
+        QProcess p;
+        p.start(QStringLiteral(TAVINOR_CLI), argumente);
+        return abwarten(p);
+    }
+
+    // With `eingabe` as standard input, closed after it.
+    static Lauf starten(const QStringList& argumente, const QByteArray& eingabe)
+    {
+        QProcess p;
+        p.start(QStringLiteral(TAVINOR_CLI), argumente);
+        p.write(eingabe);
+        p.closeWriteChannel();
+        return abwarten(p);
     }
 
     static QByteArray lesen(const QString& datei)
@@ -636,6 +662,17 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("5  import")));
         QVERIFY(text.contains(QStringLiteral("request DATEI --person NAME --kind vacation|leave --from TT.MM.JJJJ")));
         QVERIFY(text.contains(QStringLiteral("request: der Eintrag fällt in eine Urlaubssperre")));
+        QVERIFY(text.contains(QStringLiteral("import DATEI PERSONEN.json [--user NAME [--password-stdin]]")));
+        QVERIFY(text.contains(QStringLiteral("[--user NAME [--password-stdin]]\n                      trägt")));
+        QVERIFY(text.contains(QStringLiteral(
+            "5  import, request, backup, convert, reset, bridge, overtime: die Datenbank hat Benutzerkonten")));
+        QVERIFY(
+            text.contains(QStringLiteral("bridge DATEI --from TT.MM.JJJJ [--to TT.MM.JJJJ] --kind vacation|leave")));
+        QVERIFY(text.contains(QStringLiteral("overtime DATEI --person NAME --date TT.MM.JJJJ --hours H [--code ABC]")));
+        QVERIFY(text.contains(QStringLiteral("backup DATEI [--user NAME [--password-stdin]]")));
+        QVERIFY(text.contains(QStringLiteral("convert DATEI [--user NAME [--password-stdin]]")));
+        QVERIFY(text.contains(QStringLiteral("reset DATEI (--person NAME | --all) [--carry-over] [--plus]")));
+        QVERIFY(!text.contains(QStringLiteral("--password ")));
     }
 
     void importLegtPersonenAn()
@@ -852,25 +889,6 @@ private slots:
         QVERIFY(lesen(datei) == vorher);
     }
 
-    void importMitBenutzerkonten()
-    {
-        const QString datei = demo(QStringLiteral("konten.upd"), 2);
-        KopfDatensatz kopf = satzfelder::kopfLesen(lesen(datei));
-        kopf.BenutzerName[3] = Crypto::Verschluesseln(QStringLiteral("Meier"));
-        kopf.BenutzerKennwort[3] = Crypto::Verschluesseln(QStringLiteral("geheim"));
-        kopf.BenutzerStufe[3] = 8;
-        QByteArray bytes = lesen(datei);
-        bytes.replace(0, KopfDatensatz::Groesse, satzfelder::kopfSchreiben(kopf));
-        QVERIFY(schreiben(datei, bytes));
-        QVERIFY(schreiben(pfad(QStringLiteral("konten.json")), json("[{'Name': 'Arndt, Lea'}]")));
-
-        const Lauf lauf = starten({QStringLiteral("import"), datei, pfad(QStringLiteral("konten.json"))});
-        QCOMPARE(lauf.code, 5);
-        QVERIFY(lauf.ausgabe.isEmpty());
-        QVERIFY2(lauf.fehler.contains(QStringLiteral("hat Benutzerkonten")), qPrintable(lauf.fehler));
-        QVERIFY(lesen(datei) == bytes);
-    }
-
     static PersonDatensatz annaAus(const QByteArray& datei)
     {
         return satzfelder::personLesen(datei.mid(19780, PersonDatensatz::Groesse));
@@ -992,7 +1010,8 @@ private slots:
         QVERIFY2(anna.LetzteAenderung >= davor.addSecs(-1) && anna.LetzteAenderung <= danach.addSecs(1),
                  qPrintable(anna.LetzteAenderung.toString(Qt::ISODate)));
         erwartet.LetzteAenderung = anna.LetzteAenderung;
-        const QString benutzer = SystemArbeitsplatz().Windowsbenutzer();
+        // Without accounts nobody logs in: the stamp is the main window's "(nicht vorhanden)".
+        const QString benutzer = QStringLiteral("(nicht vorhanden)");
         erwartet.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
         KopfDatensatz kopf = satzfelder::kopfLesen(vorher);
         kopf.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
@@ -1075,20 +1094,600 @@ private slots:
         QCOMPARE(starten(antrag + QStringList{QStringLiteral("leave")}).code, 0);
     }
 
-    void antragMitBenutzerkonten()
+    // The accounts of the login tests: "keine" none at all; "Administrator" the administrator "Chef" with
+    // all 20 user slots free (a database without accounts); "Benutzer" the administrator and four users,
+    // in slots 0, 2, 5 and 7. AdminOptionen(4) is "Genehmigungen nur ab Stufe 6 setzen".
+    QString kontenDatenbank(const QString& konten, bool genehmigungenAb6 = false)
     {
-        const QString datei = zaehlDatenbank([](KopfDatensatz& kopf, PersonDatensatz&) {
-            kopf.BenutzerName[0] = Crypto::Verschluesseln(QStringLiteral("Meier"));
-            kopf.BenutzerKennwort[0] = Crypto::Verschluesseln(QStringLiteral("geheim"));
-            kopf.BenutzerStufe[0] = 8;
+        return zaehlDatenbank([&](KopfDatensatz& k, PersonDatensatz&) {
+            k.AdminOptionen[4] = genehmigungenAb6 ? 1 : 0;
+            if (konten == QStringLiteral("keine"))
+                return;
+            k.AdminName = Crypto::Verschluesseln(QStringLiteral("Chef"));
+            k.AdminKennwort = Crypto::Verschluesseln(QStringLiteral("Boss-10"));
+            if (konten == QStringLiteral("Administrator"))
+                return;
+            const QList<std::tuple<int, QString, QString, int>> benutzer = {
+                {0, QStringLiteral("Meier"), QStringLiteral("geheim"), 6},
+                {2, QStringLiteral("Lehrling"), QStringLiteral("azubi"), 1},
+                {5, QStringLiteral("Schulz"), QStringLiteral("Kennwort 2"), 2},
+                {7, QStringLiteral("Köhler"), QStringLiteral("Grüße!"), 2}};
+            for (const auto& [slot, name, kennwort, stufe] : benutzer) {
+                const auto i = static_cast<std::size_t>(slot);
+                k.BenutzerName[i] = Crypto::Verschluesseln(name);
+                k.BenutzerKennwort[i] = Crypto::Verschluesseln(kennwort);
+                k.BenutzerStufe[i] = static_cast<quint8>(stufe);
+            }
         });
+    }
+
+    static QStringList antragArgumente(const QString& datei)
+    {
+        return {QStringLiteral("request"),  datei,
+                QStringLiteral("--person"), QStringLiteral("Meier, Anna"),
+                QStringLiteral("--kind"),   QStringLiteral("vacation"),
+                QStringLiteral("--from"),   QStringLiteral("07.06.2024")};
+    }
+
+    // import or request on a database with or without accounts, logged in through --password-stdin or not.
+    void anmeldung_data()
+    {
+        QTest::addColumn<QString>("konten");        // see kontenDatenbank
+        QTest::addColumn<bool>("genehmigungenAb6"); // AdminOptionen(4)
+        QTest::addColumn<QString>("befehl");        // import, request or "request --approved"
+        QTest::addColumn<QStringList>("optionen");
+        QTest::addColumn<QByteArray>("eingabe"); // standard input
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("meldung"); // a part of stderr; empty: stderr empty
+        QTest::addColumn<QString>("stempel"); // LetzterBenutzer of the record and the header when written
+
+        const QString stdinSchalter = QStringLiteral("--password-stdin");
+        auto als = [&](const char* name) {
+            return QStringList{QStringLiteral("--user"), QLatin1String(name), stdinSchalter};
+        };
+        const QString falsch = QStringLiteral("Anmeldung fehlgeschlagen: Benutzername oder Kennwort ist falsch.");
+        const QString ohneUser = QStringLiteral("hat Benutzerkonten: %1 nur nach einer Anmeldung mit --user NAME");
+        const QString importieren = QStringLiteral("import");
+        const QString antrag = QStringLiteral("request");
+        const QString genehmigt = QStringLiteral("request --approved");
+
+        // Logged in at the level the page needs; the name in any case, stamped upper-cased.
+        QTest::newRow("import, Stufe 6") << "Benutzer" << false << importieren << als("Meier") << "geheim\n"_ba << 0
+                                         << ""
+                                         << "MEIER";
+        QTest::newRow("import, Name in anderer Schreibung, CRLF")
+            << "Benutzer" << false << importieren << als(" mEiEr") << "geheim\r\n"_ba << 0 << ""
+            << "MEIER";
+        QTest::newRow("import, Administrator")
+            << "Benutzer" << false << importieren << als("CHEF") << "Boss-10\n"_ba << 0 << ""
+            << "CHEF";
+        QTest::newRow("import, nur die erste Zeile")
+            << "Benutzer" << false << importieren << als("Meier") << "geheim\nanderes\n"_ba << 0 << ""
+            << "MEIER";
+        QTest::newRow("import, ohne Zeilenende")
+            << "Benutzer" << false << importieren << als("Meier") << "geheim"_ba << 0 << ""
+            << "MEIER";
+        QTest::newRow("request, Stufe 2")
+            << "Benutzer" << false << antrag << als("schulz") << "Kennwort 2\n"_ba << 0 << ""
+            << "SCHULZ";
+        QTest::newRow("request, Umlaute in Name und Kennwort")
+            << "Benutzer" << false << antrag
+            << QStringList{QStringLiteral("--user"), QStringLiteral("köhler"), stdinSchalter} << "Grüße!\n"_ba << 0
+            << ""
+            << "KÖHLER";
+        QTest::newRow("request genehmigt, Stufe 2, Einstellung aus")
+            << "Benutzer" << false << genehmigt << als("Schulz") << "Kennwort 2\n"_ba << 0 << ""
+            << "SCHULZ";
+        QTest::newRow("request genehmigt, Stufe 6, Einstellung an")
+            << "Benutzer" << true << genehmigt << als("Meier") << "geheim\n"_ba << 0 << ""
+            << "MEIER";
+        QTest::newRow("request genehmigt, Administrator, Einstellung an")
+            << "Benutzer" << true << genehmigt << als("chef") << "Boss-10\n"_ba << 0 << ""
+            << "CHEF";
+
+        // A failed login: the password exactly, the first line only.
+        QTest::newRow("import, falsches Kennwort")
+            << "Benutzer" << false << importieren << als("Meier") << "Geheim\n"_ba << 5 << falsch << "";
+        QTest::newRow("import, Leerzeichen im Kennwort")
+            << "Benutzer" << false << importieren << als("Meier") << "geheim \n"_ba << 5 << falsch << "";
+        QTest::newRow("import, richtiges Kennwort erst in Zeile 2")
+            << "Benutzer" << false << importieren << als("Meier") << "Geheim99\ngeheim\n"_ba << 5 << falsch << "";
+        QTest::newRow("import, Kennwort eines anderen")
+            << "Benutzer" << false << importieren << als("Meier") << "azubi\n"_ba << 5 << falsch << "";
+        QTest::newRow("request, unbekannter Benutzer")
+            << "Benutzer" << false << antrag << als("Niemand") << "geheim\n"_ba << 5 << falsch << "";
+        QTest::newRow("request, leeres Kennwort")
+            << "Benutzer" << false << antrag << als("Schulz") << "\n"_ba << 5 << falsch << "";
+
+        // Too low a level for the page action.
+        QTest::newRow("import, Stufe 2") << "Benutzer" << false << importieren << als("Schulz") << "Kennwort 2\n"_ba
+                                         << 5
+                                         << "Keine Berechtigung: Personen anlegen erfordert Stufe 6, der Benutzer "
+                                            "\"SCHULZ\" hat Stufe 2."
+                                         << "";
+        QTest::newRow("request, Stufe 1") << "Benutzer" << false << antrag << als("Lehrling") << "azubi\n"_ba << 5
+                                          << "Keine Berechtigung: Anträge speichern erfordert Stufe 2, der Benutzer "
+                                             "\"LEHRLING\" hat Stufe 1."
+                                          << "";
+        QTest::newRow("request genehmigt, Stufe 2, Einstellung an")
+            << "Benutzer" << true << genehmigt << als("Schulz") << "Kennwort 2\n"_ba << 5
+            << "Keine Berechtigung: einen genehmigten Eintrag speichern erfordert Stufe 6"
+            << "";
+
+        // Without --user on a database with accounts.
+        QTest::newRow("import ohne --user") << "Benutzer" << false << importieren << QStringList{} << ""_ba << 5
+                                            << ohneUser.arg(QStringLiteral("Personen anlegen")) << "";
+        QTest::newRow("request ohne --user") << "Benutzer" << false << antrag << QStringList{} << ""_ba << 5
+                                             << ohneUser.arg(QStringLiteral("Anträge speichern")) << "";
+
+        // A database without accounts: as before without --user; a given --user is checked all the same.
+        QTest::newRow("ohne Konten: import") << "keine" << false << importieren << QStringList{} << ""_ba << 0 << ""
+                                             << "(nicht vorhanden)";
+        QTest::newRow("ohne Konten: request genehmigt")
+            << "Administrator" << true << genehmigt << QStringList{} << ""_ba << 0 << ""
+            << "(nicht vorhanden)";
+        QTest::newRow("ohne Konten: Administrator")
+            << "Administrator" << false << importieren << als("Chef") << "Boss-10\n"_ba << 0 << ""
+            << "CHEF";
+        QTest::newRow("ohne Konten: falsches Kennwort des Administrators")
+            << "Administrator" << false << antrag << als("Chef") << "boss-10\n"_ba << 5 << falsch << "";
+        QTest::newRow("ohne Konten: unbekannter Benutzer")
+            << "keine" << false << importieren << als("Meier") << "geheim\n"_ba << 5 << falsch << "";
+        QTest::newRow("ohne Konten und Administrator: leeres Kennwort")
+            << "keine" << false << antrag << als("Chef") << "\n"_ba << 5 << falsch << "";
+
+        // Wrong calls, refused before the file is opened.
+        QTest::newRow("leere Standardeingabe")
+            << "Benutzer" << false << importieren << als("Meier") << ""_ba << 1 << "Es wurde kein Kennwort eingegeben."
+            << "";
+        QTest::newRow("Kennwort zu lang")
+            << "Benutzer" << false << antrag << als("Meier") << QByteArray(5000, 'x') + "\n"
+            << 1 << "länger als 1024 Zeichen"
+            << "";
+        QTest::newRow("--password-stdin ohne --user") << "Benutzer" << false << antrag << QStringList{stdinSchalter}
+                                                      << "geheim\n"_ba << 1 << "nur zusammen mit --user NAME"
+                                                      << "";
+        QTest::newRow("leerer Benutzername")
+            << "Benutzer" << false << importieren << QStringList{QStringLiteral("--user= "), stdinSchalter}
+            << "geheim\n"_ba << 1 << "Der Benutzername für --user ist leer."
+            << "";
+        QTest::newRow("--password gibt es nicht")
+            << "Benutzer" << false << antrag
+            << QStringList{QStringLiteral("--user"), QStringLiteral("Meier"), QStringLiteral("--password=geheim")}
+            << ""_ba << 1 << "Die Option --password gibt es nicht"
+            << "";
+        QTest::newRow("--password mit Wert danach")
+            << "Benutzer" << false << importieren << QStringList{QStringLiteral("--password"), QStringLiteral("geheim")}
+            << ""_ba << 1 << "Die Option --password gibt es nicht"
+            << "";
+        QTest::newRow("--user bei info") << "Benutzer" << false << QStringLiteral("info") << als("Meier")
+                                         << "geheim\n"_ba << 1 << "Unbekannte Option \"--user\" für den Befehl info."
+                                         << "";
+    }
+    void anmeldung()
+    {
+        QFETCH(QString, konten);
+        QFETCH(bool, genehmigungenAb6);
+        QFETCH(QString, befehl);
+        QFETCH(QStringList, optionen);
+        QFETCH(QByteArray, eingabe);
+        QFETCH(int, code);
+        QFETCH(QString, meldung);
+        QFETCH(QString, stempel);
+
+        QFile::remove(einstellungen());
+        const QString datei = kontenDatenbank(konten, genehmigungenAb6);
+        const QString personen = pfad(QStringLiteral("anmeldung.json"));
+        QVERIFY(schreiben(personen, json("[{'Name': 'Neu, Nora'}]")));
+        const bool importieren = befehl == QStringLiteral("import");
+        QStringList argumente = importieren                        ? QStringList{befehl, datei, personen}
+                                : befehl == QStringLiteral("info") ? QStringList{befehl, datei}
+                                                                   : antragArgumente(datei);
+        if (befehl.endsWith(QStringLiteral("--approved")))
+            argumente.append(QStringLiteral("--approved"));
         const QByteArray vorher = lesen(datei);
-        const Lauf lauf = starten({QStringLiteral("request"), datei, QStringLiteral("--person"),
-                                   QStringLiteral("Meier, Anna"), QStringLiteral("--kind"), QStringLiteral("vacation"),
-                                   QStringLiteral("--from"), QStringLiteral("07.06.2024")});
-        QCOMPARE(lauf.code, 5);
-        QVERIFY(lauf.ausgabe.isEmpty());
-        QVERIFY2(lauf.fehler.contains(QStringLiteral("hat Benutzerkonten")), qPrintable(lauf.fehler));
+
+        const Lauf lauf = starten(argumente + optionen, eingabe);
+        QCOMPARE(lauf.code, code);
+        if (meldung.isEmpty())
+            QVERIFY2(lauf.fehler.isEmpty(), qPrintable(lauf.fehler));
+        else
+            QVERIFY2(lauf.fehler.contains(meldung), qPrintable(lauf.fehler));
+        // Nothing of what was typed comes back.
+        const QByteArray zeile = eingabe.left(eingabe.indexOf('\n')).trimmed();
+        if (zeile.size() >= 5) {
+            QVERIFY2(!lauf.fehler.contains(QString::fromUtf8(zeile)), qPrintable(lauf.fehler));
+            QVERIFY(!lauf.ausgabe.contains(zeile));
+        }
+
+        const QByteArray nachher = lesen(datei);
+        if (code != 0) {
+            QVERIFY(lauf.ausgabe.isEmpty());
+            QVERIFY(nachher == vorher);
+            return;
+        }
+        QVERIFY(nachher != vorher);
+        QCOMPARE(Crypto::Klartext(satzfelder::kopfLesen(nachher).LetzterBenutzer), stempel);
+        if (importieren) {
+            const QJsonArray angelegt = lauf.objekt().value(QStringLiteral("Angelegt")).toArray();
+            QCOMPARE(angelegt.size(), 1);
+            QCOMPARE(angelegt.at(0).toObject().value(QStringLiteral("Record")).toInt(), 4);
+            const PersonDatensatz nora = satzfelder::personLesen(nachher.mid(3 * 19780, PersonDatensatz::Groesse));
+            QCOMPARE(Crypto::Klartext(nora.Name), QStringLiteral("Neu, Nora"));
+            QCOMPARE(Crypto::Klartext(nora.LetzterBenutzer), stempel);
+        } else {
+            QCOMPARE(lauf.objekt().value(QStringLiteral("Genehmigt")).toBool(), argumente.contains("--approved"));
+            const PersonDatensatz anna = annaAus(nachher);
+            QCOMPARE(anna.UrlaubVon[0], tag("07.06.2024"));
+            QCOMPARE(Crypto::Klartext(anna.LetzterBenutzer), stempel);
+        }
+    }
+
+    // backup and convert go through the same login as the other writing commands.
+    void wartungsbefehle_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<QString>("konten");
+        QTest::addColumn<QStringList>("optionen");
+        QTest::addColumn<QByteArray>("eingabe");
+        QTest::addColumn<int>("code");
+        const QStringList lehrling = {QStringLiteral("--user"), QStringLiteral("lehrling"),
+                                      QStringLiteral("--password-stdin")};
+        for (const char* befehl : {"backup", "convert"}) {
+            const QString b = QLatin1String(befehl);
+            QTest::addRow("%s ohne Konten", befehl) << b << "keine" << QStringList() << QByteArray() << 0;
+            QTest::addRow("%s ohne Anmeldung", befehl) << b << "Benutzer" << QStringList() << QByteArray() << 5;
+            QTest::addRow("%s ab Stufe 1", befehl) << b << "Benutzer" << lehrling << QByteArray("azubi\n") << 0;
+            QTest::addRow("%s falsches Kennwort", befehl) << b << "Benutzer" << lehrling << QByteArray("Azubi\n") << 5;
+        }
+    }
+
+    void wartungsbefehle()
+    {
+        QFETCH(QString, befehl);
+        QFETCH(QString, konten);
+        QFETCH(QStringList, optionen);
+        QFETCH(QByteArray, eingabe);
+        QFETCH(int, code);
+        const QString datei = kontenDatenbank(konten);
+        const QString kopie = pfad(QStringLiteral("Sicherheitskopie von zaehlen.upd"));
+        QFile::remove(kopie);
+        // A file of an older version.
+        QVERIFY(testdatenbank::kopfAendern(datei, [](KopfDatensatz& k) { k.VersionMajor = 0; }));
+        const QByteArray vorher = lesen(datei);
+
+        const Lauf lauf = starten(QStringList{befehl, datei} + optionen, eingabe);
+        QCOMPARE(lauf.code, code);
+        if (code != 0) {
+            QVERIFY(lauf.ausgabe.isEmpty());
+            QCOMPARE(lesen(datei), vorher);
+            QVERIFY(!QFile::exists(kopie));
+            return;
+        }
+        if (befehl == QStringLiteral("backup")) {
+            QCOMPARE(lauf.ausgabe, QDir::toNativeSeparators(kopie).toUtf8() + '\n');
+            QCOMPARE(lesen(kopie), vorher);
+            QCOMPARE(lesen(datei), vorher);
+        } else {
+            QCOMPARE(lauf.ausgabe, QByteArray("- Abgleich zur aktuellen Version\n"));
+            QCOMPARE(int(satzfelder::kopfLesen(lesen(datei)).VersionMajor), version::Major);
+            QCOMPARE(lesen(datei).mid(19780), vorher.mid(19780));
+        }
+    }
+
+    void ruecksetzen_data()
+    {
+        QTest::addColumn<QString>("konten");
+        QTest::addColumn<QStringList>("optionen");
+        QTest::addColumn<QByteArray>("eingabe");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<float>("rest");   // Meier, Anna's carried-over vacation afterwards
+        QTest::addColumn<bool>("geleert"); // her vacation entry of 07.06.2024 cleared
+        QTest::addColumn<bool>("kopie");
+        const QStringList person = {QStringLiteral("--person"), QStringLiteral("Meier, Anna")};
+        const QStringList alle = {QStringLiteral("--all")};
+        const QStringList rest = {QStringLiteral("--carry-over")};
+        const QStringList urlaub = {QStringLiteral("--clear"), QStringLiteral("vacation,sick")};
+        QTest::newRow("eine Person, Rest") << "keine" << person + rest << QByteArray() << 0 << 27.0F << false << false;
+        QTest::newRow("alle, Urlaub geleert") << "keine" << alle + urlaub << QByteArray() << 0 << 5.0F << true << true;
+        QTest::newRow("anderer Jahrgang") << "keine" << person + urlaub + QStringList{"--year", "2023"} << QByteArray()
+                                          << 0 << 5.0F << false << false;
+        QTest::newRow("Jahrgang 2024") << "keine" << person + urlaub + QStringList{"--year", "2024"} << QByteArray()
+                                       << 0 << 5.0F << true << false;
+        QTest::newRow("Stufe 6 reicht nicht")
+            << "Benutzer" << person + rest + QStringList{"--user", "meier", "--password-stdin"}
+            << QByteArray("geheim\n") << 5 << 5.0F << false << false;
+        QTest::newRow("Administrator") << "Benutzer" << alle + rest + QStringList{"--user", "chef", "--password-stdin"}
+                                       << QByteArray("Boss-10\n") << 0 << 27.0F << false << true;
+        QTest::newRow("unbekannte Person")
+            << "keine" << QStringList{"--person", "Niemand"} << QByteArray() << 3 << 5.0F << false << false;
+        QTest::newRow("Person und alle") << "keine" << person + alle << QByteArray() << 1 << 5.0F << false << false;
+        QTest::newRow("unbekannte Liste") << "keine" << person + QStringList{"--clear", "vacation,urlaub"}
+                                          << QByteArray() << 1 << 5.0F << false << false;
+    }
+
+    void ruecksetzen()
+    {
+        QFETCH(QString, konten);
+        QFETCH(QStringList, optionen);
+        QFETCH(QByteArray, eingabe);
+        QFETCH(int, code);
+        QFETCH(float, rest);
+        QFETCH(bool, geleert);
+        QFETCH(bool, kopie);
+        const QString datei = kontenDatenbank(konten);
+        QVERIFY(testdatenbank::personAendern(datei, 2, [](PersonDatensatz& p) {
+            p.Urlaubsanspruch = {30, 0, 5, 0, 0};
+            p.UrlaubVon[0] = kodierung::datum(2024, 6, 7);
+            p.UrlaubTage[0] = 8;
+        }));
+        const QString kopiePfad = pfad(QStringLiteral("Sicherheitskopie von zaehlen.upd"));
+        QFile::remove(kopiePfad);
+        const QByteArray vorher = lesen(datei);
+        const Lauf lauf = starten(QStringList{QStringLiteral("reset"), datei} + optionen, eingabe);
+        QCOMPARE(lauf.code, code);
+        const PersonDatensatz anna = annaAus(lesen(datei));
+        QCOMPARE(anna.Urlaubsanspruch[2], rest);
+        QCOMPARE(kodierung::istLeer(anna.UrlaubVon[0]), geleert);
+        QCOMPARE(QFile::exists(kopiePfad), kopie);
+        if (kopie)
+            QCOMPARE(lesen(kopiePfad), vorher);
+        if (code != 0) {
+            QCOMPARE(lesen(datei), vorher);
+            return;
+        }
+        QCOMPARE(lauf.objekt().value(QStringLiteral("Sicherheitskopie")).isNull(), !kopie);
+    }
+
+    void brueckenUndUeberstunden_data()
+    {
+        QTest::addColumn<QString>("konten");
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QByteArray>("eingabe");
+        QTest::addColumn<int>("code");
+        const QStringList bruecke = {"bridge", "--from", "02.10.2024", "--to", "04.10.2024", "--kind", "leave"};
+        const QStringList stunden = {"overtime", "--person", "Meier, Anna", "--date", "01.10.2024", "--hours", "12"};
+        const auto als = [](const char* name) {
+            return QStringList{"--user", QLatin1String(name), "--password-stdin"};
+        };
+        QTest::newRow("Brücke je Person") << "keine" << bruecke + QStringList{"--working-days"} << QByteArray() << 0;
+        QTest::newRow("Brücke mit Tagen") << "keine" << bruecke + QStringList{"--days", "2,5"} << QByteArray() << 0;
+        QTest::newRow("Brücke ohne Tagesangabe") << "keine" << bruecke << QByteArray() << 1;
+        QTest::newRow("Brücke Stufe 1") << "Benutzer" << bruecke + QStringList{"--days", "1"} + als("lehrling")
+                                        << QByteArray("azubi\n") << 5;
+        QTest::newRow("Brücke genehmigt Stufe 2")
+            << "Benutzer" << bruecke + QStringList{"--days", "1", "--approved"} + als("schulz")
+            << QByteArray("Kennwort 2\n") << 0;
+        QTest::newRow("Überstunden") << "keine" << stunden << QByteArray() << 0;
+        QTest::newRow("Überstunden verbucht")
+            << "keine" << stunden + QStringList{"--book-as-vacation"} << QByteArray() << 0;
+        QTest::newRow("Überstunden Stufe 2")
+            << "Benutzer" << stunden + als("schulz") << QByteArray("Kennwort 2\n") << 5;
+        QTest::newRow("Verbuchen Stufe 6")
+            << "Benutzer" << stunden + QStringList{"--book-as-vacation"} + als("meier") << QByteArray("geheim\n") << 0;
+        QTest::newRow("Buchstaben als Stunden")
+            << "keine" << QStringList{"overtime", "--person", "Meier, Anna", "--date", "01.10.2024", "--hours", "zwölf"}
+            << QByteArray() << 1;
+    }
+
+    void brueckenUndUeberstunden()
+    {
+        QFETCH(QString, konten);
+        QFETCH(QStringList, argumente);
+        QFETCH(QByteArray, eingabe);
+        QFETCH(int, code);
+        QFile::remove(einstellungen());
+        const QString datei = kontenDatenbank(konten);
+        const QByteArray vorher = lesen(datei);
+        QStringList aufruf = argumente;
+        aufruf.insert(1, datei);
+        const Lauf lauf = starten(aufruf, eingabe);
+        QVERIFY2(lauf.code == code, qPrintable(lauf.fehler));
+        if (code != 0) {
+            QCOMPARE(lesen(datei), vorher);
+            return;
+        }
+        const PersonDatensatz anna = annaAus(lesen(datei));
+        if (argumente.first() == QStringLiteral("bridge")) {
+            QCOMPARE(lauf.objekt().value(QStringLiteral("OhneEintrag")).toArray().size(), 0);
+            // 02.-04.10.2024 with 3 October a holiday: Meier works Monday to Friday.
+            const float erwartet = argumente.contains(QStringLiteral("--working-days")) ? 2.0F
+                                   : argumente.contains(QStringLiteral("2,5"))          ? 2.5F
+                                                                                        : 1.0F;
+            QCOMPARE(anna.FreistellungTage[0], erwartet);
+            QCOMPARE(anna.FreistellungGrund[0].trimmed(), QStringLiteral("Brückentag"));
+            QCOMPARE(anna.FreistellungGenehmigt[0], quint8(argumente.contains(QStringLiteral("--approved")) ? 1 : 0));
+        } else {
+            const bool verbucht = argumente.contains(QStringLiteral("--book-as-vacation"));
+            QCOMPARE(anna.UeberstundenStunden[0], 12.0F);
+            QCOMPARE(anna.UeberstundenVerbucht[0], verbucht);
+            QCOMPARE(lauf.objekt().value(QStringLiteral("TageGutgeschrieben")).toDouble(), verbucht ? 1.5 : 0.0);
+        }
+    }
+
+    void brueckeOhneFreienEintrag()
+    {
+        const QString datei = kontenDatenbank(QStringLiteral("keine"));
+        QVERIFY(testdatenbank::personAendern(datei, 2, [](PersonDatensatz& p) {
+            for (auto& von : p.UrlaubVon)
+                von = kodierung::datum(2024, 1, 2);
+        }));
+        const Lauf lauf = starten({QStringLiteral("bridge"), datei, QStringLiteral("--from"),
+                                   QStringLiteral("27.12.2024"), QStringLiteral("--kind"), QStringLiteral("vacation"),
+                                   QStringLiteral("--days"), QStringLiteral("1")});
+        QCOMPARE(lauf.code, 4);
+        QCOMPARE(lauf.objekt().value(QStringLiteral("OhneEintrag")).toArray(),
+                 QJsonArray{QStringLiteral("Meier, Anna")});
+        QVERIFY(lauf.fehler.contains(QStringLiteral("Meier, Anna: kein freier Eintrag")));
+        const PersonDatensatz schulz = satzfelder::personLesen(lesen(datei).mid(2 * 19780, PersonDatensatz::Groesse));
+        QCOMPARE(schulz.UrlaubVon[0], kodierung::datum(2024, 12, 27));
+    }
+
+    void ruecksetzenOhneKopieNicht()
+    {
+        const QString datei = kontenDatenbank(QStringLiteral("keine"));
+        const QString kopiePfad = pfad(QStringLiteral("Sicherheitskopie von zaehlen.upd"));
+        QFile::remove(kopiePfad);
+        QVERIFY(QDir().mkdir(kopiePfad));
+        const QByteArray vorher = lesen(datei);
+        const Lauf lauf = starten({QStringLiteral("reset"), datei, QStringLiteral("--all"), QStringLiteral("--plus")});
+        QVERIFY(QDir().rmdir(kopiePfad));
+        QCOMPARE(lauf.code, 2);
+        QVERIFY2(lauf.fehler.contains(QStringLiteral("Die Rückstellung wurde nicht begonnen.")),
+                 qPrintable(lauf.fehler));
+        QCOMPARE(lesen(datei), vorher);
+    }
+
+    // The password comes from the terminal or, with --password-stdin, from standard input: anything else
+    // (a pipe left open, a closed one, /dev/null) is refused at once instead of waiting for input.
+    void ohneTerminalKeinWarten_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::newRow("offene Pipe") << "offen";
+        QTest::newRow("geschlossene Pipe") << "geschlossen";
+        QTest::newRow("Nullgerät") << "null";
+    }
+    void ohneTerminalKeinWarten()
+    {
+        QFETCH(QString, eingabe);
+
+        const QString datei = kontenDatenbank(QStringLiteral("Benutzer"));
+        const QByteArray vorher = lesen(datei);
+        QProcess p;
+        if (eingabe == QStringLiteral("null"))
+            p.setStandardInputFile(QProcess::nullDevice());
+        p.start(QStringLiteral(TAVINOR_CLI),
+                antragArgumente(datei) + QStringList{QStringLiteral("--user"), QStringLiteral("Meier")});
+        QVERIFY(p.waitForStarted(60000));
+        if (eingabe == QStringLiteral("geschlossen"))
+            p.closeWriteChannel();
+        QVERIFY2(p.waitForFinished(60000), "tavinor-cli wartet auf eine Eingabe");
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        const QString fehler = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(fehler.contains(QStringLiteral("die Standardeingabe ist kein Terminal")), qPrintable(fehler));
+        QVERIFY2(fehler.contains(QStringLiteral("--password-stdin")), qPrintable(fehler));
+        QVERIFY(p.readAllStandardOutput().isEmpty());
+        QVERIFY(lesen(datei) == vorher);
+    }
+
+#ifdef Q_OS_UNIX
+    // From a terminal: the echo is off while the password is typed, and on again afterwards, also when the
+    // tool is ended meanwhile.
+    void kennwortVomTerminal_data()
+    {
+        QTest::addColumn<QByteArray>("getippt"); // empty: ended by SIGTERM while it waits
+        QTest::addColumn<int>("code");
+        QTest::newRow("richtig") << "geheim\n"_ba << 0;
+        QTest::newRow("falsch") << "Geheimnis\n"_ba << 5;
+        QTest::newRow("beendet") << ""_ba << -1;
+    }
+    void kennwortVomTerminal()
+    {
+        QFETCH(QByteArray, getippt);
+        QFETCH(int, code);
+
+        const int master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0)
+            QSKIP("Dieses System gibt kein Pseudo-Terminal her.");
+        const auto zu = qScopeGuard([&] { ::close(master); });
+        QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
+        const QString geraet = QString::fromLocal8Bit(ptsname(master));
+        const int slave = ::open(ptsname(master), O_RDWR | O_NOCTTY);
+        QVERIFY(slave >= 0);
+        const auto slaveZu = qScopeGuard([&] { ::close(slave); });
+        auto echo = [&] {
+            termios t{};
+            return tcgetattr(slave, &t) == 0 && (t.c_lflag & ECHO) != 0;
+        };
+        QVERIFY(echo());
+
+        const QString datei = kontenDatenbank(QStringLiteral("Benutzer"));
+        const QByteArray vorher = lesen(datei);
+        QProcess p;
+        p.setStandardInputFile(geraet);
+        p.start(QStringLiteral(TAVINOR_CLI),
+                antragArgumente(datei) + QStringList{QStringLiteral("--user"), QStringLiteral("Meier")});
+        QVERIFY(p.waitForStarted(60000));
+        // The prompt stands on stderr once the echo is off.
+        QByteArray fehler;
+        QDeadlineTimer frist(60000);
+        while (!fehler.contains(": ") && !frist.hasExpired() && p.state() == QProcess::Running) {
+            p.waitForReadyRead(1000);
+            fehler += p.readAllStandardError();
+        }
+        QCOMPARE(fehler, "Kennwort für Meier: "_ba);
+        QVERIFY(!echo());
+        if (getippt.isEmpty()) {
+            p.terminate();
+            QVERIFY(p.waitForFinished(60000));
+            QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+            QVERIFY(echo());
+            QVERIFY(lesen(datei) == vorher);
+            return;
+        }
+        QCOMPARE(::write(master, getippt.constData(), static_cast<size_t>(getippt.size())),
+                 static_cast<ssize_t>(getippt.size()));
+        QVERIFY(p.waitForFinished(60000));
+        fehler += p.readAllStandardError();
+        QCOMPARE(p.exitCode(), code);
+        QVERIFY(echo());
+
+        // What the terminal showed: not one character of the password.
+        QByteArray angezeigt;
+        const int flags = fcntl(master, F_GETFL);
+        fcntl(master, F_SETFL, flags | O_NONBLOCK);
+        char puffer[256];
+        for (ssize_t n; (n = ::read(master, puffer, sizeof puffer)) > 0;)
+            angezeigt.append(puffer, n);
+        const QByteArray kennwort = getippt.trimmed();
+        QVERIFY2(!angezeigt.contains(kennwort.left(3)), angezeigt.constData());
+        QVERIFY(!fehler.contains(kennwort));
+        if (code == 0) {
+            QCOMPARE(Crypto::Klartext(annaAus(lesen(datei)).LetzterBenutzer), QStringLiteral("MEIER"));
+        } else {
+            QVERIFY2(QString::fromUtf8(fehler).contains(QStringLiteral("Anmeldung fehlgeschlagen")),
+                     fehler.constData());
+            QVERIFY(lesen(datei) == vorher);
+        }
+    }
+#endif
+
+    // The reading commands stay open on a database with accounts, and none prints a password: neither as
+    // typed nor as the header holds it, neither in JSON nor in text.
+    void keinKennwortInDerAusgabe()
+    {
+        const QString datei = kontenDatenbank(QStringLiteral("Benutzer"));
+        const QByteArray vorher = lesen(datei);
+        const QList<QStringList> aufrufe = {
+            {QStringLiteral("info"), datei},
+            {QStringLiteral("persons"), datei},
+            {QStringLiteral("person"), datei, QStringLiteral("Meier, Anna")},
+            {QStringLiteral("count"), datei, QStringLiteral("--person"), QStringLiteral("Meier, Anna"),
+             QStringLiteral("--from"), QStringLiteral("07.06.2024"), QStringLiteral("--to"),
+             QStringLiteral("10.06.2024")},
+            {QStringLiteral("person"), datei, QStringLiteral("Niemand")},
+        };
+        QList<QByteArray> geheim;
+        for (const QString& kennwort : {u"Boss-10"_s, u"geheim"_s, u"azubi"_s, u"Kennwort 2"_s, u"Grüße!"_s}) {
+            geheim.append(kennwort.toUtf8());
+            geheim.append(Crypto::Verschluesseln(kennwort).toUtf8());
+        }
+        for (const QStringList& aufruf : aufrufe) {
+            const Lauf lauf = starten(aufruf);
+            QVERIFY2(lauf.code == 0 || lauf.code == 3, qPrintable(aufruf.first() + lauf.fehler));
+            for (const QByteArray& g : geheim) {
+                QVERIFY2(!lauf.ausgabe.contains(g), qPrintable(aufruf.first() + u' ' + QString::fromUtf8(g)));
+                QVERIFY2(!lauf.fehler.toUtf8().contains(g), qPrintable(aufruf.first() + u' ' + QString::fromUtf8(g)));
+            }
+        }
+        // The header's JSON names the accounts but holds no password field.
+        const QJsonObject kopf = starten({QStringLiteral("info"), datei}).objekt();
+        QCOMPARE(kopf.value(QStringLiteral("AdminName")).toString(), QStringLiteral("Chef"));
+        QCOMPARE(kopf.value(QStringLiteral("BenutzerName")).toArray().at(5).toString(), QStringLiteral("Schulz"));
+        QCOMPARE(kopf.value(QStringLiteral("BenutzerStufe")).toArray().at(0).toInt(), 6);
+        for (const QString& schluessel : kopf.keys())
+            QVERIFY2(!schluessel.contains(QStringLiteral("Kennwort")), qPrintable(schluessel));
         QVERIFY(lesen(datei) == vorher);
     }
 

@@ -1,5 +1,7 @@
 #include "OhneRootRechte.h"
 #include "Personendatei.h"
+#include "Testanmeldung.h"
+#include "Testdatenbank.h"
 
 #include "core/Arbeitsplatz.h"
 #include "core/Crypto.h"
@@ -95,6 +97,8 @@ private slots:
     void exklusivSperre();
     void eigeneSperreMitFremdenZeichen_data();
     void eigeneSperreMitFremdenZeichen();
+    void exklusivSperreBrauchtStufe_data();
+    void exklusivSperreBrauchtStufe();
     void satzAnzahl_data();
     void satzAnzahl();
     void schreibenHinterDasEndeFuelltMitNullen();
@@ -332,6 +336,7 @@ void TestDatenZugriff::eigeneSperreMitFremdenZeichen()
     FesterArbeitsplatz halter(computer, benutzer);
     DatenZugriff zugang(*m_einstellungen, halter);
     QVERIFY(zugang.DatenbankOeffnen().ok());
+    QCOMPARE(testanmeldung::zustand(zugang), 8);
     QVERIFY(Exklusivsperre::setzen(zugang, true));
     const KopfDatensatz kopf = satzfelder::kopfLesen(lesenAlles(pfad()));
     QVERIFY(kopf.Exklusiv);
@@ -354,13 +359,76 @@ void TestDatenZugriff::eigeneSperreMitFremdenZeichen()
         QCOMPARE(ergebnis.meldung, meldung);
     }
 
-    // The holder releases its lock, and the others get in.
+    // The holder releases its lock, also with nobody logged in: it knows the lock as its own in the form the
+    // fields keep the names. The others get in.
     QVERIFY(zugang.DatenbankOeffnen().ok());
-    QVERIFY(Exklusivsperre::setzen(zugang, false));
+    zugang.login() = LoginZustand{};
+    QVERIFY2(Exklusivsperre::setzen(zugang, false), qPrintable(zugang.Fehlerbeschreibung()));
     QVERIFY(!satzfelder::kopfLesen(lesenAlles(pfad())).Exklusiv);
     FesterArbeitsplatz anderer(u"PC-B"_s, u"bernd"_s);
     DatenZugriff fremd(*m_einstellungen, anderer);
     QVERIFY(fremd.DatenbankOeffnen().ok());
+}
+
+void TestDatenZugriff::exklusivSperreBrauchtStufe_data()
+{
+    QTest::addColumn<QString>("vorher"); // the lock in the header when it is set or released: keine, eigene, fremde
+    QTest::addColumn<bool>("sperren");
+    QTest::addColumn<int>("stufe");
+    QTest::addColumn<bool>("ok");
+
+    QTest::newRow("setzen, Stufe 1") << u"keine"_s << true << 1 << false;
+    QTest::newRow("setzen, niemand angemeldet") << u"keine"_s << true << -1 << false;
+    QTest::newRow("setzen, Stufe 2") << u"keine"_s << true << 2 << true;
+    // This workstation's own lock is released at any level: logging out and closing leave no lock behind.
+    QTest::newRow("eigene aufheben, Stufe 1") << u"eigene"_s << false << 1 << true;
+    QTest::newRow("eigene aufheben, fehlgeschlagene Prüfung") << u"eigene"_s << false << 0 << true;
+    QTest::newRow("eigene aufheben, niemand angemeldet") << u"eigene"_s << false << -1 << true;
+    // Any other release writes the header: it needs the level of setting.
+    QTest::newRow("ohne Sperre aufheben, Stufe 1") << u"keine"_s << false << 1 << false;
+    QTest::newRow("ohne Sperre aufheben, Stufe 2") << u"keine"_s << false << 2 << true;
+    QTest::newRow("fremde aufheben, Stufe 1") << u"fremde"_s << false << 1 << false;
+}
+
+// The lock checks the level itself, whoever calls it; a refusal writes nothing and closes the file.
+void TestDatenZugriff::exklusivSperreBrauchtStufe()
+{
+    QFETCH(QString, vorher);
+    QFETCH(bool, sperren);
+    QFETCH(int, stufe);
+    QFETCH(bool, ok);
+    QCOMPARE(Exklusivsperre::StufeSetzen, 2);
+
+    KopfDatensatz kopf = neuerKopf();
+    if (vorher == u"eigene"_s)
+        Exklusivsperre::eintragen(kopf, *m_arbeitsplatz, true);
+    QVERIFY(schreibenAlles(pfad(), dateiBauen(kopf, {person(u"Meier, Anna"_s, 1)})));
+    QVERIFY(zugriff().DatenbankOeffnen().ok());
+    // Another workstation locks the file right after this one opened it.
+    if (vorher == u"fremde"_s) {
+        QVERIFY(testdatenbank::kopfAendern(pfad(), [](KopfDatensatz& k) {
+            Exklusivsperre::eintragen(k, FesterArbeitsplatz(u"PC-B"_s, u"bob"_s), true);
+        }));
+    }
+    const QByteArray davor = lesenAlles(pfad());
+    zugriff().login() = {stufe, u"JEMAND"_s, false};
+
+    QCOMPARE(Exklusivsperre::setzen(zugriff(), sperren), ok);
+    QVERIFY(!zugriff().istOffen());
+    const QByteArray danach = lesenAlles(pfad());
+    if (!ok) {
+        QVERIFY(danach == davor);
+        const QString grund =
+            stufe < 1 ? u"Keine Berechtigung: melden Sie sich zuerst an (erforderlich ist Stufe 2)."_s
+                      : u"Keine Berechtigung: diese Aktion erfordert Stufe 2, angemeldet ist Stufe %1."_s.arg(stufe);
+        QCOMPARE(zugriff().Fehlerbeschreibung(), grund);
+        return;
+    }
+    QVERIFY(zugriff().Fehlerbeschreibung().isEmpty());
+    const KopfDatensatz k = satzfelder::kopfLesen(danach);
+    QCOMPARE(k.Exklusiv, sperren);
+    QCOMPARE(kodierung::trimmen(k.ExklusivBenutzer), sperren ? u"alice"_s : QString());
+    QCOMPARE(Exklusivsperre::eigene(k, *m_arbeitsplatz), sperren);
 }
 
 void TestDatenZugriff::satzAnzahl_data()

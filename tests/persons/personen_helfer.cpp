@@ -6,8 +6,10 @@
 //       for each round: waits for a line on stdin, saves mehrplatz::fassung(NAME, TAG, round) as the page
 //       does (open, PersonAendern) several times in a row, so that the saves of two helpers overlap, and
 //       answers "ok". The user and the clock are TAG's.
+// Each logs in as the program does after opening: the state refresh (level 8 without user accounts).
 // Exit code 0 = done, 1 = a refusal or failure (its text on stdout), 2 = wrong use.
 #include "Mehrplatz.h"
+#include "Testanmeldung.h"
 
 #include "core/Arbeitsplatz.h"
 #include "core/DatenZugriff.h"
@@ -56,6 +58,7 @@ int main(int argc, char* argv[])
             std::printf("%s\n", offen.meldung.toUtf8().constData());
             return 1;
         }
+        testanmeldung::zustand(zugriff);
         const Personen::Ergebnis e = Personen::PersonEntfernen(zugriff, a[5], a[4]);
         return e.ok ? 0 : gescheitert(zugriff, e);
     }
@@ -72,6 +75,7 @@ int main(int argc, char* argv[])
                     std::printf("Runde %d: %s\n", runde, offen.meldung.toUtf8().constData());
                     return 1;
                 }
+                testanmeldung::zustand(zugriff);
                 const Personen::Ergebnis e =
                     Personen::PersonAendern(zugriff, a[5], mehrplatz::fassung(a[5], tag, runde), uhr, tag);
                 if (!e.ok)

@@ -1,5 +1,6 @@
 #include "Mehrplatz.h"
 #include "Personendatei.h"
+#include "Testanmeldung.h"
 
 #include "core/Arbeitsplatz.h"
 #include "core/Crypto.h"
@@ -99,6 +100,7 @@ void TestMehrplatz::abbruchMittenImEntfernen()
     FesterArbeitsplatz platz(u"PC-A"_s, u"anna"_s);
     DatenZugriff zugriff(pfad(), platz);
     QVERIFY(zugriff.DatenbankOeffnen().ok());
+    QCOMPARE(testanmeldung::zustand(zugriff), 8);
     const std::vector<PersonEintrag> liste = Personenliste::lesen(zugriff);
     QCOMPARE(int(liste.size()), Anzahl);
     for (int i = 0; i < Anzahl; ++i)

@@ -1,4 +1,5 @@
 #include "Personendatei.h"
+#include "Testanmeldung.h"
 
 #include "core/Arbeitsplatz.h"
 #include "core/Crypto.h"
@@ -107,17 +108,21 @@ private slots:
     void entfernenScheitert();
     void entfernenWaehrendAndererSchreibt_data();
     void entfernenWaehrendAndererSchreibt();
+    void schreibenBrauchtStufe_data();
+    void schreibenBrauchtStufe();
 
 private:
     QString pfad() const { return m_ordner->filePath(u"urlaub.upd"_s); }
+    // Opened and logged in as the program does: these databases have no user accounts (level 8).
     void oeffnen()
     {
         const auto offen = m_zugriff->DatenbankOeffnen();
         QVERIFY2(offen.ok(), qPrintable(offen.meldung));
+        QCOMPARE(testanmeldung::zustand(*m_zugriff), 8);
     }
     Personen::Ergebnis anlegen(const Personendaten& d)
     {
-        if (!m_zugriff->DatenbankOeffnen().ok())
+        if (!m_zugriff->DatenbankOeffnen().ok() || testanmeldung::zustand(*m_zugriff) != 8)
             return {};
         return Personen::PersonAnlegen(*m_zugriff, d, m_uhr, Benutzer);
     }
@@ -582,6 +587,7 @@ void TestPersonen::entfernenScheitert()
     QVERIFY(personendatei::schreiben(datenbank, vorher));
     DatenZugriff zugriff(datenbank, m_platz);
     QVERIFY(zugriff.DatenbankOeffnen().ok());
+    QCOMPARE(testanmeldung::zustand(zugriff), 8);
 
     // Where the database stands when the removal is over.
     QString danach = ordner;
@@ -673,6 +679,61 @@ void TestPersonen::entfernenWaehrendAndererSchreibt()
     QByteArray erwartet = vorher;
     erwartet.replace(SatzLaenge + 406, 150, notiz);
     QVERIFY(datei == erwartet);
+}
+
+void TestPersonen::schreibenBrauchtStufe_data()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<int>("stufe"); // the level the action needs
+
+    QTest::newRow("PersonAnlegen") << u"anlegen"_s << Personen::StufeAnlegen;
+    QTest::newRow("PersonAendern") << u"aendern"_s << Personen::StufeAendern;
+    QTest::newRow("PersonEntfernen") << u"entfernen"_s << Personen::StufeEntfernen;
+}
+
+// Every writer checks the level itself, whoever calls it: one level below, it fails with the reason, closes
+// the file and leaves every byte of it; at the level it writes.
+void TestPersonen::schreibenBrauchtStufe()
+{
+    QFETCH(QString, weg);
+    QFETCH(int, stufe);
+    QCOMPARE(stufe, weg == u"entfernen"_s ? 7 : 6);
+
+    const QByteArray vorher =
+        personendatei::datei(personendatei::kopf(2), personendatei::personen({u"Arndt, Lea"_s, u"Meier, Anna"_s}));
+    QVERIFY(personendatei::schreiben(pfad(), vorher));
+
+    const auto lauf = [&](int angemeldet, DatenZugriff& zugriff) {
+        const auto offen = zugriff.DatenbankOeffnen();
+        if (!offen.ok()) {
+            qWarning() << offen.meldung;
+            return Personen::Ergebnis{};
+        }
+        testanmeldung::als(zugriff, angemeldet);
+        if (weg == u"anlegen"_s)
+            return Personen::PersonAnlegen(zugriff, eingabe(u"Neu, Nina"_s), m_uhr, Benutzer);
+        if (weg == u"aendern"_s)
+            return Personen::PersonAendern(zugriff, u"Meier, Anna"_s, eingabe(u"Meier, Anna"_s), m_uhr, Benutzer);
+        return Personen::PersonEntfernen(zugriff, u"Meier, Anna"_s, Benutzer);
+    };
+
+    DatenZugriff darunter(pfad(), m_platz);
+    const Personen::Ergebnis verweigert = lauf(stufe - 1, darunter);
+    QVERIFY(!verweigert.ok);
+    QVERIFY(!verweigert.meldung);
+    QCOMPARE(darunter.Fehlerbeschreibung(), u"Keine Berechtigung: diese Aktion erfordert Stufe %1, angemeldet ist "
+                                            u"Stufe %2."_s.arg(stufe)
+                                                .arg(stufe - 1));
+    QVERIFY(!darunter.istOffen());
+    QVERIFY(personendatei::lesen(pfad()) == vorher);
+    QCOMPARE(dateienIn(m_ordner->path()), QStringList{u"urlaub.upd"_s});
+
+    DatenZugriff genau(pfad(), m_platz);
+    const Personen::Ergebnis ergebnis = lauf(stufe, genau);
+    QVERIFY2(ergebnis.ok, qPrintable(genau.Fehlerbeschreibung()));
+    QVERIFY(genau.Fehlerbeschreibung().isEmpty());
+    QVERIFY(!genau.istOffen());
+    QVERIFY(personendatei::lesen(pfad()) != vorher);
 }
 
 QTEST_GUILESS_MAIN(TestPersonen)

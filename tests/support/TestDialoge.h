@@ -25,11 +25,11 @@ public:
     QQueue<QMessageBox::StandardButton> antworten;
     QQueue<std::optional<QString>> eingaben;
     QQueue<QString> dateien;
-    // Answers of the colour picker (nullopt: cancelled) and the colours it was preset to.
-    QQueue<std::optional<QColor>> farben;
-    QList<QColor> farbvorgaben;
     // Answers of the calendar picker (nullopt: cancelled, a null date: removed) and what it was asked.
     QQueue<std::optional<QDate>> daten;
+    // Answers of the colour dialog (nullopt: cancelled) and the colours it was preset with.
+    QQueue<std::optional<QColor>> farben;
+    QList<QColor> farbVorgaben;
     QList<Datumsanfrage> datumsanfragen;
     // Scripts for the program's own modal dialogs, in the order they open: each fills in and presses what a
     // user would; the dialog's result is what it ended with. Without a script a dialog counts as cancelled.
@@ -53,7 +53,7 @@ public:
     }
     std::optional<QColor> farbe(const QColor& vorgabe) override
     {
-        farbvorgaben.append(vorgabe);
+        farbVorgaben.append(vorgabe);
         return farben.isEmpty() ? std::nullopt : farben.dequeue();
     }
     std::optional<QDate> datum(const Datumsanfrage& anfrage) override

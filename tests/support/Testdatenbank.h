@@ -54,6 +54,26 @@ template <class Aenderung> bool kopfAendern(const QString& pfad, Aenderung aende
     return datei.seek(0) && datei.write(daten) == daten.size();
 }
 
+// Record `satz` (2 = the first person) as the file holds it.
+inline PersonDatensatz personLesen(const QString& pfad, int satz)
+{
+    QFile datei(pfad);
+    datei.open(QIODevice::ReadOnly);
+    datei.seek(qint64(satz - 1) * 19780);
+    return satzfelder::personLesen(datei.read(PersonDatensatz::Groesse));
+}
+
+// Changes a person record in place, as another program version would have written it.
+template <class Aenderung> bool personAendern(const QString& pfad, int satz, Aenderung aenderung)
+{
+    PersonDatensatz p = personLesen(pfad, satz);
+    aenderung(p);
+    QFile datei(pfad);
+    const QByteArray daten = satzfelder::personSchreiben(p);
+    return datei.open(QIODevice::ReadWrite) && datei.seek(qint64(satz - 1) * 19780) &&
+           datei.write(daten) == daten.size();
+}
+
 inline KopfDatensatz kopfLesen(const QString& pfad)
 {
     QFile datei(pfad);

@@ -1,13 +1,17 @@
 #include "Kontendatei.h"
+#include "Personendatei.h"
 
 #include "core/Arbeitsplatz.h"
 #include "core/DatenZugriff.h"
 #include "core/Kodierung.h"
 #include "core/Uhr.h"
 #include "users/Konten.h"
+#include "users/Rechte.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <array>
 
 using namespace Qt::StringLiterals;
 using Konten::LoginModus;
@@ -178,6 +182,7 @@ private slots:
     {
         QVERIFY(kontendatei::erstellen(m_pfad, Drei));
         DatenZugriff zugriff(m_pfad, m_platz);
+        zugriff.login() = {10, u"CHEF"_s, true};
         const QByteArray vorher = testdatenbank::kopfLesen(m_pfad).BenutzerName[1].toUtf8();
 
         const Konten::Ergebnis e =
@@ -195,6 +200,7 @@ private slots:
             voll.append({i, u"B%1"_s.arg(i), u"k"_s, 1, false});
         QVERIFY(kontendatei::erstellen(m_pfad, voll));
         DatenZugriff zugriff(m_pfad, m_platz);
+        zugriff.login() = {10, u"CHEF"_s, true};
         const Konten::Ergebnis e =
             Konten::KontoSpeichern(zugriff, m_uhr, u"Neu"_s, u"k"_s, 1, SpeicherModus::Neu, false);
         QVERIFY(!e.ok);
@@ -229,34 +235,62 @@ private slots:
     void kontoAendern_data()
     {
         QTest::addColumn<int>("stufe");
+        QTest::addColumn<QString>("angemeldet");
         QTest::addColumn<QString>("altesKennwort");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<int>("gespeicherteStufe");
+        QTest::addColumn<int>("stufeDanach");
 
-        QTest::newRow("Administrator ohne altes Kennwort") << 10 << QString() << true << u"neu"_s;
-        QTest::newRow("Benutzer mit richtigem alten Kennwort") << -1 << u"Pw1"_s << true << u"neu"_s;
-        QTest::newRow("Benutzer mit falschem alten Kennwort") << -1 << u"pw1"_s << false << u"Pw1"_s;
-        QTest::newRow("Benutzer ohne altes Kennwort") << 8 << QString() << false << u"Pw1"_s;
+        // The administrator changes any account, level and permission included, without the old password.
+        QTest::newRow("Administrator ohne altes Kennwort")
+            << 10 << u"CHEF"_s << QString() << true << u"neu"_s << 7 << 10;
+        // A user changes the own password with the old one; level and permission stay as the administrator
+        // set them.
+        QTest::newRow("eigenes Konto mit richtigem alten Kennwort")
+            << 6 << u"MEIER"_s << u"Pw1"_s << true << u"neu"_s << 6 << 6;
+        QTest::newRow("eigenes Konto, Name in anderer Schreibung")
+            << 6 << u"meier"_s << u"Pw1"_s << true << u"neu"_s << 6 << 6;
+        QTest::newRow("eigenes Konto mit falschem alten Kennwort")
+            << 6 << u"MEIER"_s << u"pw1"_s << false << u"Pw1"_s << 6 << 0;
+        QTest::newRow("eigenes Konto ohne altes Kennwort")
+            << 8 << u"MEIER"_s << QString() << false << u"Pw1"_s << 6 << 0;
+        // Another account is refused before any check: nobody gets logged in as its owner on the way.
+        QTest::newRow("fremdes Konto mit richtigem alten Kennwort")
+            << 8 << u"ANNA"_s << u"Pw1"_s << false << u"Pw1"_s << 6 << 8;
+        QTest::newRow("nicht angemeldet") << -1 << u"(kein Login)"_s << u"Pw1"_s << false << u"Pw1"_s << 6 << -1;
     }
 
     void kontoAendern()
     {
         QFETCH(int, stufe);
+        QFETCH(QString, angemeldet);
         QFETCH(QString, altesKennwort);
         QFETCH(bool, ok);
         QFETCH(QString, gespeichert);
+        QFETCH(int, gespeicherteStufe);
+        QFETCH(int, stufeDanach);
 
         QVERIFY(kontendatei::erstellen(m_pfad, Drei, u"Chef"_s, u"x"_s));
         DatenZugriff zugriff(m_pfad, m_platz);
-        zugriff.login() = {stufe, u"JEMAND"_s, false};
+        zugriff.login() = {stufe, angemeldet, stufe > 5};
         const Konten::Ergebnis e = Konten::KontoAendern(zugriff, m_uhr, {u"Meier"_s, altesKennwort, u"neu"_s, 7, true});
         QCOMPARE(e.ok, ok);
-        if (!ok)
-            QCOMPARE(zugriff.AktuelleStufe(), 0);
+        QCOMPARE(zugriff.AktuelleStufe(), stufeDanach);
+        QVERIFY(!zugriff.istOffen());
+        if (!ok && stufeDanach == stufe) {
+            // Refused for the rights, not by a failed check.
+            const QString grund = u"Keine Berechtigung: ein fremdes Konto ändert nur der Administrator; angemeldet "
+                                  u"ist \"%1\"."_s.arg(angemeldet);
+            QCOMPARE(zugriff.Fehlerbeschreibung(), grund);
+            QVERIFY(e.meldung);
+            QCOMPARE(e.meldung->text, grund);
+        }
 
         const KopfDatensatz k = testdatenbank::kopfLesen(m_pfad);
         QCOMPARE(kontendatei::kennwort(k, 2), gespeichert);
-        QCOMPARE(k.BenutzerStufe[2], ok ? 7 : 6);
+        QCOMPARE(k.BenutzerStufe[2], gespeicherteStufe);
+        QCOMPARE(k.BenutzerPersoenlicheDaten[2], gespeicherteStufe == 7);
     }
 
     // The name is matched exactly when changing: another spelling changes nothing.
@@ -267,6 +301,103 @@ private slots:
         zugriff.login() = {10, u"CHEF"_s, true};
         QVERIFY(!Konten::KontoSpeichern(zugriff, m_uhr, u"MEIER"_s, u"z"_s, 1, SpeicherModus::Aendern, false).ok);
         QCOMPARE(kontendatei::kennwort(testdatenbank::kopfLesen(m_pfad), 2), u"Pw1"_s);
+    }
+
+    // Every account writer checks the level itself, whoever calls it: below the administrator it fails with
+    // the reason (also as the message), leaves the login and every byte of the file; the administrator writes.
+    void schreibenBrauchtStufe_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<int>("darunter"); // the highest level below the administrator's
+
+        QTest::newRow("KontoSpeichern, neues Konto") << u"neu"_s << 8;
+        QTest::newRow("KontoSpeichern, Konto ändern") << u"aendern"_s << 8;
+        QTest::newRow("KontoSpeichern, Administrator (vorhanden)") << u"administrator"_s << 8;
+        QTest::newRow("KontoLoeschen") << u"loeschen"_s << 8;
+        QTest::newRow("AdminEinstellungenSpeichern") << u"einstellungen"_s << 8;
+        // Level 9 does not exist, but the check compares numbers.
+        QTest::newRow("KontoLoeschen, Stufe 9") << u"loeschen"_s << 9;
+    }
+    void schreibenBrauchtStufe()
+    {
+        QFETCH(QString, weg);
+        QFETCH(int, darunter);
+
+        QVERIFY(kontendatei::erstellen(m_pfad, Drei, u"Chef"_s, u"x"_s));
+        const QByteArray vorher = personendatei::lesen(m_pfad);
+        const auto lauf = [&](DatenZugriff& zugriff) -> Konten::Ergebnis {
+            if (weg == u"neu"_s)
+                return Konten::KontoSpeichern(zugriff, m_uhr, u"Neu"_s, u"n"_s, 8, SpeicherModus::Neu, true);
+            if (weg == u"aendern"_s)
+                return Konten::KontoSpeichern(zugriff, m_uhr, u"Anna"_s, u"zwei"_s, 8, SpeicherModus::Aendern, true);
+            if (weg == u"administrator"_s) {
+                return Konten::KontoSpeichern(zugriff, m_uhr, u"Ich"_s, u"i"_s, 10, SpeicherModus::Administrator, true);
+            }
+            if (weg == u"loeschen"_s)
+                return Konten::KontoLoeschen(zugriff, m_uhr, u"Otto"_s);
+            std::array<bool, Rechte::AnzahlEinstellungen> werte{};
+            werte[4] = true;
+            const Rechte::Oeffnung o = Rechte::AdminEinstellungenSpeichern(zugriff, m_uhr, werte);
+            return {o.ok, o.meldung};
+        };
+
+        DatenZugriff benutzer(m_pfad, m_platz);
+        benutzer.login() = {darunter, u"OTTO"_s, true};
+        const Konten::Ergebnis verweigert = lauf(benutzer);
+        QVERIFY(!verweigert.ok);
+        const QString grund = u"Keine Berechtigung: diese Aktion ist dem Administrator vorbehalten."_s;
+        QCOMPARE(benutzer.Fehlerbeschreibung(), grund);
+        QVERIFY(verweigert.meldung);
+        QCOMPARE(verweigert.meldung->text, grund);
+        QCOMPARE(benutzer.AktuelleStufe(), darunter);
+        QCOMPARE(benutzer.login().benutzerName, u"OTTO"_s);
+        QVERIFY(!benutzer.istOffen());
+        QVERIFY(personendatei::lesen(m_pfad) == vorher);
+
+        DatenZugriff admin(m_pfad, m_platz);
+        admin.login() = {10, u"CHEF"_s, true};
+        const Konten::Ergebnis e = lauf(admin);
+        QVERIFY2(e.ok, qPrintable(admin.Fehlerbeschreibung()));
+        QVERIFY(admin.Fehlerbeschreibung().isEmpty());
+        QVERIFY(!admin.istOffen());
+        QVERIFY(personendatei::lesen(m_pfad) != vorher);
+    }
+
+    // While the database has no administrator, anybody creates the first one, logged in or not; once there
+    // is one, nobody but the administrator stores it again.
+    void ersterAdministratorFuerJeden_data()
+    {
+        QTest::addColumn<int>("stufe");
+        QTest::newRow("niemand angemeldet") << -1;
+        QTest::newRow("fehlgeschlagene Prüfung") << 0;
+        QTest::newRow("Stufe 1") << 1;
+        QTest::newRow("Stufe 8") << 8;
+    }
+    void ersterAdministratorFuerJeden()
+    {
+        QFETCH(int, stufe);
+        QVERIFY(kontendatei::erstellen(m_pfad, Drei));
+        DatenZugriff zugriff(m_pfad, m_platz);
+        zugriff.login() = {stufe, u"JEMAND"_s, false};
+        QVERIFY(Konten::LoginPruefen(zugriff, m_uhr, {}, {}, LoginModus::Administrator).ok);
+
+        const Konten::Ergebnis e =
+            Konten::KontoSpeichern(zugriff, m_uhr, u"Chefin"_s, u"Sonne 7"_s, 10, SpeicherModus::Administrator, true);
+        QVERIFY2(e.ok, qPrintable(zugriff.Fehlerbeschreibung()));
+        QCOMPARE(zugriff.AktuelleStufe(), 10);
+        QCOMPARE(Crypto::Klartext(testdatenbank::kopfLesen(m_pfad).AdminName), u"Chefin"_s);
+
+        const QByteArray mitAdministrator = personendatei::lesen(m_pfad);
+        DatenZugriff anderer(m_pfad, m_platz);
+        anderer.login() = {stufe, u"JEMAND"_s, false};
+        const Konten::Ergebnis zweiter =
+            Konten::KontoSpeichern(anderer, m_uhr, u"Ich"_s, u"i"_s, 10, SpeicherModus::Administrator, true);
+        QVERIFY(!zweiter.ok);
+        QCOMPARE(anderer.Fehlerbeschreibung(),
+                 u"Keine Berechtigung: diese Aktion ist dem Administrator vorbehalten."_s);
+        QCOMPARE(anderer.AktuelleStufe(), stufe);
+        QVERIFY(!anderer.istOffen());
+        QVERIFY(personendatei::lesen(m_pfad) == mitAdministrator);
     }
 
     void benutzerliste()

@@ -318,6 +318,14 @@ void AntragsSeite::zuruecksetzen()
     leeren();
 }
 
+void AntragsSeite::datenNeuLaden()
+{
+    if (gewaehlt())
+        Laden();
+    else
+        leeren();
+}
+
 void AntragsSeite::Laden()
 {
     m_laden = true;

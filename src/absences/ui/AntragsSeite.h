@@ -40,6 +40,7 @@ public:
 
     // The person chosen in the name list is read into the page.
     void Laden();
+    void datenNeuLaden() override;
     // "Übernehmen": false when not everything was stored.
     bool Speichern();
     void Reinigen();

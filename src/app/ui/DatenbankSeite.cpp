@@ -4,10 +4,15 @@
 
 #include "Verbindungssteuerung.h"
 #include "app/TopTen.h"
+#include "core/Crypto.h"
+#include "core/DatenZugriff.h"
 #include "core/Einstellungen.h"
 #include "core/Verbindungsstand.h"
+#include "core/Wartung.h"
 #include "core/ui/Dialoge.h"
+#include "core/ui/Fensterdienste.h"
 #include "core/ui/Formular.h"
+#include "users/Rechte.h"
 #include "users/ui/InfoRecht.h"
 
 DatenbankSeite::DatenbankSeite(const SeitenKontext& kontext, Verbindungssteuerung& steuerung, QWidget* eltern)
@@ -26,6 +31,8 @@ DatenbankSeite::DatenbankSeite(const SeitenKontext& kontext, Verbindungssteuerun
     connect(m_ui->cmd_WechselDatenbank, &QPushButton::clicked, this, [this] { m_steuerung.DatenbankWechseln(); });
     connect(m_ui->cmd_NeueDatenbank, &QPushButton::clicked, this, [this] { m_steuerung.DatenbankErstellen(); });
     connect(m_ui->cmd_Logout, &QPushButton::clicked, this, [this] { m_steuerung.Abmelden(); });
+    connect(m_ui->cmd_SaveKopie, &QPushButton::clicked, this, &DatenbankSeite::SicherheitskopieErzeugen);
+    connect(m_ui->cmd_Bezeichnung, &QPushButton::clicked, this, &DatenbankSeite::BezeichnungAendern);
     connect(m_ui->cmd_InfoRecht, &QPushButton::clicked, this, [this] {
         InfoRecht info(m_k.einstellungen, this);
         info.Aktuell(m_info[3]->text().trimmed().toInt());
@@ -67,9 +74,40 @@ void DatenbankSeite::verbindungZeigen(const Verbindungsstand& stand)
         for (std::size_t i = 0; i < m_info.size(); ++i)
             m_info[i]->setText(info.felder[i]);
     }
+    m_ui->cmd_SaveKopie->setEnabled(stand.frei(QStringLiteral("Sicherheitskopie erzeugen")));
+    m_ui->cmd_Bezeichnung->setEnabled(stand.frei(QStringLiteral("Datenbankbezeichnung Ändern")));
+    // The administrator may lock the description; the field then takes the button's room.
+    m_ui->cmd_Bezeichnung->setVisible(!stand.option(Rechte::BezeichnungSperren));
     QPalette p = m_info[8]->palette();
     p.setColor(QPalette::Text, info.feld8Rot ? Qt::red : palette().color(QPalette::Text));
     m_info[8]->setPalette(p);
+}
+
+void DatenbankSeite::SicherheitskopieErzeugen()
+{
+    if (!m_k.fenster.VerbindungAuffrischen())
+        return;
+    // The copy is made from the closed file.
+    m_k.zugriff.DatenbankSchliessen();
+    m_k.fenster.ErgebnisMelden(Wartung::SicherheitskopieErstellen(m_k.zugriff, m_k.einstellungen, m_k.uhr, true));
+}
+
+void DatenbankSeite::BezeichnungAendern()
+{
+    if (!m_k.fenster.VerbindungAuffrischen())
+        return;
+    const QString aktuell = Crypto::Klartext(m_k.zugriff.kopf().Bezeichnung);
+    m_k.zugriff.DatenbankSchliessen();
+    const std::optional<QString> antwort =
+        m_k.dialoge.eingabe(QStringLiteral("Bezeichnung"),
+                            QStringLiteral("Änderung der Bezeichnung oder des Kommentars.\nZum Löschen ein Leerzeichen "
+                                           "eingeben.\n\n(max 50 Zeichen)"),
+                            aktuell);
+    const bool ok = antwort && Wartung::BezeichnungAendern(m_k.zugriff, *antwort, m_k.zugriff.login().benutzerName);
+    // The new description is shown.
+    if (m_k.fenster.VerbindungAuffrischen())
+        m_k.zugriff.DatenbankSchliessen();
+    m_k.fenster.ErgebnisMelden(ok);
 }
 
 void DatenbankSeite::zuruecksetzen()

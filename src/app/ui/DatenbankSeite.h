@@ -28,6 +28,10 @@ public:
 
     // "TopTen Liste löschen": asks, then empties the recent list.
     void TopTenLoeschen();
+    // "Sicherheitskopie erzeugen": a copy every time it is pressed.
+    void SicherheitskopieErzeugen();
+    // "Ändern": asks for the new description and stores it.
+    void BezeichnungAendern();
 
 private:
     void topTenFuellen();

@@ -20,6 +20,10 @@ public:
     ~EinstellungsSeite() override;
 
     void verbindungZeigen(const Verbindungsstand& stand) override;
+    void einstellungGeaendert(const QString& abschnitt, const QString& schluessel) override;
+
+    // "Farbstreifen Styling": the colours of the title strips and the navigation bar.
+    void FarbstreifenStyling();
 
     // The title picture: a file chosen, loaded as a check, stored as "UserPicture".
     void TitelbildWaehlen();
@@ -28,6 +32,7 @@ public:
 private:
     void schalterVerbinden(QCheckBox* schalter, const QString& abschnitt, bool standard);
     void spalteFreigeben(bool an);
+    void hilfeSchalten(bool an);
 
     const QScopedPointer<Ui::EinstellungsSeite> m_ui;
 };

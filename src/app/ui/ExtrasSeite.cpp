@@ -5,10 +5,14 @@
 #include "Bildschirm.h"
 #include "absences/ui/Urlaupssperren.h"
 #include "core/DatenZugriff.h"
+#include "core/Personenliste.h"
 #include "core/Verbindungsstand.h"
 #include "core/ui/Dialoge.h"
+#include "core/ui/Fensterdienste.h"
 #include "core/ui/Formular.h"
 #include "core/ui/Seitenbau.h"
+#include "overtime/ui/BrueckentageDialog.h"
+#include "overtime/ui/Ueberstundenverwaltung.h"
 
 ExtrasSeite::ExtrasSeite(const SeitenKontext& kontext, QWidget* eltern)
     : Seite(kontext, eltern), m_ui(new Ui::ExtrasSeite), m_systemBildschirm(std::make_unique<SystemBildschirm>()),
@@ -16,6 +20,11 @@ ExtrasSeite::ExtrasSeite(const SeitenKontext& kontext, QWidget* eltern)
 {
     m_ui->setupUi(this);
     connect(m_ui->cmd_Extras_1_, &QPushButton::clicked, this, [this] { Urlaupssperren::zeigen(m_k, this); });
+    connect(m_ui->cmd_Extras_0_, &QPushButton::clicked, this, &ExtrasSeite::UeberstundenOeffnen);
+    connect(m_ui->cmd_Extras_4_, &QPushButton::clicked, this, [this] {
+        BrueckentageDialog dialog(m_k, this);
+        m_k.dialoge.zeigen(dialog);
+    });
     formular::namenAnpassen(this);
 }
 
@@ -23,11 +32,27 @@ void ExtrasSeite::verbindungZeigen(const Verbindungsstand& stand)
 {
     // The buttons whose windows exist; each needs its level.
     m_ui->cmd_Extras_1_->setEnabled(stand.frei(QStringLiteral("Werkzeug allgemein gültige Urlaubssperren")));
+    m_ui->cmd_Extras_0_->setEnabled(stand.frei(QStringLiteral("Verwaltung der Überstunden")));
+    m_ui->cmd_Extras_4_->setEnabled(stand.frei(QStringLiteral("Eingabe von Brückentage")));
 }
 
 void ExtrasSeite::zuruecksetzen()
 {
-    m_ui->cmd_Extras_1_->setEnabled(false);
+    for (QPushButton* k : {m_ui->cmd_Extras_0_, m_ui->cmd_Extras_1_, m_ui->cmd_Extras_4_})
+        k->setEnabled(false);
+}
+
+void ExtrasSeite::UeberstundenOeffnen()
+{
+    // The persons of the database, as the name lists show them.
+    if (!m_k.fenster.VerbindungAuffrischen())
+        return;
+    QStringList namen;
+    for (const PersonEintrag& p : Personenliste::lesen(m_k.zugriff))
+        namen << p.name;
+    m_k.zugriff.DatenbankSchliessen();
+    Ueberstundenverwaltung dialog(m_k, namen, this);
+    m_k.dialoge.zeigen(dialog);
 }
 
 ExtrasSeite::~ExtrasSeite() = default;

@@ -24,6 +24,9 @@ public:
     void verbindungZeigen(const Verbindungsstand& stand) override;
     void zuruecksetzen() override;
 
+    // "Verwaltung der Überstunden".
+    void UeberstundenOeffnen();
+
     // Before the request forms: true when the screen is large enough (after an optional switch).
     bool BildschirmPruefen();
     void setBildschirm(Bildschirm* bildschirm) { m_bildschirm = bildschirm; }

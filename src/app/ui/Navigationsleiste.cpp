@@ -1,5 +1,8 @@
 #include "Navigationsleiste.h"
 
+#include "app/Navigationsstil.h"
+#include "core/ui/Farben.h"
+
 #include <QListWidget>
 
 #include <algorithm>
@@ -30,9 +33,6 @@ Navigationsleiste::Navigationsleiste(const std::vector<Gruppe>& gruppen, QWidget
         punkte->setTextElideMode(Qt::ElideNone);
         punkte->setResizeMode(QListView::Adjust);
         punkte->setMouseTracking(true);
-        punkte->setStyleSheet(QStringLiteral("QListWidget::item:hover { background: palette(midlight); }"
-                                             "QListWidget::item:selected { background: palette(highlight); "
-                                             "color: palette(highlighted-text); }"));
         punkte->addItems(gruppen[g].punkte);
         const int gruppe = static_cast<int>(g) + 1;
         connect(punkte, &QListWidget::itemClicked, this,
@@ -52,12 +52,51 @@ Navigationsleiste::Navigationsleiste(const std::vector<Gruppe>& gruppen, QWidget
         breite = std::max(breite, kopfMetrik.horizontalAdvance(gruppe.caption) + 48);
     setFixedWidth(breite);
     connect(this, &QToolBox::currentChanged, this, &Navigationsleiste::gruppeGewaehlt);
+    stilAnwenden(Navigationsstil{});
 }
 
 Navigationsleiste::~Navigationsleiste()
 {
     // The box changes its current group while its lists are destroyed; nobody is to hear of it.
     blockSignals(true);
+}
+
+void Navigationsleiste::stilAnwenden(const Navigationsstil& stil)
+{
+    const bool flach = stil.darstellung == 0;
+    QString kopf;
+    QString punkte;
+    if (stil.standard) {
+        kopf = flach ? QStringLiteral("QToolBox::tab { border: 1px solid palette(mid); background: palette(button); }")
+                     : QString();
+        punkte = QStringLiteral("QListWidget::item:hover { background: palette(midlight); }"
+                                "QListWidget::item:selected { background: palette(highlight); "
+                                "color: palette(highlighted-text); }");
+    } else {
+        auto name = [&stil](int rolle) { return farben::ausWert(stil.farben[static_cast<std::size_t>(rolle)]).name(); };
+        const QColor aktiv = farben::ausWert(stil.farben[Navigationsstil::Aktiv]);
+        const QString aktivSchrift = qGray(aktiv.rgb()) < 128 ? QStringLiteral("white") : QStringLiteral("black");
+        kopf =
+            QStringLiteral("QToolBox::tab { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, "
+                           "stop:1 %2); color: %3; %4 }")
+                .arg(name(Navigationsstil::KopfVon), name(Navigationsstil::KopfBis), name(Navigationsstil::KopfSchrift),
+                     flach ? QStringLiteral("border: 1px solid %1;").arg(name(Navigationsstil::KopfBis))
+                           : QStringLiteral("border: 2px outset %1;").arg(name(Navigationsstil::KopfVon)));
+        punkte = QStringLiteral("QListWidget { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, "
+                                "stop:1 %2); color: %3; }"
+                                "QListWidget::item:hover { background: %4; }"
+                                "QListWidget::item:selected { background: %5; color: %6; }")
+                     .arg(name(Navigationsstil::FlaecheVon), name(Navigationsstil::FlaecheBis),
+                          name(Navigationsstil::PunktSchrift), name(Navigationsstil::Hover),
+                          name(Navigationsstil::Aktiv), aktivSchrift);
+    }
+    setStyleSheet(kopf);
+    for (int g = 0; g < count(); ++g) {
+        if (auto* liste = qobject_cast<QListWidget*>(widget(g))) {
+            liste->setStyleSheet(punkte);
+            liste->setFrameShape(flach ? QFrame::NoFrame : QFrame::StyledPanel);
+        }
+    }
 }
 
 int Navigationsleiste::anzahlPunkte(int gruppe) const

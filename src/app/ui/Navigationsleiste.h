@@ -2,6 +2,8 @@
 
 #include <QToolBox>
 
+struct Navigationsstil;
+
 #include <vector>
 
 // The navigation bar: one group open at a time, each with its items. It remembers the item last shown
@@ -25,6 +27,8 @@ public:
     int letzterPunkt(int gruppe) const;
     // Shows the position without reporting it, and remembers it for its group.
     void markieren(int gruppe, int punkt);
+    // Appearance and colours; with the standard colours the bar keeps the palette's.
+    void stilAnwenden(const Navigationsstil& stil);
 
 signals:
     // An item was clicked, or a group header whose group has a remembered item.

@@ -6,6 +6,7 @@
 #include "core/Arbeitsplatz.h"
 #include "core/DatenZugriff.h"
 #include "core/Einstellungen.h"
+#include "core/Streifenstil.h"
 #include "core/Uhr.h"
 #include "core/ui/Farben.h"
 #include "core/ui/QtDialoge.h"
@@ -138,10 +139,8 @@ int ausfuehren(QApplication& app, const Optionen& optionen)
         seiteZeigen(*haupt, optionen.seite);
         return haupt.get();
     });
-    splash->setFarben(
-        farben::ausWert(einstellungen->zahl(QStringLiteral("Color"), QStringLiteral("Streak0"), 0xFF0000)),
-        farben::ausWert(einstellungen->zahl(QStringLiteral("Color"), QStringLiteral("Streak1"), 0xFFFFFF)),
-        farben::ausWert(einstellungen->zahl(QStringLiteral("Color"), QStringLiteral("Streak2"), 0xFFFFFF)));
+    const Streifenstil stil = Streifenstil::lesen(*einstellungen);
+    splash->setFarben(farben::ausWert(stil.links), farben::ausWert(stil.rechts), farben::ausWert(stil.schrift));
     splash->show();
     splash->starten();
     return app.exec();

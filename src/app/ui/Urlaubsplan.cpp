@@ -1,15 +1,20 @@
 #include "Urlaubsplan.h"
 
+#include "Hilfefilter.h"
 #include "Lampenleiste.h"
 #include "Navigationsleiste.h"
 #include "Seitentabelle.h"
 #include "WillkommenSeite.h"
+#include "app/HilfeModul.h"
+#include "app/Navigationsstil.h"
 #include "app/TopTen.h"
 #include "core/Arbeitsplatz.h"
 #include "core/DatenZugriff.h"
 #include "core/Einstellungen.h"
+#include "core/Hilfeschalter.h"
 #include "core/Personenliste.h"
 #include "core/Uhr.h"
+#include "core/Wartung.h"
 #include "core/ui/Dialoge.h"
 #include "core/ui/Farben.h"
 #include "core/ui/Farbstreifen.h"
@@ -17,12 +22,14 @@
 #include "core/ui/Meldungen.h"
 #include "core/ui/NamensListe.h"
 #include "core/ui/Seite.h"
+#include "users/Rechte.h"
 #include "users/ui/Passwortschutz.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -129,8 +136,11 @@ Urlaubsplan::Urlaubsplan(Kontext kontext, QWidget* eltern)
     // Every step of the construction goes on when one fails.
     m_k.zugriff.login() = LoginZustand{};
     aufbauenSeiten();
+    m_hilfe = new Hilfefilter(this, m_k.einstellungen,
+                              [this](int thema, const QVariant& detail) { HilfeAnzeigen(thema, detail); });
     standZeigen();
     farbstreifenFaerben();
+    ColorSetting();
     m_lampen->setLampenSichtbar(m_k.einstellungen.schalter(UrlaubPfad, QStringLiteral("Check_KontrollLampen"), true));
 
     if (m_k.einstellungen.zahl(Tools, QStringLiteral("WindowState"), 0) == 2) {
@@ -164,6 +174,11 @@ void Urlaubsplan::aufbauenMenue()
     trennen->setObjectName(QStringLiteral("Menue_Logout"));
     trennen->setShortcut(Qt::Key_F3);
     connect(trennen, &QAction::triggered, this, &Urlaubsplan::Abmelden);
+    m_cmdKomplett = datei->addAction(QStringLiteral("100% Konvertieren"));
+    m_cmdKomplett->setObjectName(QStringLiteral("cmd_Komplett"));
+    m_cmdKomplett->setShortcut(Qt::Key_F4);
+    m_cmdKomplett->setVisible(false);
+    connect(m_cmdKomplett, &QAction::triggered, this, &Urlaubsplan::DatenbankKonvertieren);
 
     auto* navigation = menuBar()->addMenu(QStringLiteral("Navigation"));
     auto* seiten = new QActionGroup(this);
@@ -192,8 +207,12 @@ void Urlaubsplan::aufbauenMenue()
     hilfeFenster->setObjectName(QStringLiteral("Hilfe_Ein"));
     hilfeFenster->setShortcut(Qt::Key_F1);
     hilfeFenster->setCheckable(true);
-    hilfeFenster->setChecked(m_k.einstellungen.schalter(UrlaubPfad, QStringLiteral("Hilfe_Ein"), false));
-    hilfeFenster->setEnabled(false); // the status-bar help texts come later
+    hilfeFenster->setChecked(hilfeschalter::an(m_k.einstellungen));
+    connect(hilfeFenster, &QAction::triggered, this, [this](bool an) {
+        m_k.einstellungen.schreiben(UrlaubPfad, QStringLiteral("Hilfe_Ein"), an ? 1 : 0);
+        einstellungGeaendert(UrlaubPfad, QStringLiteral("Hilfe_Ein"));
+    });
+    m_hilfeEin = hilfeFenster;
     auto* ueber = hilfe->addAction(QStringLiteral("Über TAVINOR"));
     ueber->setObjectName(QStringLiteral("Menue_Info"));
     connect(ueber, &QAction::triggered, this, [this] { WillkommenSeite::ueberZeigen(m_k.dialoge); });
@@ -241,6 +260,22 @@ void Urlaubsplan::farbstreifenFaerben()
         s->farbenLesen(m_k.einstellungen);
 }
 
+void Urlaubsplan::ColorSetting()
+{
+    m_navigation->stilAnwenden(Navigationsstil::lesen(m_k.einstellungen));
+}
+
+void Urlaubsplan::HilfeAnzeigen(int thema, const QVariant& detail)
+{
+    HilfeModul::Umfeld umfeld;
+    umfeld.heute = m_k.uhr.heute();
+    if (const auto* jahrgang = findChild<const QComboBox*>(QStringLiteral("Combo_ResetJahrgang")))
+        umfeld.jahrgang = jahrgang->currentText();
+    const int sprache = hilfeschalter::deutsch(m_k.einstellungen) ? 0 : 1;
+    m_panel[4]->setText(HilfeModul::anzeige(m_hilfeEin->isChecked(), sprache, m_verbindung.stand().info.bezeichnung,
+                                            thema, detail, umfeld));
+}
+
 void Urlaubsplan::uhrAktualisieren()
 {
     m_panel[0]->setText(m_k.uhr.jetzt().time().toString(QStringLiteral("HH:mm:ss")));
@@ -259,9 +294,13 @@ void Urlaubsplan::standZeigen()
     m_cmdExklusiv->setChecked(stand.exklusiv);
     m_imageExklusiv->setVisible(stand.exklusiv);
     m_cmdExklusiv->setEnabled(stand.verbunden() && stand.frei(QStringLiteral("cmd_Exklusiv")));
+    m_cmdKomplett->setVisible(stand.verbunden() && stand.konvertierungAngeboten);
     statusZeigen();
     for (Seite* s : m_seiten)
         s->verbindungZeigen(stand);
+    // While the help is off, panel 5 carries the description of the database shown.
+    if (!m_hilfeEin->isChecked())
+        HilfeAnzeigen(0);
 }
 
 void Urlaubsplan::zeigen(const std::optional<Meldung>& meldung)
@@ -294,6 +333,12 @@ void Urlaubsplan::FensterZuruecksetzen()
     standZeigen();
 }
 
+void Urlaubsplan::DatenNeuLaden()
+{
+    for (Seite* s : m_seiten)
+        s->datenNeuLaden();
+}
+
 void Urlaubsplan::AnsichtLaden()
 {
     if (!VerbindungAuffrischen())
@@ -315,6 +360,13 @@ void Urlaubsplan::AnsichtLaden()
     }
     NamenSortieren(m_sortSpalte);
     m_k.zugriff.DatenbankSchliessen();
+
+    // The administrator's daily copy, without questions or messages.
+    if (m_verbindung.stand().option(Rechte::SicherungAutomatisch)) {
+        Wartung::SicherheitskopieErstellen(m_k.zugriff, m_k.einstellungen, m_k.uhr, false);
+        m_k.zugriff.FehlerbeschreibungLeeren();
+    }
+    Wartung::RoteListeBereinigen(m_k.zugriff, m_k.uhr);
 
     if (m_k.einstellungen.schalter(Tools, QStringLiteral("Check_Exklusiv"), false))
         ExklusivSetzen(true);
@@ -419,11 +471,33 @@ void Urlaubsplan::DatenbankAktivieren(int index, const QString& topTenEintrag)
     if (!geladen)
         return;
     if (const auto konvertierung = m_verbindung.konvertierungsMeldung()) {
-        // The conversion itself is offered once it exists; until then the user is at least told.
         zeigen(konvertierung);
+        DatenbankKonvertieren();
         return;
     }
     zeigen(m_verbindung.versionsMeldung(false));
+}
+
+bool Urlaubsplan::DatenbankKonvertieren()
+{
+    if (!istVerbunden())
+        return false;
+    // Every record of the file is rewritten: the user decides, also after an activation.
+    const auto antwort = m_k.dialoge.meldung(Dialoge::Symbol::Warnung, {}, Wartung::KonvertierungsFrage(),
+                                             QMessageBox::Yes | QMessageBox::No);
+    if (antwort != QMessageBox::Yes)
+        return false;
+    if (!VerbindungAuffrischen())
+        return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Wartung::Konvertierung k = Wartung::DatenbankKonvertieren(m_k.zugriff);
+    QApplication::restoreOverrideCursor();
+    // The information fields now show the new version and "100% kompatibel".
+    if (VerbindungAuffrischen())
+        m_k.zugriff.DatenbankSchliessen();
+    m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, k.bericht());
+    ErgebnisMelden(k.ok);
+    return k.ok;
 }
 
 void Urlaubsplan::DatenbankErstellen()
@@ -535,6 +609,15 @@ void Urlaubsplan::einstellungGeaendert(const QString& abschnitt, const QString& 
 {
     if (abschnitt == UrlaubPfad && schluessel == QStringLiteral("Check_KontrollLampen"))
         m_lampen->setLampenSichtbar(m_k.einstellungen.schalter(abschnitt, schluessel, true));
+    if (abschnitt == UrlaubPfad && schluessel == QStringLiteral("Hilfe_Ein")) {
+        m_hilfeEin->setChecked(hilfeschalter::an(m_k.einstellungen));
+        // With the new state: switched off, the panel shows the description at once.
+        HilfeAnzeigen(0);
+    }
+    if (abschnitt == Color) {
+        farbstreifenFaerben();
+        ColorSetting();
+    }
     for (Seite* s : m_seiten)
         s->einstellungGeaendert(abschnitt, schluessel);
 }
@@ -546,7 +629,7 @@ void Urlaubsplan::AbschnittZeigen(int gruppe, int punkt)
     QTabWidget* tabs = m_tabs[static_cast<std::size_t>(gruppe - 1)];
     if (punkt < 1 || punkt > tabs->count())
         return;
-    m_panel[4]->clear();
+    HilfeAnzeigen(0);
     m_teile->setCurrentIndex(gruppe - 1);
     tabs->setCurrentIndex(punkt - 1);
     const QString& caption = Seitentabelle::gruppen()[static_cast<std::size_t>(gruppe - 1)];

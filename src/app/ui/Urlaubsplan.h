@@ -11,6 +11,7 @@
 #include <vector>
 
 class Farbstreifen;
+class Hilfefilter;
 class KlickLabel;
 class Lampenleiste;
 class Navigationsleiste;
@@ -49,11 +50,14 @@ public:
     bool DatenbankWaehlen();
     // Empties and resets what shows the connected database.
     void FensterZuruecksetzen() override;
+    void DatenNeuLaden() override;
 
     // Verbindungssteuerung
     void DatenbankAktivieren(int index, const QString& topTenEintrag = {}) override;
     void DatenbankWechseln() override;
     void DatenbankErstellen() override;
+    // "100% Konvertieren": asks, converts the connected database and reports what changed.
+    bool DatenbankKonvertieren();
     // Releases the connection (and this workstation's lock) and resets the window.
     void Abmelden() override;
 
@@ -68,6 +72,12 @@ public:
     void namensListeAnmelden(NamensListe* liste) override;
     void NamenSortieren(int spalte) override;
     void einstellungGeaendert(const QString& abschnitt, const QString& schluessel) override;
+
+    // Panel 5: the text of the help topic in the chosen language, or the database description while the
+    // help is off.
+    void HilfeAnzeigen(int thema, const QVariant& detail = {});
+    // The navigation bar takes the stored appearance and colours.
+    void ColorSetting();
 
     // 0: navigation bar left, 1: right.
     void NavigationSeiteSetzen(int seite);
@@ -125,6 +135,9 @@ private:
     KlickLabel* m_imageExklusiv = nullptr;
     std::array<QLabel*, 5> m_panel{};
     QAction* m_cmdExklusiv = nullptr;
+    QAction* m_cmdKomplett = nullptr;
+    QAction* m_hilfeEin = nullptr;
+    Hilfefilter* m_hilfe = nullptr;
 
     std::vector<Seite*> m_seiten;
     std::vector<Farbstreifen*> m_streifen;

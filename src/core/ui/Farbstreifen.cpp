@@ -1,7 +1,7 @@
 #include "Farbstreifen.h"
 
 #include "Farben.h"
-#include "core/Einstellungen.h"
+#include "core/Streifenstil.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -32,11 +32,17 @@ void Farbstreifen::setFarben(const QColor& links, const QColor& rechts, const QC
 
 void Farbstreifen::farbenLesen(const Einstellungen& e)
 {
-    const QString abschnitt = QStringLiteral("Color");
-    setFarben(farben::ausWert(e.zahl(abschnitt, QStringLiteral("Streak0"), 0xFF0000)),
-              farben::ausWert(e.zahl(abschnitt, QStringLiteral("Streak1"), 0xFFFFFF)),
-              farben::ausWert(e.zahl(abschnitt, QStringLiteral("Streak2"), 0xFFFFFF)),
-              e.schalter(abschnitt, QStringLiteral("StreakItalic"), true));
+    setStil(Streifenstil::lesen(e));
+}
+
+void Farbstreifen::setStil(const Streifenstil& s)
+{
+    setFarben(farben::ausWert(s.links), farben::ausWert(s.rechts), farben::ausWert(s.schrift), s.kursiv);
+}
+
+QColor Farbstreifen::schrift() const
+{
+    return palette().color(QPalette::WindowText);
 }
 
 void Farbstreifen::paintEvent(QPaintEvent* ereignis)

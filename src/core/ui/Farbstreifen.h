@@ -4,6 +4,7 @@
 #include <QLabel>
 
 class Einstellungen;
+struct Streifenstil;
 
 // A title strip: a label on a horizontal gradient from a left to a right colour. The main window's strips
 // and the headings of its dialogs share the stored colour scheme.
@@ -17,6 +18,11 @@ public:
     void setFarben(const QColor& links, const QColor& rechts, const QColor& schrift, bool kursiv);
     // The colours and the italic flag of section "Color".
     void farbenLesen(const Einstellungen& einstellungen);
+    void setStil(const Streifenstil& stil);
+
+    QColor links() const { return m_links; }
+    QColor rechts() const { return m_rechts; }
+    QColor schrift() const;
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;

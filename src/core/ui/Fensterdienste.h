@@ -34,6 +34,8 @@ public:
     virtual void AnsichtLaden() = 0;
     // The window reset: nothing of the previous database or login stays shown or enabled.
     virtual void FensterZuruecksetzen() = 0;
+    // The persons' records changed behind the pages: each shows its chosen person anew.
+    virtual void DatenNeuLaden() = 0;
 
     // A person name list that loading a database fills.
     virtual void namensListeAnmelden(NamensListe* liste) = 0;

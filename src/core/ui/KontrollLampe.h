@@ -6,6 +6,8 @@
 class KontrollLampe : public QWidget
 {
     Q_OBJECT
+    // Read by the status-bar help, which names the lamp by its tag.
+    Q_PROPERTY(QString tag READ tag CONSTANT)
 public:
     enum class Zustand
     {

@@ -11,6 +11,8 @@ void Seite::datenbankGeladen() {}
 
 void Seite::zuruecksetzen() {}
 
+void Seite::datenNeuLaden() {}
+
 void Seite::einstellungGeaendert(const QString&, const QString&) {}
 
 void Seite::beenden() {}

@@ -21,6 +21,8 @@ public:
     virtual void datenbankGeladen();
     // The window reset: empty what shows the previous database.
     virtual void zuruecksetzen();
+    // The persons' records changed behind the page (a reset): show the chosen person as the file holds it.
+    virtual void datenNeuLaden();
     // A setting changed elsewhere in the window.
     virtual void einstellungGeaendert(const QString& abschnitt, const QString& schluessel);
     // The program ends: keep what the page stores in the settings.

@@ -1,7 +1,7 @@
 #include "Seitenstreifen.h"
 
 #include "Farben.h"
-#include "core/Einstellungen.h"
+#include "core/Streifenstil.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -57,8 +57,6 @@ void Seitenstreifen::paintEvent(QPaintEvent*)
 
 void Seitenstreifen::farbenLesen(const Einstellungen& einstellungen)
 {
-    const QString farbe = QStringLiteral("Color");
-    setFarben(farben::ausWert(einstellungen.zahl(farbe, QStringLiteral("Streak0"), 0xFF0000)),
-              farben::ausWert(einstellungen.zahl(farbe, QStringLiteral("Streak1"), 0xFFFFFF)),
-              farben::ausWert(einstellungen.zahl(farbe, QStringLiteral("Streak2"), 0xFFFFFF)));
+    const Streifenstil s = Streifenstil::lesen(einstellungen);
+    setFarben(farben::ausWert(s.links), farben::ausWert(s.rechts), farben::ausWert(s.schrift));
 }

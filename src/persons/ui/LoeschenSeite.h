@@ -2,7 +2,11 @@
 
 #include "core/ui/Seite.h"
 
+#include <array>
+
 class NamensListe;
+class QCheckBox;
+class QComboBox;
 class QPushButton;
 
 // "Löschen / Rücksetzen": removing a person, and resetting persons for the new year.
@@ -17,8 +21,16 @@ public:
 
     // "Entfernen": asks, then removes the chosen person; false when nothing was removed.
     bool PersonLoeschen();
+    // "Person Rücksetzen" (false) or "alle Personen Rücksetzen" (true): asks, resets and reloads.
+    bool Ruecksetzen(bool alle);
 
 private:
+    void optionenAnwenden();
+
     NamensListe* m_loeschen;
     QPushButton* m_entfernen;
+    NamensListe* m_ruecksetzen;
+    QComboBox* m_jahrgang;
+    std::array<QCheckBox*, 10> m_optionen{};
+    std::array<QPushButton*, 2> m_reset{};
 };

@@ -170,18 +170,32 @@ void AdministratorSeite::KontoHinzufuegen()
         listeLaden();
 }
 
+bool AdministratorSeite::listeLeer()
+{
+    if (m_ui->ListView_Users->topLevelItemCount() > 0)
+        return false;
+    m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, QStringLiteral("Es wurde noch kein Benutzer definiert."));
+    return true;
+}
+
+const QTreeWidgetItem* AdministratorSeite::gewaehlteZeile()
+{
+    const QTreeWidgetItem* zeile = m_ui->ListView_Users->currentItem();
+    // No row is guessed: a change or a deletion must name its account.
+    if (!zeile) {
+        m_k.dialoge.meldung(Dialoge::Symbol::Information, {},
+                            QStringLiteral("Wählen Sie einen Benutzer aus der Liste aus."));
+    }
+    return zeile;
+}
+
 void AdministratorSeite::KontoAendern()
 {
-    if (m_ui->ListView_Users->topLevelItemCount() == 0) {
-        m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, QStringLiteral("Es wurde noch kein Benutzer definiert."));
+    if (listeLeer())
         return;
-    }
-    const QTreeWidgetItem* zeile = m_ui->ListView_Users->currentItem();
-    if (!zeile) {
-        // No row is guessed: a change or a deletion must name its account.
-        m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, QStringLiteral("Wählen Sie einen Benutzer aus der Liste aus."));
+    const QTreeWidgetItem* zeile = gewaehlteZeile();
+    if (!zeile)
         return;
-    }
     PasswortschutzAdmin dialog(m_k, PasswortschutzAdmin::Zweck::KontoAendern, this);
     dialog.kontoSetzen(zeile->text(0), zeile->text(1).toInt(), zeile->text(2) == QStringLiteral("Ja"));
     m_k.dialoge.zeigen(dialog);
@@ -190,21 +204,17 @@ void AdministratorSeite::KontoAendern()
 
 void AdministratorSeite::KontoLoeschen()
 {
-    if (m_ui->ListView_Users->topLevelItemCount() == 0) {
-        m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, QStringLiteral("Es wurde noch kein Benutzer definiert."));
+    if (listeLeer())
         return;
-    }
     // The level is read anew: a failed check since the login may have lowered it.
     if (!istAdmin()) {
         m_k.dialoge.meldung(Dialoge::Symbol::Information, QStringLiteral("Löschen"),
                             QStringLiteral("Keine Freigabe für das Löschen, wenden Sie sich an den Administrator."));
         return;
     }
-    const QTreeWidgetItem* zeile = m_ui->ListView_Users->currentItem();
-    if (!zeile) {
-        m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, QStringLiteral("Wählen Sie einen Benutzer aus der Liste aus."));
+    const QTreeWidgetItem* zeile = gewaehlteZeile();
+    if (!zeile)
         return;
-    }
     const QString name = zeile->text(0);
     const auto antwort =
         m_k.dialoge.meldung(Dialoge::Symbol::Frage, QStringLiteral("Löschen"),

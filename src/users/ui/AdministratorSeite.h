@@ -7,6 +7,7 @@
 #include <array>
 
 class QCheckBox;
+class QTreeWidgetItem;
 
 namespace Ui {
 class AdministratorSeite;
@@ -42,6 +43,9 @@ private:
     void adminAnzeigen();
     void listeLaden();
     bool istAdmin() const;
+    // With a message when the list is empty or no row is chosen.
+    bool listeLeer();
+    const QTreeWidgetItem* gewaehlteZeile();
 
     const QScopedPointer<Ui::AdministratorSeite> m_ui;
     std::array<QCheckBox*, 11> m_schalter{};

@@ -41,14 +41,14 @@ Passwortschutz::Passwortschutz(const SeitenKontext& kontext, Modus modus, QWidge
     const QString ordner = m_k.einstellungen.EinstellungLesen(UrlaubPfad, QStringLiteral("InitDir"));
     const QString datei = m_k.einstellungen.EinstellungLesen(UrlaubPfad, QStringLiteral("UPD_File"));
     const double kbyte = static_cast<double>(QFileInfo(QDir(ordner).filePath(datei)).size()) / 1024.0;
-    m_ui->txt_Info->setText(QStringLiteral("Zugriff erfolgt auf Verzeichnis:\n%1%2\nDatenbankname:\n%3\nDateigröße:\n%4 KByte")
-                                .arg(QDir::toNativeSeparators(ordner), QDir::separator(), datei,
-                                     QLocale(QLocale::German).toString(kbyte, 'f', 1)));
+    m_ui->txt_Info->setText(
+        QStringLiteral("Zugriff erfolgt auf Verzeichnis:\n%1%2\nDatenbankname:\n%3\nDateigröße:\n%4 KByte")
+            .arg(QDir::toNativeSeparators(ordner), QDir::separator(), datei,
+                 QLocale(QLocale::German).toString(kbyte, 'f', 1)));
     m_ui->txt_Info->setVisible(false);
     setMinimumHeight(KurzeHoeheTwips / TwipsJePixel);
 
-    connect(m_ui->Text_LogInName, &QLineEdit::returnPressed, this,
-            [this] { m_ui->Text_LogInKennwort->setFocus(); });
+    connect(m_ui->Text_LogInName, &QLineEdit::returnPressed, this, [this] { m_ui->Text_LogInKennwort->setFocus(); });
     connect(m_ui->Text_LogInKennwort, &QLineEdit::returnPressed, this, &Passwortschutz::Login);
     connect(m_ui->cmd_Login, &QPushButton::clicked, this, &Passwortschutz::Login);
     connect(m_ui->cmd_Logout, &QPushButton::clicked, this, &Passwortschutz::Logout);
@@ -59,8 +59,8 @@ Passwortschutz::~Passwortschutz() = default;
 
 QString Passwortschutz::schluessel() const
 {
-    return QStringLiteral("LastUserLogInName_")
-           + m_k.einstellungen.EinstellungLesen(UrlaubPfad, QStringLiteral("UPD_File"));
+    return QStringLiteral("LastUserLogInName_") +
+           m_k.einstellungen.EinstellungLesen(UrlaubPfad, QStringLiteral("UPD_File"));
 }
 
 void Passwortschutz::showEvent(QShowEvent* ereignis)
@@ -73,8 +73,7 @@ void Passwortschutz::showEvent(QShowEvent* ereignis)
 void Passwortschutz::nameMerken()
 {
     const bool merken = m_ui->Check_LastName->isChecked();
-    m_k.einstellungen.EinstellungSchreiben(UrlaubPfad, schluessel(),
-                                           merken ? m_ui->Text_LogInName->text() : QString());
+    m_k.einstellungen.EinstellungSchreiben(UrlaubPfad, schluessel(), merken ? m_ui->Text_LogInName->text() : QString());
     m_k.einstellungen.schreiben(UrlaubPfad, QStringLiteral("Check_LastName"), merken ? 1 : 0);
 }
 
@@ -92,7 +91,8 @@ bool Passwortschutz::Login()
         m_ui->Text_LogInKennwort->setFocus();
         return false;
     }
-    const auto modus = m_modus == Modus::Administrator ? Konten::LoginModus::Administrator : Konten::LoginModus::Benutzer;
+    const auto modus =
+        m_modus == Modus::Administrator ? Konten::LoginModus::Administrator : Konten::LoginModus::Benutzer;
     const Konten::Ergebnis e = Konten::LoginPruefen(m_k.zugriff, m_k.uhr, name, kennwort, modus);
     if (!e.ok) {
         if (e.meldung) {

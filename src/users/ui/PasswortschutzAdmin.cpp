@@ -106,11 +106,11 @@ bool PasswortschutzAdmin::Okay()
 {
     if (fehlt(m_ui->Text_Name, QStringLiteral("Geben Sie ein Benutzername ein.")))
         return false;
-    if (m_ui->Text_AltesKennwort->isEnabled()
-        && fehlt(m_ui->Text_AltesKennwort, QStringLiteral("Geben Sie ihr altes Kennwort ein.")))
+    if (m_ui->Text_AltesKennwort->isEnabled() &&
+        fehlt(m_ui->Text_AltesKennwort, QStringLiteral("Geben Sie ihr altes Kennwort ein.")))
         return false;
-    if (fehlt(m_ui->Text_NeuesKennwort, QStringLiteral("Geben Sie ein Kennwort ein."))
-        || fehlt(m_ui->Text_Bestaetigen, QStringLiteral("Bestätigen Sie Ihr Kennwort.")))
+    if (fehlt(m_ui->Text_NeuesKennwort, QStringLiteral("Geben Sie ein Kennwort ein.")) ||
+        fehlt(m_ui->Text_Bestaetigen, QStringLiteral("Bestätigen Sie Ihr Kennwort.")))
         return false;
     const QString neu = m_ui->Text_NeuesKennwort->text();
     const QString bestaetigt = m_ui->Text_Bestaetigen->text();
@@ -138,8 +138,8 @@ bool PasswortschutzAdmin::Okay()
         if (original.isEmpty()) {
             e = Konten::KontoSpeichern(m_k.zugriff, m_k.uhr, name, neu, stufe, Konten::SpeicherModus::Neu, persoenlich);
         } else {
-            e = Konten::KontoAendern(m_k.zugriff, m_k.uhr, {original, m_ui->Text_AltesKennwort->text(), neu, stufe,
-                                                           persoenlich});
+            e = Konten::KontoAendern(m_k.zugriff, m_k.uhr,
+                                     {original, m_ui->Text_AltesKennwort->text(), neu, stufe, persoenlich});
         }
     } else {
         if (m_ui->Text_AltesKennwort->isEnabled()) {
@@ -149,8 +149,8 @@ bool PasswortschutzAdmin::Okay()
             e.ok = true;
         }
         if (e.ok) {
-            e = Konten::KontoSpeichern(m_k.zugriff, m_k.uhr, name, neu, AdminStufe, Konten::SpeicherModus::Administrator,
-                                       true);
+            e = Konten::KontoSpeichern(m_k.zugriff, m_k.uhr, name, neu, AdminStufe,
+                                       Konten::SpeicherModus::Administrator, true);
             if (e.ok)
                 m_k.zugriff.StufeSetzen(AdminStufe);
         }

@@ -7,6 +7,7 @@
 #include "persons/ui/TeilzeitSetzen.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,6 +78,7 @@ private slots:
     void personEntfernen_data();
     void personEntfernen();
     void ungesicherteEingabeFragt();
+    void ruecksetzenUeberDieSeite();
 
 private:
     QString pfad(const QString& name) const { return m_ordner->filePath(name); }
@@ -409,6 +411,59 @@ void TestPersonenseiten::ungesicherteEingabeFragt()
                             "diese Daten verloren.\nWollen Sie fortfahren?"));
     QVERIFY(!satzLesen(datei(), QStringLiteral("Neu, Nina")));
     QCOMPARE(f->findChild<QLineEdit*>(QStringLiteral("Neu_Name"))->text(), QStringLiteral("Neu, Nina"));
+}
+
+void TestPersonenseiten::ruecksetzenUeberDieSeite()
+{
+    QVERIFY(testdatenbank::personAendern(datei(), 2, [](PersonDatensatz& p) {
+        p.UrlaubVon[0] = kodierung::datum(2025, 7, 1);
+        p.UrlaubTage[0] = 5;
+        p.Urlaubsanspruch = {30, 0, 0, 0, 0};
+    }));
+    Arbeitsumgebung u(pfad(QStringLiteral("e.ini")));
+    auto f = u.verbunden(datei());
+    // The vacation page shows the person; the reset below clears that entry and the page follows.
+    auto* urlaub = f->findChild<NamensListe*>(QStringLiteral("Name_Urlaub"));
+    urlaub->setCurrentIndex(urlaub->findText(QStringLiteral("Krause, Tim")));
+    emit urlaub->activated(urlaub->currentIndex());
+    QCOMPARE(f->findChild<Datumsfeld*>(QStringLiteral("txt_UrlaubVon(0)"))->datum(), QDate(2025, 7, 1));
+
+    auto* rest = f->findChild<QCheckBox*>(QStringLiteral("Check_ProgrammOption(0)"));
+    auto* frage = f->findChild<QCheckBox*>(QStringLiteral("Check_ProgrammOption(1)"));
+    QVERIFY(!frage->isEnabled());
+    rest->click();
+    QVERIFY(frage->isEnabled());
+    frage->click();
+    f->findChild<QCheckBox*>(QStringLiteral("Check_ProgrammOption(3)"))->click();
+    QCOMPARE(u.einstellungen.EinstellungLesen(QStringLiteral("Einstellung"), QStringLiteral("Check_ProgrammOption3")),
+             QStringLiteral("1"));
+
+    auto* reset = f->findChild<QPushButton*>(QStringLiteral("cmd_Reset(0)"));
+    QVERIFY(reset->isEnabled());
+    reset->click();
+    QCOMPARE(u.dialoge.meldungen.last().text, QStringLiteral("Wählen Sie zuvor einen Namen aus."));
+    auto* namen = f->findChild<NamensListe*>(QStringLiteral("Name_Rücksetzen"));
+    namen->setCurrentIndex(namen->findText(QStringLiteral("Krause, Tim")));
+    u.dialoge.meldungen.clear();
+    u.dialoge.antworten << QMessageBox::Yes << QMessageBox::Yes;
+    reset->click();
+    QCOMPARE(u.dialoge.meldungen.size(), 2);
+    QCOMPARE(u.dialoge.meldungen[0].text,
+             QStringLiteral("Sind Sie sich sicher, daß bei \"Krause, Tim\" eine Rückstellung erfolgen soll?"));
+    QCOMPARE(u.dialoge.meldungen[1].titel, QStringLiteral("Resturlaub Bestätigung"));
+    QVERIFY(u.dialoge.meldungen[1].text.startsWith(
+        QStringLiteral("Krause, Tim, verfügt über einen Resturlaub von 25 Tag(en).")));
+    QCOMPARE(u.dialoge.meldungen[1].standard, QMessageBox::Cancel);
+    const PersonDatensatz p = testdatenbank::personLesen(datei(), 2);
+    QCOMPARE(p.Urlaubsanspruch[2], 25.0F);
+    QVERIFY(kodierung::istLeer(p.UrlaubVon[0]));
+    QVERIFY(f->findChild<Datumsfeld*>(QStringLiteral("txt_UrlaubVon(0)"))->datum().isNull());
+
+    // A new window restores the options with their enabling.
+    auto g = u.fenster();
+    QVERIFY(g->findChild<QCheckBox*>(QStringLiteral("Check_ProgrammOption(1)"))->isChecked());
+    QVERIFY(g->findChild<QCheckBox*>(QStringLiteral("Check_ProgrammOption(1)"))->isEnabled());
+    QVERIFY(!g->findChild<QComboBox*>(QStringLiteral("Combo_ResetJahrgang"))->isEnabled());
 }
 
 QTEST_MAIN(TestPersonenseiten)

@@ -212,7 +212,7 @@ void TestAuswertungsseiten::legendenfarbe()
     // White is refused, cancel changes nothing.
     u.dialoge.farben << QColor(Qt::white) << std::nullopt << QColor(10, 20, 30);
     emit feld->geklickt();
-    QCOMPARE(u.dialoge.farbvorgaben.last(), QColor(255, 0, 0));
+    QCOMPARE(u.dialoge.farbVorgaben.last(), QColor(255, 0, 0));
     QCOMPARE(u.dialoge.meldungen.size(), 1);
     QCOMPARE(u.dialoge.meldungen.last().text,
              QStringLiteral("Weis, ist eine Reservierte Farbe und kann nicht verwendet werden."));
@@ -224,7 +224,7 @@ void TestAuswertungsseiten::legendenfarbe()
     QCOMPARE(u.dialoge.meldungen.size(), 1);
     // The swatch shows the new colour, and the next evaluation paints with it.
     emit feld->geklickt();
-    QCOMPARE(u.dialoge.farbvorgaben.last(), QColor(10, 20, 30));
+    QCOMPARE(u.dialoge.farbVorgaben.last(), QColor(10, 20, 30));
     QCOMPARE(Auswertung::LegendeLesen(u.einstellungen)[2], qint64(10 | 20 << 8 | 30 << 16));
 }
 

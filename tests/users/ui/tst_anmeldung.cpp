@@ -119,11 +119,16 @@ void TestAnmeldung::anmeldungVorDemLaden_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kennwort");
     QTest::addColumn<int>("stufe");
-    QTest::newRow("Benutzer") << "Berta" << "lesen" << 2;
-    QTest::newRow("Name ohne Groß/klein") << "BERTA" << "lesen" << 2;
-    QTest::newRow("Administrator") << "chef" << "oben" << 10;
-    QTest::newRow("Kennwort mit anderer Schreibung") << "Berta" << "LESEN" << 0;
-    QTest::newRow("unbekannt") << "Niemand" << "lesen" << 0;
+    QTest::newRow("Benutzer") << "Berta"
+                              << "lesen" << 2;
+    QTest::newRow("Name ohne Groß/klein") << "BERTA"
+                                          << "lesen" << 2;
+    QTest::newRow("Administrator") << "chef"
+                                   << "oben" << 10;
+    QTest::newRow("Kennwort mit anderer Schreibung") << "Berta"
+                                                     << "LESEN" << 0;
+    QTest::newRow("unbekannt") << "Niemand"
+                               << "lesen" << 0;
 }
 
 void TestAnmeldung::anmeldungVorDemLaden()
@@ -162,8 +167,9 @@ void TestAnmeldung::benutzernameMerken()
     Arbeitsumgebung u(m_ini);
     u.dialoge.dialogSkripte.enqueue(anmelden(QStringLiteral("Berta"), QStringLiteral("lesen"), true));
     auto f = u.verbunden(m_datei);
-    QCOMPARE(u.einstellungen.EinstellungLesen(QStringLiteral("UrlaubPfad"), QStringLiteral("LastUserLogInName_konten.upd")),
-             QStringLiteral("Berta"));
+    QCOMPARE(
+        u.einstellungen.EinstellungLesen(QStringLiteral("UrlaubPfad"), QStringLiteral("LastUserLogInName_konten.upd")),
+        QStringLiteral("Berta"));
 
     // The next dialog of the same database starts with the name; unchecked and "Logout" forgets it.
     f->Abmelden();
@@ -244,7 +250,8 @@ void TestAnmeldung::ersterAdministratorUndKonten()
     });
     klick(*f, QStringLiteral("cmd_AdminLogin"));
     QCOMPARE(texte(u.dialoge),
-             QStringList{QStringLiteral("Diese Datenbank besitzt noch kein Administrator, wollen Sie jetzt einen Einrichten?")});
+             QStringList{QStringLiteral(
+                 "Diese Datenbank besitzt noch kein Administrator, wollen Sie jetzt einen Einrichten?")});
     QCOMPARE(stufenImDialog, 1);
     QCOMPARE(u.zugriff.AktuelleStufe(), 10);
     QCOMPARE(teil<QLabel>(*f, QStringLiteral("StatusBar_Panel(2)"))->text(), QStringLiteral("CHEF"));
@@ -367,11 +374,25 @@ void TestAnmeldung::kontodialogPrueft_data()
     QTest::addColumn<QString>("bestaetigt");
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<bool>("geleert");
-    QTest::newRow("ohne Name") << "" << "a" << "a" << "Geben Sie ein Benutzername ein." << false;
-    QTest::newRow("ohne Kennwort") << "Neu" << "" << "a" << "Geben Sie ein Kennwort ein." << false;
-    QTest::newRow("ohne Bestätigung") << "Neu" << "a" << "" << "Bestätigen Sie Ihr Kennwort." << false;
-    QTest::newRow("verschieden") << "Neu" << "a" << "b" << "Kennwörter stimmen nicht überein!" << true;
-    QTest::newRow("nicht speicherbar") << "Neu" << "aΩ" << "aΩ"
+    QTest::newRow("ohne Name") << ""
+                               << "a"
+                               << "a"
+                               << "Geben Sie ein Benutzername ein." << false;
+    QTest::newRow("ohne Kennwort") << "Neu"
+                                   << ""
+                                   << "a"
+                                   << "Geben Sie ein Kennwort ein." << false;
+    QTest::newRow("ohne Bestätigung") << "Neu"
+                                      << "a"
+                                      << ""
+                                      << "Bestätigen Sie Ihr Kennwort." << false;
+    QTest::newRow("verschieden") << "Neu"
+                                 << "a"
+                                 << "b"
+                                 << "Kennwörter stimmen nicht überein!" << true;
+    QTest::newRow("nicht speicherbar") << "Neu"
+                                       << "aΩ"
+                                       << "aΩ"
                                        << "Ihr Kennwort enthält ungültige Zeichen, bitte erneut eingeben." << true;
 }
 

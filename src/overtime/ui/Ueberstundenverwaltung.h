@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/ui/SeitenKontext.h"
+
+#include <QDialog>
+#include <QScopedPointer>
+
+namespace Ui {
+class Ueberstundenverwaltung;
+}
+
+// "Überstundenverwaltung": the ten overtime entries of a person, stored, deleted and booked, with the
+// hours of a working day kept per workstation.
+class Ueberstundenverwaltung : public QDialog
+{
+    Q_OBJECT
+public:
+    Ueberstundenverwaltung(const SeitenKontext& kontext, const QStringList& namen, QWidget* eltern = nullptr);
+    ~Ueberstundenverwaltung() override;
+
+    void PersonWaehlen();
+    void EintragWaehlen(int zeile);
+    bool Uebernehmen();
+    bool Loeschen();
+    bool StundenVerbuchen();
+    // Asks while input is not stored; false keeps the dialog open.
+    bool Schliessen();
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    bool inBearbeitung();
+    bool speichern(double tage);
+    void leeren();
+    void laden();
+    void markieren();
+    void hilfe(const QString& name);
+    void abbrechen();
+
+    const QScopedPointer<Ui::Ueberstundenverwaltung> m_ui;
+    SeitenKontext m_k;
+    bool m_fertig = false;
+};
