@@ -10,7 +10,6 @@
 
 #include <array>
 #include <functional>
-#include <initializer_list>
 #include <vector>
 
 class DatenZugriff;
