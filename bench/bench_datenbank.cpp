@@ -13,6 +13,9 @@
 #include "core/Personenliste.h"
 #include "core/Satzfelder.h"
 #include "core/Uhr.h"
+#include "reports/Einzelauswertung.h"
+#include "reports/Jahresgitter.h"
+#include "reports/Jahresuebersicht.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -25,6 +28,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -315,6 +319,74 @@ void JubilareUndVertraege(benchmark::State& state)
         benchmark::DoNotOptimize(gruss.data());
         benchmark::DoNotOptimize(alle.data());
     }
+
+// The year overview of January to December as the tab builds it: every person read once, the names sorted,
+// one line per person and month.
+void Tabellenuebersicht(benchmark::State& state)
+{
+    const int personen = static_cast<int>(state.range(0));
+    Datenbank& db = Dateien::instanz().fuer(personen);
+    FesterArbeitsplatz arbeitsplatz(QStringLiteral("BENCH-PC"), QStringLiteral("bench"));
+    Uebersicht::Einstellung einstellung;
+    einstellung.art = Uebersicht::Tabelle;
+    einstellung.jahr = 2024;
+    einstellung.monat = 1;
+    einstellung.monatBis = 12;
+    auto erstellen = [&]() -> std::optional<Dokument> {
+        DatenZugriff zugriff(db.pfad, arbeitsplatz);
+        if (!zugriff.DatenbankOeffnen().ok())
+            return std::nullopt;
+        return Jahresuebersicht::JahresUebersichtErstellen(zugriff, einstellung, Uebersicht::alleOptionen());
+    };
+    // Checked once, outside the measurement: title, per month its title, weekdays, numbers, persons and an
+    // empty line, three lines of legend.
+    const std::optional<Dokument> probe = erstellen();
+    if (!probe || static_cast<int>(probe->text().count(u'\n')) != 1 + 12 * (4 + personen) + 3) {
+        state.SkipWithError("Jahresübersicht unvollständig");
+        return;
+    }
+    for (auto _ : state) {
+        const std::optional<Dokument> d = erstellen();
+        if (!d || d->leer()) {
+            state.SkipWithError("Jahresübersicht leer");
+            break;
+        }
+        benchmark::DoNotOptimize(d->laeufe().data());
+    }
+    state.SetBytesProcessed(state.iterations() * db.inhalt.size());
+    state.SetItemsProcessed(state.iterations() * personen);
+}
+
+// The request evaluation of vacation over all persons into the year grid.
+void Antragsauswertung(benchmark::State& state)
+{
+    const int personen = static_cast<int>(state.range(0));
+    Datenbank& db = Dateien::instanz().fuer(personen);
+    FesterArbeitsplatz arbeitsplatz(QStringLiteral("BENCH-PC"), QStringLiteral("bench"));
+    Jahresgitter gitter(2024);
+    for (auto _ : state) {
+        DatenZugriff zugriff(db.pfad, arbeitsplatz);
+        if (!zugriff.DatenbankOeffnen().ok()) {
+            state.SkipWithError("DatenbankOeffnen gescheitert");
+            break;
+        }
+        if (Einzelauswertung::Antragsauswertung(zugriff, gitter, Einzelauswertung::Urlaub, 2024,
+                                                Auswertung::StandardLegende(),
+                                                false) != Einzelauswertung::Ergebnis::Ok) {
+            state.SkipWithError("Antragsauswertung gescheitert");
+            break;
+        }
+        // Each person takes five days off four times a year; every day counts.
+        double tage = 0;
+        for (int m = 1; m <= 12; ++m)
+            tage += gitter.zelle(m, Jahresgitter::Summenspalte).text.toDouble();
+        if (tage != 20.0 * personen) {
+            state.SkipWithError("falsche Summe");
+            break;
+        }
+        benchmark::DoNotOptimize(gitter.zelle(1, 1).text.data());
+    }
+    state.SetBytesProcessed(state.iterations() * db.inhalt.size());
     state.SetItemsProcessed(state.iterations() * personen);
 }
 
@@ -375,8 +447,10 @@ public:
         const auto rohIt = m_zeiten.find("Rohlesen");
         if (rohIt == m_zeiten.end())
             return;
-        std::printf("\nVerhältnis zum Rohlesen derselben Datei (Ziel bei 5000 Personen: Kernpfad, die Namenslisten, "
-                    "höchstens 1x, Tageszahl höchstens 0.5x)\n");
+        std::printf(
+            "\nVerhältnis zum Rohlesen derselben Datei (Ziel bei 5000 Personen: Kernpfad, die Namenslisten, "
+            "höchstens 1x, Tageszahl höchstens 0.5x; ab 1000 Personen: Tabellenuebersicht (Januar bis Dezember) und "
+            "Antragsauswertung höchstens 3x)\n");
         std::printf("%-14s %-14s %12s %12s %10s\n", "Messung", "Personen", "ms", "roh ms", "Faktor");
         for (const auto& [messung, zeiten] : m_zeiten) {
             if (messung == "Rohlesen")
@@ -406,7 +480,10 @@ private:
         double faktor;
         long long abPersonen;
     };
-    static inline const std::map<std::string, Ziel> Ziele = {{"Kernpfad", {1.0, 5000}}, {"Tageszahl", {0.5, 5000}}};
+    static inline const std::map<std::string, Ziel> Ziele = {{"Kernpfad", {1.0, 5000}},
+                                                             {"Tageszahl", {0.5, 5000}},
+                                                             {"Tabellenuebersicht", {3.0, 1000}},
+                                                             {"Antragsauswertung", {3.0, 1000}}};
     // Persons and aggregate ("" for a single run).
     using Schluessel = std::pair<long long, std::string>;
     std::map<std::string, std::map<Schluessel, double>> m_zeiten;
@@ -421,6 +498,8 @@ BENCHMARK(Dekodieren)->Apply(groessen);
 BENCHMARK(Tageszahl)->Apply(groessen);
 BENCHMARK(TerminListen)->Apply(groessen);
 BENCHMARK(JubilareUndVertraege)->Apply(groessen);
+BENCHMARK(Tabellenuebersicht)->Apply(groessen);
+BENCHMARK(Antragsauswertung)->Apply(groessen);
 
 int main(int argc, char** argv)
 {

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <cmath>
 #include <cstdint>
@@ -69,6 +70,9 @@ Satz pruefen(const std::vector<Feld<Satz>>& felder, const QByteArray& eingabe, S
                 const double ole = kodierung::oleAusDatum(d);
                 PRUEFEN(std::isfinite(ole));
                 PRUEFEN(kodierung::datumAusOle(ole) == d);
+                // The evaluations read the day straight from the bytes: it is the same day, or none for the empty date.
+                const QDate tag = kodierung::tagAusOle(qFromLittleEndian<double>(v));
+                PRUEFEN(tag == (kodierung::istLeer(d) ? QDate() : d.date()));
                 break;
             }
             case FeldTyp::Text: {

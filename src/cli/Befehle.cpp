@@ -22,6 +22,7 @@
 #include "overtime/Ueberstunden.h"
 #include "persons/Personen.h"
 #include "persons/Rueckstellung.h"
+#include "reports/Jahresuebersicht.h"
 #include "users/Anmeldung.h"
 #include "users/Konten.h"
 #include "users/Rechte.h"
@@ -294,6 +295,25 @@ Ergebnis zaehlen(const QString& pfad, const QString& name, const QDate& von, con
     const double tage = krank ? Tageszaehlung::AusgefalleneArbeitstage(von, bis, *g, nichtArbeitstageBeachten)
                               : Tageszaehlung::BenoetigteTage(von, bis, *g, nichtArbeitstageBeachten);
     return erfolg(Tageszaehlung::alsText(tage) + u'\n');
+}
+
+Ergebnis uebersicht(const QString& pfad, const Uebersicht::Einstellung& einstellung,
+                    const Uebersicht::Optionen& optionen)
+{
+    Leser leser(pfad);
+    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
+        return e;
+    const Dokument dokument = einstellung.art == Uebersicht::Resturlaub
+                                  ? Jahresuebersicht::ResturlaubListeErstellen(leser.zugriff(), einstellung)
+                                  : Jahresuebersicht::JahresUebersichtErstellen(leser.zugriff(), einstellung, optionen);
+    Ergebnis e = erfolg(dokument.text());
+    // The overview leaves out a record it cannot read; the tool says so.
+    if (!leser.zugriff().Fehlerbeschreibung().isEmpty()) {
+        Ergebnis f = leser.lesefehler();
+        f.text = e.text;
+        return f;
+    }
+    return e;
 }
 
 Ergebnis feiertage(int jahr)

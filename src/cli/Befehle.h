@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/Uebersicht.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QJsonDocument>
@@ -61,6 +63,10 @@ Ergebnis demo(const QString& pfad, int anzahl, quint32 seed, int jahr);
 // sick note), as the program counts them from the file.
 Ergebnis zaehlen(const QString& pfad, const QString& name, const QDate& von, const QDate& bis, bool krank,
                  bool nichtArbeitstageBeachten);
+// The overview of kind 1 (year overview) or 2 (remaining-vacation list) as the tab "Übersicht" builds it, as
+// plain text: its runs in order, each line break one "\n".
+Ergebnis uebersicht(const QString& pfad, const Uebersicht::Einstellung& einstellung,
+                    const Uebersicht::Optionen& optionen);
 // The dates "Feiertage (BRD) suchen" adds to an empty list for `jahr`, one per line.
 Ergebnis feiertage(int jahr);
 // Creates the persons of a JSON file through PersonAnlegen, as the new-person page does: level 6 needed.

@@ -140,6 +140,17 @@ QString hilfetext()
                "                      kommenden N Tage (ohne --days die Einstellung \"GoToDay\", Vorgabe 60), 4 alle\n"
                "                      Geburtstage der nächsten 365 Tage, 5 Betriebsangehörigkeit. Geburtstage sind\n"
                "                      persönliche Daten: mit Benutzerkonten nur nach --user mit dieser Einsicht.\n"
+               "  overview DATEI --year J [--kind 1|2] [--from-month M] [--to-month M] [--options LISTE]\n"
+               "                      die Übersicht wie \"Auswerten / Aktualisieren\" auf der Seite \"Übersicht\" sie\n"
+               "                      schreibt, als reiner Text (ohne Farben, Größen und Auszeichnungen, jeder\n"
+               "                      Zeilenumbruch ein \"\\n\"): --kind 1 (Vorgabe) die Tabellenübersicht der Monate\n"
+               "                      M (--from-month, Vorgabe 1) bis M (--to-month, Vorgabe 12) des Jahres J, mit\n"
+               "                      den Kürzeln der eingeschalteten Übersichtsoptionen; --kind 2 die Liste des\n"
+               "                      Resturlaubs im Jahr J (Monate und Optionen zählen dort nicht). --options sind\n"
+               "                      die Nummern der eingeschalteten Optionen, durch Kommas getrennt (Vorgabe:\n"
+               "                      alle zwölf): 0 Urlaubsanträge, 1 Freistellungen, 2 Krankmeldungen,\n"
+               "                      3 Fortbildungen, 4 Dienstreisen, 5 Termine, 6 RoteListe, 7 Urlaubsperren,\n"
+               "                      8 Arbeitsfreie Tage, 9 Überstunden, 10 Urlaubsanspruch, 11 Feiertage.\n"
                "  help                diese Hilfe\n"
                "\n"
                "Benutzerkonten:\n"
@@ -160,15 +171,15 @@ QString hilfetext()
                "  --user wird auch dort geprüft (der Administrator hat Stufe 10). LetzterBenutzer der Einträge und\n"
                "  des Kopfes ist der angemeldete Name in Großbuchstaben, ohne Anmeldung \"(nicht vorhanden)\". Das\n"
                "  Zeitschloss der Datenbank (Bearbeiten nur von 6:00 bis 16:00 Uhr) gilt wie im Programm.\n"
-               "  info, persons, person, count, holidays und appointments lesen nur und brauchen keine Anmeldung;\n"
-               "  birthdays nur auf einer Datenbank ohne Benutzerkonten; create und demo\n"
-               "  legen neue Dateien an und bleiben ohne Anmeldung.\n"
+               "  info, persons, person, count, holidays, appointments und overview lesen nur und brauchen keine\n"
+               "  Anmeldung; birthdays nur auf einer Datenbank ohne Benutzerkonten; create und demo legen neue\n"
+               "  Dateien an und bleiben ohne Anmeldung.\n"
                "\n"
                "create und demo ersetzen eine vorhandene Datei. info, persons, person, create, demo, import und\n"
                "request geben JSON aus (UTF-8); Kennwörter und reservierte Felder werden nie ausgegeben, ein leeres\n"
                "Datum erscheint als null. count gibt die Tage als Zahl mit Dezimalkomma aus (\"5,5\"), holidays ein\n"
-               "Datum TT.MM.JJJJ je Zeile. Meldungen stehen auf stderr; Steuerzeichen aus der Datei erscheinen\n"
-               "dort als \"?\".\n"
+               "Datum TT.MM.JJJJ je Zeile, overview den Text der Übersicht genau so, wie er endet (ohne angehängten\n"
+               "Zeilenumbruch). Meldungen stehen auf stderr; Steuerzeichen aus der Datei erscheinen dort als \"?\".\n"
                "\n"
                "Rückgabewerte:\n"
                "  0  Erfolg\n"
@@ -225,6 +236,11 @@ const QList<Befehl>& befehle()
          {QStringLiteral("--person"), QStringLiteral("--from"), QStringLiteral("--to"), QStringLiteral("--no-working")},
          {QStringLiteral("--sick")}},
         {QStringLiteral("holidays"), {QStringLiteral("das Jahr")}, {}, {}},
+        {QStringLiteral("overview"),
+         {Datei},
+         {QStringLiteral("--year"), QStringLiteral("--kind"), QStringLiteral("--from-month"),
+          QStringLiteral("--to-month"), QStringLiteral("--options")},
+         {}},
         {QStringLiteral("import"), {Datei, QStringLiteral("die Personendatei (JSON)")}, {Benutzer}, {KennwortStdin}},
         {QStringLiteral("backup"), {Datei}, {Benutzer}, {KennwortStdin}},
         {QStringLiteral("bridge"),
@@ -618,6 +634,34 @@ Befehle::Ergebnis feiertage(const Aufruf& a)
     return Befehle::feiertage(jahr);
 }
 
+Befehle::Ergebnis uebersicht(const Aufruf& a)
+{
+    pflichtOption(a, QStringLiteral("--year"));
+    Uebersicht::Einstellung e;
+    e.jahr = static_cast<int>(ganzeZahl(a, QStringLiteral("--year"), 0, 100, 9999));
+    e.art = static_cast<int>(ganzeZahl(a, QStringLiteral("--kind"), Uebersicht::Tabelle, 1, 2));
+    e.monat = static_cast<int>(ganzeZahl(a, QStringLiteral("--from-month"), 1, 1, 12));
+    e.monatBis = static_cast<int>(ganzeZahl(a, QStringLiteral("--to-month"), 12, 1, 12));
+    Uebersicht::Optionen optionen = Uebersicht::alleOptionen();
+    const QString option = QStringLiteral("--options");
+    if (a.optionen.contains(option)) {
+        optionen.fill(false);
+        const QString liste = a.optionen.value(option);
+        // An empty list switches every option off.
+        for (const QString& teil : liste.isEmpty() ? QStringList{} : liste.split(u',')) {
+            bool ok = false;
+            const int nummer = teil.toInt(&ok);
+            if (!ok || nummer < 0 || nummer >= Uebersicht::AnzahlOptionen || teil.trimmed() != teil) {
+                throw Bedienfehler(QStringLiteral("Ungültiger Wert \"%1\" für --options: erlaubt sind die Nummern 0 "
+                                                  "bis 11, durch Kommas getrennt.")
+                                       .arg(teil));
+            }
+            optionen[static_cast<std::size_t>(nummer)] = true;
+        }
+    }
+    return Befehle::uebersicht(a.positionen.first(), e, optionen);
+}
+
 Befehle::Ergebnis ausfuehren(const Aufruf& a)
 {
     const QString& befehl = a.befehl->name;
@@ -634,6 +678,8 @@ Befehle::Ergebnis ausfuehren(const Aufruf& a)
         return zaehlen(a);
     if (befehl == QStringLiteral("holidays"))
         return feiertage(a);
+    if (befehl == QStringLiteral("overview"))
+        return uebersicht(a);
     if (befehl == QStringLiteral("import"))
         return Befehle::importieren(datei, a.positionen.at(1), anmeldedaten(a));
     if (befehl == QStringLiteral("request"))

@@ -211,6 +211,14 @@ bool DatenZugriff::PersonListenfelderLesen(int satz)
 
 bool DatenZugriff::PersonFelderLesen(int satz, const std::vector<Feld<PersonDatensatz>>& felder)
 {
+    if (!PersonBytesLesen(satz, felder))
+        return false;
+    satzfelder::personLesen(m_listenPerson, m_satzBytes, felder);
+    return true;
+}
+
+bool DatenZugriff::PersonBytesLesen(int satz, const std::vector<Feld<PersonDatensatz>>& felder, int luecke)
+{
     if (satz < 2) {
         FehlerMerken(QStringLiteral("Ungültige Satznummer %1.").arg(satz));
         return false;
@@ -221,18 +229,15 @@ bool DatenZugriff::PersonFelderLesen(int satz, const std::vector<Feld<PersonDate
         m_satzBytes = QByteArray(PersonDatensatz::Groesse, '\0');
     char* puffer = m_satzBytes.data();
     const qint64 anfang = static_cast<qint64>(satz - 1) * SatzLaenge;
-    // Fields less than this apart are read in one call: another call costs more than the bytes between.
-    constexpr int Luecke = 128;
     for (std::size_t i = 0; i < felder.size();) {
         const int von = felder[i].offset;
         int bis = von + felder[i].groesse();
-        for (++i; i < felder.size() && felder[i].offset - bis < Luecke; ++i)
+        for (++i; i < felder.size() && felder[i].offset - bis < luecke; ++i)
             bis = felder[i].offset + felder[i].groesse();
         if (!lesen(anfang + von, puffer + von, bis - von))
             return false;
     }
     m_letzterSatz = satz;
-    satzfelder::personLesen(m_listenPerson, m_satzBytes, felder);
     return true;
 }
 

@@ -66,6 +66,14 @@ public:
     // fields that lie close together.
     bool PersonFelderLesen(int satz, const std::vector<Feld<PersonDatensatz>>& felder);
     const PersonDatensatz& listenPerson() const { return m_listenPerson; }
+    // Reads the bytes of `felder` (in offset order) into personBytes() at their offsets, without decoding
+    // them: for readers that turn many fields into something smaller themselves. Fields less than `luecke`
+    // bytes apart are read in one call.
+    bool PersonBytesLesen(int satz, const std::vector<Feld<PersonDatensatz>>& felder, int luecke = NaheFelder);
+    // A whole record's bytes, of which only those read last are meaningful.
+    const QByteArray& personBytes() const { return m_satzBytes; }
+    // Fields less than this apart are read in one call: another call costs more than the bytes between.
+    static constexpr int NaheFelder = 128;
     bool PersonSchreiben(int satz);
     bool IstLetzterSatz() const;
     void DatenbankSchliessen();

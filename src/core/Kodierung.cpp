@@ -141,6 +141,24 @@ QDateTime datumAusOle(double wert)
     return ergebnis;
 }
 
+QDate tagAusOle(double wert)
+{
+    if (wert == LeeresDatumWert || !std::isfinite(wert) || wert <= -657435.0 || wert >= 2958466.0)
+        return {};
+    const double tag = std::trunc(wert);
+    // The time of day can round up to the next midnight, as it does in datumAusOle.
+    const auto ms = std::llround(std::fabs(wert - tag) * 86400000.0);
+    const qint64 jd = OleBasis.toJulianDay() + static_cast<qint64>(tag) + (ms >= 86400000 ? 1 : 0);
+    // Years by day numbers: working out a calendar year for every date costs more than the rest.
+    static const qint64 jahr100 = QDate(100, 1, 1).toJulianDay();
+    static const qint64 nach9999 = QDate(9999, 12, 31).toJulianDay();
+    static const qint64 jahr1800 = QDate(1800, 1, 1).toJulianDay();
+    static const qint64 jahr1801 = QDate(1801, 1, 1).toJulianDay();
+    if (jd < jahr100 || jd > nach9999 || (jd >= jahr1800 && jd < jahr1801))
+        return {};
+    return QDate::fromJulianDay(jd);
+}
+
 double oleAusDatum(const QDateTime& d)
 {
     if (!d.isValid())

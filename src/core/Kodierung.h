@@ -33,6 +33,10 @@ bool istLeer(const QDate& tag);
 // A value that is not finite or outside the years 100..9999 reads as the empty date.
 QDateTime datumAusOle(double wert);
 double oleAusDatum(const QDateTime& datum);
+// The calendar day datumAusOle(wert) falls on, without building a QDateTime: a null date for the empty date
+// (any day of the year 1800) and for every value datumAusOle reads as empty. Evaluations turn thousands of
+// dates into days.
+QDate tagAusOle(double wert);
 // A date made of a calendar day and a time, in the naive wall-clock form the records use.
 QDateTime datum(int jahr, int monat, int tag, int stunde = 0, int minute = 0, int sekunde = 0);
 QDateTime datum(const QDate& tag, const QTime& zeit = QTime(0, 0));

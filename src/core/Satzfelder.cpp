@@ -276,6 +276,15 @@ const Feld<KopfDatensatz>& kopfFeld(QByteArrayView name)
     qFatal("unknown header field %.*s", static_cast<int>(name.size()), name.data());
 }
 
+const Feld<PersonDatensatz>& personFeld(QByteArrayView name)
+{
+    for (const auto& f : personFelder()) {
+        if (name == f.name)
+            return f;
+    }
+    qFatal("unknown person field %.*s", static_cast<int>(name.size()), name.data());
+}
+
 KopfDatensatz kopfLesen(const QByteArray& daten)
 {
     return lesen(kopfFelder(), daten);

@@ -7,8 +7,10 @@
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
+#include <QtEndian>
 
 #include <array>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -153,6 +155,20 @@ const std::vector<Feld<KopfDatensatz>>& kopfFelder();
 const std::vector<Feld<PersonDatensatz>>& personFelder();
 // The header field of that name, for code that needs its width; an unknown name is a programming error.
 const Feld<KopfDatensatz>& kopfFeld(QByteArrayView name);
+// The same for a person field.
+const Feld<PersonDatensatz>& personFeld(QByteArrayView name);
+// Element `i` of the date field `f` as the stored day number, from the bytes of a whole person record.
+inline double datumswert(QByteArrayView satz, const Feld<PersonDatensatz>& f, int i)
+{
+    Q_ASSERT(f.typ == FeldTyp::Datum && i >= 0 && i < f.anzahl);
+    const qsizetype stelle = f.offset + static_cast<qsizetype>(i) * f.elementGroesse;
+    if (stelle + 8 > satz.size())
+        return 0.0;
+    const quint64 bits = qFromLittleEndian<quint64>(satz.data() + stelle);
+    double wert;
+    std::memcpy(&wert, &bits, sizeof wert);
+    return wert;
+}
 
 // Decode a record from its field bytes; `daten` may be shorter than the record (missing bytes read as zero).
 KopfDatensatz kopfLesen(const QByteArray& daten);

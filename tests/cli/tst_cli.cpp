@@ -139,6 +139,39 @@ class TstCli : public QObject
         return datei;
     }
 
+    // Three persons for the overviews: file order Weber, adler, Adler; 6 March 2026 (a Friday) is a holiday.
+    QString uebersichtsDatenbank()
+    {
+        KopfDatensatz kopf = satzfelder::kopfLesen(lesen(demo(QStringLiteral("kopf.upd"), 0)));
+        kopf.Feiertage[0] = kodierung::datum(2026, 3, 6);
+        QByteArray daten = satzfelder::kopfSchreiben(kopf);
+        auto person = [](const QString& name, float anspruch) {
+            PersonDatensatz p;
+            p.Name = Crypto::Verschluesseln(name);
+            p.Arbeitstage = {0, 1, 1, 1, 1, 1, 0};
+            p.Urlaubsanspruch[0] = anspruch;
+            return p;
+        };
+        PersonDatensatz weber = person(QStringLiteral("Weber, Lea"), 25.0F);
+        weber.UrlaubVon[0] = kodierung::datum(2026, 3, 2);
+        weber.UrlaubBis[0] = kodierung::datum(2026, 3, 4);
+        weber.UrlaubTage[0] = 3.0F;
+        PersonDatensatz klein = person(QStringLiteral("adler, Bo"), 10.0F);
+        klein.Urlaubsanspruch[2] = 0.5F;
+        klein.UrlaubVon[4] = kodierung::datum(2026, 8, 3);
+        klein.UrlaubTage[4] = 10.0F;
+        klein.KrankVon[0] = kodierung::datum(2026, 3, 5);
+        PersonDatensatz gross = person(QStringLiteral("Adler, Bo"), 1.0F);
+        for (const PersonDatensatz& p : {weber, klein, gross}) {
+            daten.append(QByteArray(19780 - daten.size() % 19780, '\0'));
+            daten.append(satzfelder::personSchreiben(p));
+        }
+        const QString datei = pfad(QStringLiteral("uebersicht.upd"));
+        if (!schreiben(datei, daten))
+            qWarning() << "uebersicht.upd";
+        return datei;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -146,6 +179,77 @@ private slots:
         QVERIFY2(QFileInfo::exists(QStringLiteral(TAVINOR_CLI)), TAVINOR_CLI);
         // The tool never reads the settings of the user running the tests.
         qputenv("TAVINOR_EINSTELLUNGEN", einstellungen().toLocal8Bit());
+    }
+
+    void uebersicht_data()
+    {
+        QTest::addColumn<QStringList>("optionen");
+        QTest::addColumn<QByteArray>("ausgabe");
+        const QByteArray wochentage =
+            "                      So Mo Di Mi Do Fr Sa So Mo Di Mi Do Fr Sa So Mo Di Mi Do Fr Sa "
+            "So Mo Di Mi Do Fr Sa So Mo Di\n";
+        QByteArray zahlen(21, ' ');
+        for (int t = 1; t <= 31; ++t)
+            zahlen += QStringLiteral("|%1").arg(t, 2, 10, QLatin1Char('0')).toLatin1();
+        zahlen += "|\n";
+        const QStringList maerz = {"--from-month", "3", "--to-month", "3"};
+        // Names equal but for case keep their file order.
+        QTest::newRow("März") << maerz
+                              << "Gesamtübersicht - März 2026\nMärz 2026\n"_ba + wochentage + zahlen +
+                                     "            adler, Bo|--|  |  |  |Kr|FT|--|--|  |  |  |  |  |--|--|  |  |  |  |  "
+                                     "|--|--|  |  |  |  |  |--|--|  |  |\n"
+                                     "            Adler, Bo|--|  |  |  |  |FT|--|--|  |  |  |  |  |--|--|  |  |  |  |  "
+                                     "|--|--|  |  |  |  |  |--|--|  |  |\n"
+                                     "           Weber, Lea|--|Ur|Ur|Ur|  |FT|--|--|  |  |  |  |  |--|--|  |  |  |  |  "
+                                     "|--|--|  |  |  |  |  |--|--|  |  |\n"
+                                     "\nLegende\nFT = Feiertage\nUr = Urlaub; Fr = Freistellung; Kr = Krank; "
+                                     "Sp = Urlaubssperre; S+ = allgemein gültige Urlaubssperre \n"
+                                     "Dr = Dienstreise; Fo = Fortbildung; -- = kein Arbeitstag"_ba;
+        QTest::newRow("nur Urlaub und Krankmeldungen")
+            << maerz + QStringList{"--options", "0,2"}
+            << "Gesamtübersicht - März 2026\nMärz 2026\n"_ba + wochentage + zahlen + "            adler, Bo" +
+                   QByteArray("|  ").repeated(4) + "|Kr" + QByteArray("|  ").repeated(26) + "|\n            Adler, Bo" +
+                   QByteArray("|  ").repeated(31) + "|\n           Weber, Lea|  " + QByteArray("|Ur").repeated(3) +
+                   QByteArray("|  ").repeated(27) + "|\n\nLegende\nUr = Urlaub; Kr = Krank; "_ba;
+        QTest::newRow("erster Monat nach dem letzten")
+            << QStringList{"--from-month", "5", "--to-month", "4", "--options="}
+            << "Gesamtübersicht - Mai bis Apr 2026\nLegende\n"_ba;
+        // The remaining-vacation list counts vacation starting in the year; months and options play no part.
+        QTest::newRow("Resturlaub") << QStringList{"--kind", "2", "--options", "1", "--from-month", "9"}
+                                    << " Resturlaub für das Jahr 2026\n"
+                                       "\n                      adler, Bo = Resturlaub 0,5 Tage"
+                                       "\n                      Adler, Bo = Resturlaub 1 Tag"
+                                       "\n                     Weber, Lea = Resturlaub 22 Tage"_ba;
+    }
+    void uebersicht()
+    {
+        QFETCH(QStringList, optionen);
+        QFETCH(QByteArray, ausgabe);
+        const Lauf lauf = starten(QStringList{"overview", uebersichtsDatenbank(), "--year", "2026"} + optionen);
+        QCOMPARE(lauf.code, 0);
+        QCOMPARE(lauf.fehler, QString());
+        QCOMPARE(lauf.ausgabe, ausgabe);
+    }
+
+    void uebersichtVorgaben()
+    {
+        // January to December, every option on.
+        const Lauf lauf = starten({"overview", uebersichtsDatenbank(), "--year=2026"});
+        QCOMPARE(lauf.code, 0);
+        const QList<QByteArray> zeilen = lauf.ausgabe.split('\n');
+        QCOMPARE(zeilen.first(), "Gesamtübersicht - Jan bis Dez 2026"_ba);
+        QCOMPARE(zeilen.at(1), "Januar 2026"_ba);
+        // Per month: title, weekdays, day numbers, three persons, an empty line; then four lines of legend.
+        QCOMPARE(zeilen.size(), 1 + 12 * 7 + 4);
+        QCOMPARE(zeilen.at(1 + 11 * 7), "Dezember 2026"_ba);
+
+        // A database without persons.
+        const Lauf leer = starten({"overview", demo(QStringLiteral("leer-uebersicht.upd"), 0), "--year", "2026"});
+        QCOMPARE(leer.code, 0);
+        QCOMPARE(leer.ausgabe, "keine Daten gefunden"_ba);
+        const Lauf rest =
+            starten({"overview", demo(QStringLiteral("leer-rest.upd"), 0), "--year", "2026", "--kind", "2"});
+        QCOMPARE(rest.ausgabe, "keine Daten vorhanden"_ba);
     }
 
     void zaehlen_data()
@@ -611,6 +715,19 @@ private slots:
         QTest::newRow("holidays 1899") << QStringList{"holidays", "1899"} << 1 << "von 1900 bis 2099";
         QTest::newRow("holidays 2100") << QStringList{"holidays", "2100"} << 1 << "Ungültiges Jahr \"2100\"";
         QTest::newRow("holidays keine Zahl") << QStringList{"holidays", "nächstes"} << 1 << "Ungültiges Jahr";
+        QTest::newRow("overview ohne Jahr") << QStringList{"overview", "%DB%"} << 1 << "fehlt die Option --year";
+        QTest::newRow("overview Art 0") << QStringList{"overview", "%DB%", "--year", "2026", "--kind", "0"} << 1
+                                        << "Ungültiger Wert \"0\" für --kind";
+        QTest::newRow("overview Monat 13")
+            << QStringList{"overview", "%DB%", "--year", "2026", "--to-month", "13"} << 1 << "für --to-month";
+        QTest::newRow("overview Option 12") << QStringList{"overview", "%DB%", "--year", "2026", "--options", "0,12"}
+                                            << 1 << "Ungültiger Wert \"12\" für --options";
+        QTest::newRow("overview Optionen mit Leerzeichen")
+            << QStringList{"overview", "%DB%", "--year", "2026", "--options", "0, 1"} << 1 << "für --options";
+        QTest::newRow("overview fehlende Datei")
+            << QStringList{"overview", "%FEHLT%", "--year", "2026"} << 2 << "nicht gefunden";
+        QTest::newRow("overview gesperrt")
+            << QStringList{"overview", "%GESPERRT%", "--year", "2026"} << 2 << "ANDERER-PC";
     }
     void fehlerfaelle()
     {

@@ -212,6 +212,7 @@ void TestKodierung::oleDatum_data()
     QTest::newRow("minus eins") << -1.0 << datum(1899, 12, 29) << false << true;
     QTest::newRow("2000") << 36526.0 << datum(2000, 1, 1) << false << true;
     QTest::newRow("2000 abends") << 36526.75 << datum(2000, 1, 1, 18) << false << true;
+    QTest::newRow("kurz vor mitternacht rundet auf") << 36526.9999999999 << datum(2000, 1, 2) << false << false;
     QTest::newRow("31.12.1799 ist nicht leer") << -36523.0 << datum(1799, 12, 31) << false << true;
     QTest::newRow("leeres datum") << -36522.0 << datum(1800, 1, 1) << true << true;
     QTest::newRow("1800 mittags ist leer") << -36522.5 << datum(1800, 1, 1, 12) << true << true;
@@ -239,6 +240,8 @@ void TestKodierung::oleDatum()
     const QDateTime gelesen = datumAusOle(wert);
     QCOMPARE(gelesen, erwartet);
     QCOMPARE(istLeer(gelesen), leer);
+    // The day alone, as the evaluations read it.
+    QCOMPARE(tagAusOle(wert), leer ? QDate() : erwartet.date());
     if (zurueck)
         QCOMPARE(bitsVon(oleAusDatum(erwartet)), bitsVon(wert));
 }

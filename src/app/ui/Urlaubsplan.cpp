@@ -241,7 +241,8 @@ void Urlaubsplan::aufbauenSeiten()
         l->setContentsMargins(0, 0, 0, 0);
         Seite* seite = e.fabrik(kontext, *this);
         if (e.streifen >= 0) {
-            auto* streifen = new Farbstreifen(e.titel);
+            // A page that chose its heading while it was made keeps it.
+            auto* streifen = new Farbstreifen(seite->titel().isEmpty() ? e.titel : seite->titel());
             streifen->setObjectName(QStringLiteral("roLabel(%1)").arg(e.streifen));
             m_streifen.push_back(streifen);
             l->addWidget(streifen);
@@ -642,6 +643,11 @@ void Urlaubsplan::AbschnittZeigen(int gruppe, int punkt)
     m_navigation->markieren(gruppe, punkt);
     m_k.einstellungen.schreiben(Tools, QStringLiteral("MenueBar_Group"), gruppe);
     m_k.einstellungen.schreiben(Tools, QStringLiteral("MenueBar_Item"), punkt);
+}
+
+void Urlaubsplan::HinweisZeigen(const QString& text)
+{
+    m_panel[4]->setText(text);
 }
 
 void Urlaubsplan::NavigationSeiteSetzen(int seite)

@@ -68,6 +68,7 @@ public:
     void ErgebnisMelden(bool erfolg) override;
     void MeldeNichtGefunden() override;
     void AbschnittZeigen(int gruppe, int punkt) override;
+    void HinweisZeigen(const QString& text) override;
     void namensListeAnmelden(NamensListe* liste) override;
     void NamenSortieren(int spalte) override;
     void einstellungGeaendert(const QString& abschnitt, const QString& schluessel) override;

@@ -26,6 +26,8 @@ public:
     virtual void MeldeNichtGefunden() = 0;
 
     virtual void AbschnittZeigen(int gruppe, int punkt) = 0;
+    // Shows a short text in the fifth panel of the status bar (the path of a tree node).
+    virtual void HinweisZeigen(const QString& text) = 0;
 
     // Loads the opened database's data into the window again (after a person was created, renamed or
     // removed).

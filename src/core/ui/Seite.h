@@ -30,13 +30,25 @@ public:
     // The program ends: keep what the page stores in the settings.
     virtual void beenden();
 
+    // The text the page last asked for on its title strip; empty while it keeps the table's.
+    const QString& titel() const { return m_titel; }
+
 signals:
     // The page asks for another text on its title strip.
     void titelAendern(const QString& titel);
 
 protected:
+    // Asks for another text on the title strip; a page may ask before the window has placed it.
+    void titelSetzen(const QString& titel)
+    {
+        m_titel = titel;
+        emit titelAendern(titel);
+    }
     // A person name list that loading a database fills, registered with the window.
     NamensListe* namensListe(const QString& name, int namensBreiteTwips = 3500);
 
     SeitenKontext m_k;
+
+private:
+    QString m_titel;
 };

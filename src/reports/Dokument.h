@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+// Formatted text as a sequence of runs, each with its attributes, written the way a rich text box is
+// written: the attributes in force apply to the text written next. Line breaks are "\n". The text is kept
+// in one piece; a run is a stretch of it.
+class Dokument
+{
+public:
+    struct Format
+    {
+        bool fett = false;
+        bool kursiv = false;
+        bool unterstrichen = false;
+        int groesse = 8;  // points
+        qint64 farbe = 0; // 0xBBGGRR, from 0x80000000 a colour of the system
+        bool operator==(const Format&) const = default;
+    };
+    struct Lauf
+    {
+        qsizetype anfang;
+        qsizetype laenge;
+        Format format;
+    };
+
+    // The attributes for what is written next.
+    Format format;
+
+    void schreiben(QStringView text);
+    void zeilenumbruch() { schreiben(u"\n"); }
+    // Room for `anzahl` characters written next, to be filled by the caller.
+    QChar* anhaengen(qsizetype anzahl);
+    void reservieren(qsizetype zeichen);
+
+    // Runs in order; neighbours with the same attributes are one run.
+    const std::vector<Lauf>& laeufe() const { return m_laeufe; }
+    QStringView text(const Lauf& lauf) const { return QStringView(m_text).mid(lauf.anfang, lauf.laenge); }
+    // The text of all runs in order, without attributes.
+    QString text() const { return m_text.left(m_laenge); }
+    bool leer() const { return m_laeufe.empty(); }
+
+private:
+    // Room beyond m_laenge is kept for what comes next: a long document grows in few steps.
+    QString m_text;
+    qsizetype m_laenge = 0;
+    std::vector<Lauf> m_laeufe;
+};
