@@ -319,6 +319,8 @@ void JubilareUndVertraege(benchmark::State& state)
         benchmark::DoNotOptimize(gruss.data());
         benchmark::DoNotOptimize(alle.data());
     }
+    state.SetItemsProcessed(state.iterations() * personen);
+}
 
 // The year overview of January to December as the tab builds it: every person read once, the names sorted,
 // one line per person and month.

@@ -103,6 +103,9 @@ void TestHilfe::schweben_data()
     QTest::newRow("Admin Schalter") << 8 << 3 << "Check_AdminRecht(2)" << true << 0 << "<Beschriftung>";
     QTest::newRow("Admin Schalter englisch")
         << 8 << 3 << "Check_AdminRecht(2)" << true << 1 << "Attitudes which only apply to this data base";
+    QTest::newRow("Diagrammart") << 5 << 2 << "Combo_chartType" << true << 0 << "Wahl der Darstellung";
+    QTest::newRow("Auszuwertender Monat") << 5 << 2 << "Combo_Monat" << true << 1 << "Month to evaluate";
+    QTest::newRow("Gitternetz") << 5 << 3 << "Check_MSFlexGrid" << true << 0 << "Gitternetz einblenden";
     QTest::newRow("Lampe") << 1 << 2 << "KontrollLampe(3)" << true << 0 << "zeigt den Status Urlaub an";
     QTest::newRow("Ende") << 1 << 2 << "cmd_Ende" << true << 1 << "TAVINOR end";
     QTest::newRow("Titelstreifen") << 1 << 2 << "roLabel(0)" << true << 0 << "";
