@@ -7,23 +7,6 @@
 
 namespace satzhilfen {
 
-bool offen(DatenZugriff& zugriff)
-{
-    if (zugriff.istOffen())
-        return true;
-    zugriff.FehlerMerken(QStringLiteral("Die Datenbank ist nicht geöffnet."));
-    return false;
-}
-
-int finden(DatenZugriff& zugriff, const QString& name)
-{
-    const QString vorher = zugriff.Fehlerbeschreibung();
-    const int satz = zugriff.PersonSuchen(kodierung::trimmen(name));
-    if (satz == 0 && zugriff.Fehlerbeschreibung() != vorher)
-        return -1;
-    return satz;
-}
-
 QDateTime gespeichert(const QDate& tag)
 {
     return kodierung::istLeer(tag) ? kodierung::leeresDatum() : kodierung::datum(tag);

@@ -15,16 +15,6 @@ namespace Jubilare {
 
 namespace {
 
-std::vector<Feld<PersonDatensatz>> auswahl(std::initializer_list<QByteArrayView> namen)
-{
-    std::vector<Feld<PersonDatensatz>> felder;
-    for (const auto& f : satzfelder::personFelder()) {
-        if (std::find(namen.begin(), namen.end(), QByteArrayView(f.name)) != namen.end())
-            felder.push_back(f);
-    }
-    return felder;
-}
-
 QDate gesetzt(const QDateTime& datum)
 {
     return kodierung::istLeer(datum) ? QDate() : datum.date();
@@ -86,8 +76,9 @@ std::optional<std::vector<Person>> lesen(DatenZugriff& zugriff, bool persoenlich
         zugriff.DatenbankSchliessen();
         return std::nullopt;
     }
-    static const auto vertragsFelder = auswahl({"Name", "VertragBis"});
-    static const auto alleFelder = auswahl({"Name", "Geburtstag", "BeschaeftigtSeit", "VertragBis"});
+    static const auto vertragsFelder = satzfelder::personFeldauswahl({"Name", "VertragBis"});
+    static const auto alleFelder =
+        satzfelder::personFeldauswahl({"Name", "Geburtstag", "BeschaeftigtSeit", "VertragBis"});
     const auto& felder = persoenlich ? alleFelder : vertragsFelder;
     std::vector<Person> personen;
     const int anzahl = zugriff.AnzahlSaetze();

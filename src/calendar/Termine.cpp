@@ -5,6 +5,7 @@
 #include "core/DatenZugriff.h"
 #include "core/Kodierung.h"
 #include "core/Satzfelder.h"
+#include "core/Satzsuche.h"
 #include "core/Uhr.h"
 
 #include <QByteArrayView>
@@ -16,45 +17,20 @@ namespace Termine {
 
 namespace {
 
-std::vector<Feld<PersonDatensatz>> auswahl(std::initializer_list<QByteArrayView> namen)
-{
-    std::vector<Feld<PersonDatensatz>> felder;
-    for (const auto& f : satzfelder::personFelder()) {
-        if (std::find(namen.begin(), namen.end(), QByteArrayView(f.name)) != namen.end())
-            felder.push_back(f);
-    }
-    return felder;
-}
+using satzsuche::finden;
+using satzsuche::offen;
 
 // A scan first reads the dates alone; the name and the messages only of records that have something to show.
 const std::vector<Feld<PersonDatensatz>>& datumsFelder()
 {
-    static const auto felder = auswahl({"TerminDatum"});
+    static const auto felder = satzfelder::personFeldauswahl({"TerminDatum"});
     return felder;
 }
 
 const std::vector<Feld<PersonDatensatz>>& nachrichtFelder()
 {
-    static const auto felder = auswahl({"Name", "TerminNachricht"});
+    static const auto felder = satzfelder::personFeldauswahl({"Name", "TerminNachricht"});
     return felder;
-}
-
-bool offen(DatenZugriff& zugriff)
-{
-    if (zugriff.istOffen())
-        return true;
-    zugriff.FehlerMerken(QStringLiteral("Die Datenbank ist nicht geöffnet."));
-    return false;
-}
-
-// The record of the person called `name`, read whole; 0 when nobody carries the name, -1 on a read error.
-int finden(DatenZugriff& zugriff, const QString& name)
-{
-    const QString vorher = zugriff.Fehlerbeschreibung();
-    const int satz = zugriff.PersonSuchen(kodierung::trimmen(name));
-    if (satz == 0 && zugriff.Fehlerbeschreibung() != vorher)
-        return -1;
-    return satz;
 }
 
 void freigeben(PersonDatensatz& p, std::size_t i)

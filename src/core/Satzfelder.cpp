@@ -285,6 +285,16 @@ const Feld<PersonDatensatz>& personFeld(QByteArrayView name)
     qFatal("unknown person field %.*s", static_cast<int>(name.size()), name.data());
 }
 
+std::vector<Feld<PersonDatensatz>> personFeldauswahl(std::initializer_list<QByteArrayView> namen)
+{
+    std::vector<Feld<PersonDatensatz>> felder;
+    for (const auto& f : personFelder()) {
+        if (std::find(namen.begin(), namen.end(), QByteArrayView(f.name)) != namen.end())
+            felder.push_back(f);
+    }
+    return felder;
+}
+
 KopfDatensatz kopfLesen(const QByteArray& daten)
 {
     return lesen(kopfFelder(), daten);

@@ -157,6 +157,8 @@ const std::vector<Feld<PersonDatensatz>>& personFelder();
 const Feld<KopfDatensatz>& kopfFeld(QByteArrayView name);
 // The same for a person field.
 const Feld<PersonDatensatz>& personFeld(QByteArrayView name);
+// The person fields of these names, in offset order: what a reader that needs only a few fields reads.
+std::vector<Feld<PersonDatensatz>> personFeldauswahl(std::initializer_list<QByteArrayView> namen);
 // Element `i` of the date field `f` as the stored day number, from the bytes of a whole person record.
 inline double datumswert(QByteArrayView satz, const Feld<PersonDatensatz>& f, int i)
 {
