@@ -396,6 +396,8 @@ void ListenSeite::Laden()
     }
     for (std::size_t i = 0; i < g.eintraege.size(); ++i)
         m_liste->addTopLevelItem(new QTreeWidgetItem(m_b.zeile(static_cast<int>(i) + 1, g.eintraege[i])));
+    // Dates must be readable whatever the font: the twip widths were made for a smaller one.
+    seitenbau::spaltenFuerInhalt(m_liste, {1, 2});
     m_vermerk->setText(g.vermerk);
     m_k.fenster.setLampe(m_b.lampe, KontrollLampe::Zustand::Grau);
 }

@@ -179,6 +179,7 @@ void Ueberstundenverwaltung::laden()
         m_ui->ListView_Ueberstunden->addTopLevelItem(
             new QTreeWidgetItem(Ueberstunden::zeile(static_cast<int>(i) + 1, g.eintraege[i])));
     }
+    seitenbau::spaltenFuerInhalt(m_ui->ListView_Ueberstunden, {1});
 }
 
 void Ueberstundenverwaltung::PersonWaehlen()
