@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dokument.h"
+#include "core/Dokument.h"
 #include "Uebersicht.h"
 
 class DatenZugriff;

@@ -260,13 +260,13 @@ void TestJahresuebersicht::formate()
     QVERIFY(l.size() > 10);
     using F = Dokument::Format;
     QCOMPARE(text(0), QStringLiteral("Gesamtübersicht - Februar 2026\n"));
-    QCOMPARE(l[0].format, (F{true, true, false, 11, 0x111111}));
+    QCOMPARE(l[0].format, (F{true, true, false, 11, 0x111111, {}}));
     QCOMPARE(text(1), QStringLiteral("Februar 2026\n"));
-    QCOMPARE(l[1].format, (F{true, false, false, 10, 0x111111}));
+    QCOMPARE(l[1].format, (F{true, false, false, 10, 0x111111, {}}));
     // Weekday names: Saturday and Sunday red.
     QCOMPARE(text(2), Einzug);
     QCOMPARE(text(3), QStringLiteral(" So"));
-    QCOMPARE(l[3].format, (F{false, false, false, 6, 255}));
+    QCOMPARE(l[3].format, (F{false, false, false, 6, 255, {}}));
     QCOMPARE(text(4), QStringLiteral(" Mo Di Mi Do Fr"));
     QCOMPARE(l[4].format.farbe, 0);
 

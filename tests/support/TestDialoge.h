@@ -38,10 +38,18 @@ public:
     QStringList gezeigteDialoge; // objectName of every dialog shown
     // The extension the last save dialog was told to add to a bare name.
     QString letzteEndung;
-    // The print dialog: with a file it prints there as PDF, without one it is cancelled. What the printer was
-    // set to when the dialog opened is kept.
+    // Printing. `drucker`: whether the machine has a printer (without one, printouts ask for a PDF file
+    // through `dateien`). The print dialog, the default printer and the preview print into `druckDatei` as
+    // PDF; without a file the print dialog counts as cancelled. `nurAuswahl` is the user's choice of the
+    // selection where the dialog offers it.
+    bool drucker = false;
     QString druckDatei;
-    QList<QPrinter::OutputFormat> druckFormate;
+    bool nurAuswahl = false;
+    bool einrichtenAbbrechen = false;
+    QList<QPrinter::OutputFormat> druckFormate; // what the printer was set to when the print dialog opened
+    QList<bool> auswahlAngeboten;
+    QList<QPageLayout::Orientation> einrichtungen; // the orientation each printer setup started with
+    int vorschauen = 0;
 
     std::optional<QString> eingabe(const QString&, const QString&, const QString&) override
     {
@@ -66,14 +74,30 @@ public:
         datumsanfragen.append(anfrage);
         return daten.isEmpty() ? std::nullopt : daten.dequeue();
     }
-    bool drucken(QPrinter& drucker) override
+    bool drucken(QPrinter& d, bool auswahl) override
     {
-        druckFormate.append(drucker.outputFormat());
+        druckFormate.append(d.outputFormat());
+        auswahlAngeboten.append(auswahl);
         if (druckDatei.isEmpty())
             return false;
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(druckDatei);
+        d.setPrintRange(auswahl && nurAuswahl ? QPrinter::Selection : QPrinter::AllPages);
+        inDatei(d);
         return true;
+    }
+    bool druckEinrichten(QPrinter& d) override
+    {
+        einrichtungen.append(d.pageLayout().orientation());
+        return !einrichtenAbbrechen;
+    }
+    bool druckerVorhanden() override { return drucker; }
+    void standardDrucker(QPrinter& d) override { inDatei(d); }
+    void druckVorschau(QPrinter& d, const std::function<void(QPrinter*)>& zeichnen) override
+    {
+        ++vorschauen;
+        if (druckDatei.isEmpty())
+            return;
+        inDatei(d);
+        zeichnen(&d);
     }
     int zeigen(QDialog& dialog) override
     {
@@ -83,6 +107,13 @@ public:
         dialog.setResult(QDialog::Rejected);
         dialogSkripte.dequeue()(dialog);
         return dialog.result();
+    }
+
+private:
+    void inDatei(QPrinter& d)
+    {
+        d.setOutputFormat(QPrinter::PdfFormat);
+        d.setOutputFileName(druckDatei);
     }
 
 protected:

@@ -4,18 +4,17 @@
 
 #include "calendar/Jubilare.h"
 #include "core/DatenZugriff.h"
+#include "core/Dokument.h"
 #include "core/Einstellungen.h"
 #include "core/Uhr.h"
 #include "core/ui/Dialoge.h"
+#include "core/ui/Druck.h"
 #include "core/ui/Fensterdienste.h"
 #include "core/ui/Formular.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QRegularExpressionValidator>
+#include <QTextDocument>
 
 #include <array>
 
@@ -24,29 +23,6 @@ namespace {
 const QString Tools = QStringLiteral("Tools");
 
 } // namespace
-
-namespace jubilaeum {
-
-void zeilenDrucken(QPrinter& drucker, const QStringList& zeilen)
-{
-    QPainter maler;
-    if (!maler.begin(&drucker))
-        return;
-    maler.setFont(QFont(QStringLiteral("DejaVu Sans"), 11));
-    const QRect flaeche = maler.viewport();
-    const int hoehe = maler.fontMetrics().lineSpacing();
-    const int proSeite = std::max(1, flaeche.height() / hoehe);
-    for (qsizetype i = 0; i < zeilen.size(); ++i) {
-        const int aufSeite = static_cast<int>(i % proSeite);
-        if (i > 0 && aufSeite == 0)
-            drucker.newPage();
-        maler.drawText(QRect(0, aufSeite * hoehe, flaeche.width(), hoehe), Qt::AlignLeft | Qt::AlignVCenter,
-                       zeilen.at(i));
-    }
-    maler.end();
-}
-
-} // namespace jubilaeum
 
 Jubilaeum::Jubilaeum(const SeitenKontext& kontext, QWidget* eltern)
     : QDialog(eltern), m_k(kontext), m_ui(new Ui::Jubilaeum)
@@ -68,7 +44,8 @@ Jubilaeum::Jubilaeum(const SeitenKontext& kontext, QWidget* eltern)
     for (std::size_t i = 0; i < arten.size(); ++i)
         connect(arten[i], &QRadioButton::clicked, this, [this, i] { artWaehlen(static_cast<int>(i)); });
     connect(m_ui->cmd_Suchen, &QPushButton::clicked, this, &Jubilaeum::JubilareSuchen);
-    connect(m_ui->cmd_Drucken, &QPushButton::clicked, this, &Jubilaeum::Drucken);
+    connect(m_ui->cmd_Drucken, &QPushButton::clicked, this, [this] { Drucken(); });
+    connect(m_ui->cmd_AlsPdf, &QPushButton::clicked, this, [this] { Drucken(true); });
     connect(m_ui->cmd_Schliessen, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -118,28 +95,29 @@ void Jubilaeum::JubilareSuchen()
     m_ui->List_Jubilare->addItems(Jubilare::JubilareSuchen(*personen, suchart, m_k.uhr.heute(), tage));
 }
 
-void Jubilaeum::Drucken()
+void Jubilaeum::Drucken(bool alsPdf)
 {
-    QStringList zeilen;
+    QStringList markiert;
     for (int i = 0; i < m_ui->List_Jubilare->count(); ++i) {
         if (m_ui->List_Jubilare->item(i)->isSelected())
-            zeilen << m_ui->List_Jubilare->item(i)->text();
+            markiert << m_ui->List_Jubilare->item(i)->text();
     }
-    if (zeilen.isEmpty()) {
+    if (markiert.isEmpty()) {
         m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, QStringLiteral("Es sind keine Einträge markiert."));
         return;
     }
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setDocName(windowTitle());
-    // Without a printer set up the lines go into a PDF file.
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(QDir::home().filePath(QStringLiteral("Jubiläums suche.pdf")));
-    }
-    if (!m_k.dialoge.drucken(drucker))
-        return;
-    zeilen.prepend(QString());
-    jubilaeum::zeilenDrucken(drucker, zeilen);
+    Dokument zeilen;
+    zeilen.format.groesse = 11;
+    zeilen.zeilenumbruch();
+    for (const QString& z : markiert)
+        zeilen.zeile(z);
+    QTextDocument text;
+    dokumentSetzen(text, zeilen, QFont(QStringLiteral("DejaVu Sans"), 11));
+    Textseiten seiten(text);
+    Druckauftrag auftrag(m_k.dialoge, windowTitle());
+    const druck::Ergebnis ergebnis = alsPdf ? auftrag.alsPdf(seiten) : auftrag.mitDialog(seiten);
+    if (ergebnis.stand == druck::Ergebnis::Fehlerhaft)
+        druck::melden(m_k.dialoge, ergebnis);
 }
 
 void Jubilaeum::done(int ergebnis)

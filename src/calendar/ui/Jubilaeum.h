@@ -5,8 +5,6 @@
 #include <QDialog>
 #include <QScopedPointer>
 
-class QPrinter;
-
 namespace Ui {
 class Jubilaeum;
 }
@@ -22,8 +20,8 @@ public:
 
     int art() const;
     void JubilareSuchen();
-    // Prints an empty line and the selected lines in list order.
-    void Drucken();
+    // Prints an empty line and the selected lines in list order; `alsPdf` saves them as a PDF file instead.
+    void Drucken(bool alsPdf = false);
     // Stores the number of days, whichever way the dialog closes.
     void done(int ergebnis) override;
 
@@ -33,10 +31,3 @@ private:
     SeitenKontext m_k;
     const QScopedPointer<Ui::Jubilaeum> m_ui;
 };
-
-namespace jubilaeum {
-
-// The lines on the pages of `drucker`: one text line each, as many per page as fit.
-void zeilenDrucken(QPrinter& drucker, const QStringList& zeilen);
-
-} // namespace jubilaeum

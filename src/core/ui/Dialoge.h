@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QDialog;
@@ -46,7 +47,17 @@ public:
     virtual std::optional<QColor> farbe(const QColor& vorgabe) = 0;
     // The calendar picker for one date field. nullopt on cancel; a null QDate when the user removed the date.
     virtual std::optional<QDate> datum(const Datumsanfrage& anfrage) = 0;
-    virtual bool drucken(QPrinter& drucker) = 0;
+    // The print dialog for `drucker`. With `auswahl` it offers to print only the selection and starts with
+    // that choice. false on cancel.
+    virtual bool drucken(QPrinter& drucker, bool auswahl) = 0;
+    // The printer setup (paper, orientation). false on cancel.
+    virtual bool druckEinrichten(QPrinter& drucker) = 0;
+    // Whether this machine has a printer; without one every printout goes into a PDF file.
+    virtual bool druckerVorhanden() = 0;
+    // Points `drucker` at the default printer, for printouts that print without a dialog.
+    virtual void standardDrucker(QPrinter& drucker) = 0;
+    // The preview of what `zeichnen` puts on a printer, modal, with its own print command.
+    virtual void druckVorschau(QPrinter& drucker, const std::function<void(QPrinter*)>& zeichnen) = 0;
     // Shows one of the program's own dialogs modally; its result (QDialog::Accepted or Rejected).
     virtual int zeigen(QDialog& dialog) = 0;
 

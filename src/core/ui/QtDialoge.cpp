@@ -6,8 +6,11 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <cstdio>
 
@@ -106,10 +109,40 @@ std::optional<QColor> QtDialoge::farbe(const QColor& vorgabe)
     return c;
 }
 
-bool QtDialoge::drucken(QPrinter& drucker)
+bool QtDialoge::drucken(QPrinter& drucker, bool auswahl)
 {
     QPrintDialog dialog(&drucker, m_eltern);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, auswahl);
+    if (auswahl)
+        dialog.setPrintRange(QAbstractPrintDialog::Selection);
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDialoge::druckEinrichten(QPrinter& drucker)
+{
+    QPageSetupDialog dialog(&drucker, m_eltern);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDialoge::druckerVorhanden()
+{
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+void QtDialoge::standardDrucker(QPrinter& drucker)
+{
+    drucker.setOutputFormat(QPrinter::NativeFormat);
+    drucker.setPrinterName(QPrinterInfo::defaultPrinterName());
+}
+
+void QtDialoge::druckVorschau(QPrinter& drucker, const std::function<void(QPrinter*)>& zeichnen)
+{
+    QPrintPreviewDialog dialog(&drucker, m_eltern);
+    dialog.setWindowTitle(QStringLiteral("Druckvorschau"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, zeichnen);
+    dialog.exec();
 }
 
 int QtDialoge::zeigen(QDialog& dialog)

@@ -18,7 +18,11 @@ public:
     QString dateiOeffnen(const QString& titel, const QString& ordner, const QString& filter) override;
     std::optional<QColor> farbe(const QColor& vorgabe) override;
     std::optional<QDate> datum(const Datumsanfrage& anfrage) override;
-    bool drucken(QPrinter& drucker) override;
+    bool drucken(QPrinter& drucker, bool auswahl) override;
+    bool druckEinrichten(QPrinter& drucker) override;
+    bool druckerVorhanden() override;
+    void standardDrucker(QPrinter& drucker) override;
+    void druckVorschau(QPrinter& drucker, const std::function<void(QPrinter*)>& zeichnen) override;
     int zeigen(QDialog& dialog) override;
 
 protected:
@@ -41,7 +45,11 @@ public:
     QString dateiOeffnen(const QString&, const QString&, const QString&) override { return {}; }
     std::optional<QColor> farbe(const QColor&) override { return std::nullopt; }
     std::optional<QDate> datum(const Datumsanfrage&) override { return std::nullopt; }
-    bool drucken(QPrinter&) override { return false; }
+    bool drucken(QPrinter&, bool) override { return false; }
+    bool druckEinrichten(QPrinter&) override { return false; }
+    bool druckerVorhanden() override { return false; }
+    void standardDrucker(QPrinter&) override {}
+    void druckVorschau(QPrinter&, const std::function<void(QPrinter*)>&) override {}
     int zeigen(QDialog&) override;
 
 protected:

@@ -234,9 +234,8 @@ private slots:
         teil<QPushButton>(*f, u"cmd_Extras(3)"_s)->click();
         QCOMPARE(texte(u.dialoge), QStringList{u"|Es sind keine Einträge markiert."_s});
         QCOMPARE(u.dialoge.druckFormate.size(), 1);
-        // Without a printer set up the print goes into a PDF file.
-        if (QPrinterInfo::defaultPrinter().isNull())
-            QCOMPARE(u.dialoge.druckFormate.first(), QPrinter::PdfFormat);
+        // Without a printer the print dialog offers the PDF file.
+        QCOMPARE(u.dialoge.druckFormate.first(), QPrinter::PdfFormat);
         QProcess text;
         text.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
         QVERIFY(text.waitForFinished(30000));

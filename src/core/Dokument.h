@@ -5,9 +5,9 @@
 
 #include <vector>
 
-// Formatted text as a sequence of runs, each with its attributes, written the way a rich text box is
-// written: the attributes in force apply to the text written next. Line breaks are "\n". The text is kept
-// in one piece; a run is a stretch of it.
+// Formatted text as a sequence of runs, each with its attributes, written the way a rich text box or a
+// printer is written: the attributes in force apply to the text written next. Line breaks are "\n", a page
+// break is "\f" (printouts only). The text is kept in one piece; a run is a stretch of it.
 class Dokument
 {
 public:
@@ -18,6 +18,7 @@ public:
         bool unterstrichen = false;
         int groesse = 8;  // points
         qint64 farbe = 0; // 0xBBGGRR, from 0x80000000 a colour of the system
+        QString schrift;  // font family; empty: the face of whatever shows or prints it
         bool operator==(const Format&) const = default;
     };
     struct Lauf
@@ -32,6 +33,13 @@ public:
 
     void schreiben(QStringView text);
     void zeilenumbruch() { schreiben(u"\n"); }
+    // One printed line: the text and the move to the next line.
+    void zeile(QStringView text)
+    {
+        schreiben(text);
+        zeilenumbruch();
+    }
+    void seitenumbruch() { schreiben(u"\f"); }
     // Room for `anzahl` characters written next, to be filled by the caller.
     QChar* anhaengen(qsizetype anzahl);
     void reservieren(qsizetype zeichen);
