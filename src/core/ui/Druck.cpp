@@ -105,16 +105,21 @@ void dokumentSetzen(QTextDocument& ziel, const Dokument& dokument, const QFont& 
         const QStringView text = dokument.text(lauf);
         qsizetype anfang = 0;
         for (qsizetype i = 0; i <= text.size(); ++i) {
-            if (i < text.size() && text[i] != u'\f')
+            if (i < text.size() && text[i] != u'\n' && text[i] != u'\f')
                 continue;
-            cursor.insertText(text.mid(anfang, i - anfang).toString(), f);
+            if (i > anfang)
+                cursor.insertText(text.mid(anfang, i - anfang).toString(), f);
             anfang = i + 1;
             if (i == text.size())
                 break;
-            // A page break starts the next line on a new page.
+            // Each line gets a plain block of its own; only the line after a page break asks for a new page.
+            if (text[i] == u'\n') {
+                cursor.insertBlock(QTextBlockFormat(), f);
+                continue;
+            }
             if (!cursor.block().text().isEmpty())
-                cursor.insertBlock();
-            QTextBlockFormat absatz = cursor.blockFormat();
+                cursor.insertBlock(QTextBlockFormat(), f);
+            QTextBlockFormat absatz;
             absatz.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             cursor.setBlockFormat(absatz);
         }

@@ -4,11 +4,13 @@
 
 #include "SettingUebersicht.h"
 #include "Symbole.h"
+#include "UebersichtDrucken.h"
 #include "core/DatenZugriff.h"
 #include "core/Einstellungen.h"
 #include "core/Uhr.h"
 #include "core/Verbindungsstand.h"
 #include "core/ui/Dialoge.h"
+#include "core/ui/Druck.h"
 #include "core/ui/Farben.h"
 #include "core/ui/Fensterdienste.h"
 #include "core/ui/Formular.h"
@@ -82,6 +84,8 @@ GesamtuebersichtSeite::GesamtuebersichtSeite(const SeitenKontext& kontext, QWidg
     connect(m_ui->cmd_Auswerten_4, &QPushButton::clicked, this, &GesamtuebersichtSeite::AuswertenAktualisieren);
     connect(m_ui->cmd_ÜbersichtÄndern, &QPushButton::clicked, this, &GesamtuebersichtSeite::UebersichtAendern);
     connect(m_ui->cmd_Markieren, &QPushButton::clicked, this, &GesamtuebersichtSeite::Markieren);
+    connect(m_ui->cmd_Drucken1, &QPushButton::clicked, this, [this] { Drucken(); });
+    connect(m_ui->cmd_AlsPdf1, &QPushButton::clicked, this, [this] { Drucken(true); });
 
     // The tree's year is the stored one as well, so that the heading names the year it shows.
     const Uebersicht::Einstellung s = Uebersicht::Einstellung::lesen(e, m_k.uhr.heute());
@@ -93,11 +97,16 @@ GesamtuebersichtSeite::~GesamtuebersichtSeite() = default;
 void GesamtuebersichtSeite::verbindungZeigen(const Verbindungsstand& stand)
 {
     m_ui->cmd_Auswerten_4->setEnabled(stand.frei(QStringLiteral("Auswerten / Aktualisieren")));
+    const bool drucken = stand.frei(QStringLiteral("Auswertung Drucken"));
+    m_ui->cmd_Drucken1->setEnabled(drucken);
+    m_ui->cmd_AlsPdf1->setEnabled(drucken);
 }
 
 void GesamtuebersichtSeite::zuruecksetzen()
 {
     m_ui->cmd_Auswerten_4->setEnabled(false);
+    m_ui->cmd_Drucken1->setEnabled(false);
+    m_ui->cmd_AlsPdf1->setEnabled(false);
     leeren();
 }
 
@@ -180,23 +189,7 @@ void GesamtuebersichtSeite::AuswertenAktualisieren()
 void GesamtuebersichtSeite::dokumentZeigen(const Dokument& dokument)
 {
     QTextEdit* ansicht = m_ui->List_Gesamtübersicht;
-    ansicht->clear();
-    QTextCursor cursor(ansicht->document());
-    cursor.beginEditBlock();
-    const QFont grund = ansicht->font();
-    for (const Dokument::Lauf& lauf : dokument.laeufe()) {
-        QTextCharFormat f;
-        f.setFontFamilies({grund.family()});
-        f.setFontFixedPitch(true);
-        f.setFontStyleHint(QFont::TypeWriter);
-        f.setFontPointSize(std::max(1, lauf.format.groesse));
-        f.setFontWeight(lauf.format.fett ? QFont::Bold : QFont::Normal);
-        f.setFontItalic(lauf.format.kursiv);
-        f.setFontUnderline(lauf.format.unterstrichen);
-        f.setForeground(farben::ausWert(lauf.format.farbe, ansicht->palette()));
-        cursor.insertText(dokument.text(lauf).toString(), f);
-    }
-    cursor.endEditBlock();
+    dokumentSetzen(*ansicht->document(), dokument, ansicht->font());
     // The start of the text in view.
     ansicht->moveCursor(QTextCursor::Start);
     ansicht->horizontalScrollBar()->setValue(0);
@@ -247,4 +240,36 @@ void GesamtuebersichtSeite::Markieren()
     for (QTreeWidgetItemIterator it(m_ui->TreeView_EinzelÜbersicht); *it; ++it)
         (*it)->setCheckState(0, zustand);
     m_markierenSetzt = !m_markierenSetzt;
+}
+
+void GesamtuebersichtSeite::Drucken(bool alsPdf)
+{
+    const QString leer = QStringLiteral("Übersicht enthält keine Daten.");
+    if (m_art == Uebersicht::Baum) {
+        QTreeWidget* baum = m_ui->TreeView_EinzelÜbersicht;
+        if (baum->topLevelItemCount() == 0) {
+            m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, leer);
+            return;
+        }
+        std::vector<Druckknoten> knoten;
+        for (QTreeWidgetItemIterator it(baum); *it; ++it)
+            knoten.push_back(
+                {(*it)->data(0, Qt::UserRole).toString(), (*it)->text(0), (*it)->checkState(0) == Qt::Checked});
+        UebersichtDrucken dialog(m_k, std::move(knoten), this);
+        m_k.dialoge.zeigen(dialog);
+        return;
+    }
+    QTextEdit* ansicht = m_ui->List_Gesamtübersicht;
+    if (ansicht->document()->isEmpty()) {
+        m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, leer);
+        return;
+    }
+    Textseiten seiten(*ansicht->document());
+    const QTextCursor auswahl = ansicht->textCursor();
+    if (auswahl.hasSelection())
+        seiten.auswahlSetzen(auswahl.selection());
+    Druckauftrag auftrag(m_k.dialoge, titel().trimmed());
+    const druck::Ergebnis ergebnis =
+        alsPdf ? auftrag.alsPdf(seiten) : auftrag.mitDialog(seiten, auswahl.hasSelection());
+    druck::melden(m_k.dialoge, ergebnis);
 }

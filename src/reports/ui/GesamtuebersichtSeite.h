@@ -38,6 +38,9 @@ public:
     void UebersichtAendern();
     // "markieren": every node to one state, the other one on the next press.
     void Markieren();
+    // "Drucken" (or "Als PDF speichern"): the text overviews, all or the selection, through the print
+    // dialog; the tree through the dialog " Drucken".
+    void Drucken(bool alsPdf = false);
 
 private:
     void baumZeigen(const Personenbaum::Baum& baum);
