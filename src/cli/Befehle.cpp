@@ -22,7 +22,9 @@
 #include "overtime/Ueberstunden.h"
 #include "persons/Personen.h"
 #include "persons/Rueckstellung.h"
+#include "reports/Baumdruck.h"
 #include "reports/Jahresuebersicht.h"
+#include "reports/Personenbaum.h"
 #include "users/Anmeldung.h"
 #include "users/Konten.h"
 #include "users/Rechte.h"
@@ -664,6 +666,68 @@ Ergebnis jubilare(const QString& pfad, int art, int tage, const QDate& heute, co
     if (!z.Fehlerbeschreibung().isEmpty())
         return leser.lesefehler();
     return erfolg(Jubilare::JubilareSuchen(*personen, art, heute, tage).join(u'\n') + u'\n');
+}
+
+namespace {
+
+// The year overview of all persons, or one person's tree as its list printout.
+Druckinhalt uebersichtsdruck(DatenZugriff& z, int jahr, const std::optional<QString>& person)
+{
+    Druckinhalt d;
+    if (!person) {
+        Uebersicht::Einstellung e;
+        e.art = Uebersicht::Tabelle;
+        e.jahr = jahr;
+        e.monat = 1;
+        e.monatBis = 12;
+        d.text = Jahresuebersicht::JahresUebersichtErstellen(z, e, Uebersicht::alleOptionen());
+        d.festeBreite = true;
+        return d;
+    }
+    const Personenbaum::Baum baum = Personenbaum::BaumErstellen(z, jahr, Uebersicht::alleOptionen());
+    std::vector<Druckknoten> knoten;
+    bool gefunden = false;
+    bool seine = false;
+    for (const Personenbaum::Knoten& k : baum.knoten) {
+        if (k.eltern < 0)
+            seine = !gefunden && k.text == *person;
+        gefunden = gefunden || seine;
+        knoten.push_back({k.schluessel, k.text, seine && k.markiert});
+    }
+    if (!gefunden) {
+        d.ergebnis = fehler(NichtGefunden, QStringLiteral("Keine Person mit dem Namen \"%1\".").arg(*person));
+        return d;
+    }
+    d.text = Baumdruck::BaumDrucken(knoten, jahr, false);
+    return d;
+}
+
+} // namespace
+
+Druckinhalt druckinhalt(const QString& pfad, Druckart art, int jahr, const std::optional<QString>& person,
+                        const Anmeldedaten& anmeldung)
+{
+    Q_UNUSED(anmeldung);
+    Leser leser(pfad);
+    Druckinhalt d;
+    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg) {
+        d.ergebnis = e;
+        return d;
+    }
+    DatenZugriff& z = leser.zugriff();
+    switch (art) {
+    case Druckart::Uebersicht:
+        d = uebersichtsdruck(z, jahr, person);
+        break;
+    case Druckart::Formular:
+    case Druckart::Adressbuch:
+        d.ergebnis = fehler(FalscherAufruf, QStringLiteral("Noch nicht verfügbar."));
+        return d;
+    }
+    z.DatenbankSchliessen();
+    if (d.ergebnis.code == Erfolg && !z.Fehlerbeschreibung().isEmpty())
+        d.ergebnis = leser.lesefehler();
+    return d;
 }
 
 } // namespace Befehle

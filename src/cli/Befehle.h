@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Dokument.h"
 #include "reports/Uebersicht.h"
 
 #include <QDate>
@@ -136,5 +137,22 @@ Ergebnis jubilare(const QString& pfad, int art, int tage, const QDate& heute, co
 // The writing commands stamp the records and the header's LetzterBenutzer with the logged-in name:
 // the upper-cased user name, or "(nicht vorhanden)" on a database without accounts. No command ever
 // prints a password.
+
+// What `print` puts on the pages, before a printer sees it.
+enum class Druckart
+{
+    Uebersicht, // the year overview of every person, or the tree of one person as "wie Übersicht" prints it
+    Formular,   // the vacation request form, pre-filled, for one person or every person
+    Adressbuch  // the address book as "Auswahl drucken" prints it after "Aktualisieren"
+};
+struct Druckinhalt
+{
+    Ergebnis ergebnis;        // not Erfolg: nothing to print, the reason is in it
+    Dokument text;            // the lines of the overview and the address book
+    bool quer = false;        // the page lies in landscape
+    bool festeBreite = false; // runs without a face of their own are set in a fixed-pitch face
+};
+Druckinhalt druckinhalt(const QString& pfad, Druckart art, int jahr, const std::optional<QString>& person,
+                        const Anmeldedaten& anmeldung = {});
 
 } // namespace Befehle

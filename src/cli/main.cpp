@@ -14,6 +14,11 @@
 #include "core/Uhr.h"
 #include "persons/Rueckstellung.h"
 
+#ifdef TAVINOR_MIT_DRUCK
+#include "ui/Druckbefehl.h"
+
+#include <QApplication>
+#endif
 #include <QCoreApplication>
 #include <QMap>
 #include <QRegularExpression>
@@ -21,6 +26,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -151,6 +157,18 @@ QString hilfetext()
                "                      alle zwölf): 0 Urlaubsanträge, 1 Freistellungen, 2 Krankmeldungen,\n"
                "                      3 Fortbildungen, 4 Dienstreisen, 5 Termine, 6 RoteListe, 7 Urlaubsperren,\n"
                "                      8 Arbeitsfreie Tage, 9 Überstunden, 10 Urlaubsanspruch, 11 Feiertage.\n"
+               "  print DATEI --what overview|form|addressbook [--year J] [--person NAME] --pdf AUS.pdf\n"
+               "          [--user NAME [--password-stdin]]\n"
+               "                      druckt wie das Programm in die PDF-Datei AUS.pdf, ohne Fenster:\n"
+               "                      overview die Tabellenübersicht aller Personen für Januar bis Dezember des\n"
+               "                      Jahres J (Vorgabe: laufendes Jahr) mit allen Optionen, mit --person den Baum\n"
+               "                      dieser Person als Liste (\"wie Übersicht\"); form den Vordruck\n"
+               "                      \"Urlaubsantrag\" für J, ausgefüllt für jede Person (eine Seite je Person) oder\n"
+               "                      nur für NAME; addressbook das Adressbuch, wie \"Auswahl drucken\" es nach\n"
+               "                      \"Aktualisieren\" druckt, mit --person nur diese Person. form und\n"
+               "                      addressbook melden sich an wie die schreibenden Befehle (form ab Stufe 2,\n"
+               "                      addressbook mit der Einsicht in persönliche Daten). Gibt den Pfad der PDF-Datei\n"
+               "                      aus.\n"
                "  help                diese Hilfe\n"
                "\n"
                "Benutzerkonten:\n"
@@ -187,8 +205,9 @@ QString hilfetext()
                "     import: Personendatei nicht lesbar oder ungültig, nichts wurde angelegt;\n"
                "     --user: die Standardeingabe ist kein Terminal und --password-stdin fehlt, oder kein Kennwort\n"
                "  2  Datei fehlt, ist kürzer als 10104 Bytes, nicht lesbar, exklusiv gesperrt oder nicht schreibbar;\n"
-               "     backup: die Kopie konnte nicht geschrieben werden (eine vorhandene bleibt unverändert)\n"
-               "  3  person, count, request: keine Person mit diesem Namen\n"
+               "     backup: die Kopie konnte nicht geschrieben werden (eine vorhandene bleibt unverändert);\n"
+               "     print: die PDF-Datei konnte nicht geschrieben werden\n"
+               "  3  person, count, request, print: keine Person mit diesem Namen\n"
                "  4  import: mindestens ein Eintrag wurde abgelehnt, die übrigen sind angelegt;\n"
                "     request: der Eintrag fällt in eine Urlaubssperre, oder kein Eintrag ist frei;\n"
                "     bridge: mindestens eine Person ohne freien Eintrag (die übrigen sind eingetragen);\n"
@@ -198,7 +217,8 @@ QString hilfetext()
                "--user fehlt, die "
                "Anmeldung ist\n"
                "     fehlgeschlagen, die Stufe reicht nicht, oder das Zeitschloss sperrt; nichts wurde geschrieben;\n"
-               "     birthdays: ebenso, oder der Benutzer darf persönliche Daten nicht sehen\n")
+               "     birthdays, print addressbook: ebenso, oder der Benutzer darf persönliche Daten nicht sehen;\n"
+               "     print form: ebenso\n")
         .arg(DemoDatenbank::MaxPersonen)
         .arg(DemoDatenbank::MinJahr)
         .arg(DemoDatenbank::MaxJahr)
@@ -242,6 +262,11 @@ const QList<Befehl>& befehle()
           QStringLiteral("--to-month"), QStringLiteral("--options")},
          {}},
         {QStringLiteral("import"), {Datei, QStringLiteral("die Personendatei (JSON)")}, {Benutzer}, {KennwortStdin}},
+        {QStringLiteral("print"),
+         {Datei},
+         {QStringLiteral("--what"), QStringLiteral("--year"), QStringLiteral("--person"), QStringLiteral("--pdf"),
+          Benutzer},
+         {KennwortStdin}},
         {QStringLiteral("backup"), {Datei}, {Benutzer}, {KennwortStdin}},
         {QStringLiteral("bridge"),
          {Datei},
@@ -662,6 +687,30 @@ Befehle::Ergebnis uebersicht(const Aufruf& a)
     return Befehle::uebersicht(a.positionen.first(), e, optionen);
 }
 
+Befehle::Ergebnis drucken(const Aufruf& a)
+{
+    const QString was = pflichtOption(a, QStringLiteral("--what"));
+    const QString pdf = pflichtOption(a, QStringLiteral("--pdf"));
+    const QMap<QString, Befehle::Druckart> arten = {{QStringLiteral("overview"), Befehle::Druckart::Uebersicht},
+                                                    {QStringLiteral("form"), Befehle::Druckart::Formular},
+                                                    {QStringLiteral("addressbook"), Befehle::Druckart::Adressbuch}};
+    if (!arten.contains(was)) {
+        throw Bedienfehler(
+            QStringLiteral("Ungültiger Wert \"%1\" für --what: erlaubt sind overview, form und addressbook.").arg(was));
+    }
+    if (pdf.isEmpty())
+        throw Bedienfehler(QStringLiteral("--pdf braucht den Namen der PDF-Datei."));
+    const int jahr = static_cast<int>(ganzeZahl(a, QStringLiteral("--year"), SystemUhr().heute().year(), 100, 9999));
+    std::optional<QString> person;
+    if (a.optionen.contains(QStringLiteral("--person")))
+        person = a.optionen.value(QStringLiteral("--person"));
+#ifdef TAVINOR_MIT_DRUCK
+    return Druckbefehl::drucken(a.positionen.first(), arten.value(was), jahr, person, pdf, anmeldedaten(a));
+#else
+    throw Bedienfehler(QStringLiteral("print gibt es in diesem Build nicht (ohne Oberfläche gebaut)."));
+#endif
+}
+
 Befehle::Ergebnis ausfuehren(const Aufruf& a)
 {
     const QString& befehl = a.befehl->name;
@@ -680,6 +729,8 @@ Befehle::Ergebnis ausfuehren(const Aufruf& a)
         return feiertage(a);
     if (befehl == QStringLiteral("overview"))
         return uebersicht(a);
+    if (befehl == QStringLiteral("print"))
+        return drucken(a);
     if (befehl == QStringLiteral("import"))
         return Befehle::importieren(datei, a.positionen.at(1), anmeldedaten(a));
     if (befehl == QStringLiteral("request"))
@@ -710,7 +761,24 @@ Befehle::Ergebnis ausfuehren(const Aufruf& a)
 
 int main(int argc, char* argv[])
 {
+#ifdef TAVINOR_MIT_DRUCK
+    // Printing lays out pages with fonts and widgets: a GUI application, but never a window.
+    const bool druck = argc > 1 && std::strcmp(argv[1], "print") == 0;
+    if (druck)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's own notes about the offscreen platform or a failed painter are no messages of the tool: what
+    // failed is reported in German once.
+    if (druck) {
+        qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
+            if (art == QtCriticalMsg || art == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", qPrintable(text));
+        });
+    }
+    const std::unique_ptr<QCoreApplication> app =
+        druck ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+#else
     QCoreApplication app(argc, argv);
+#endif
     QTextStream fehlerausgabe(stderr);
     const QStringList argumente = QCoreApplication::arguments().mid(1);
 

@@ -1,3 +1,4 @@
+#include "Pdftext.h"
 #include "Testdatenbank.h"
 
 #include "core/Arbeitsplatz.h"
@@ -17,6 +18,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -250,6 +252,60 @@ private slots:
         const Lauf rest =
             starten({"overview", demo(QStringLiteral("leer-rest.upd"), 0), "--year", "2026", "--kind", "2"});
         QCOMPARE(rest.ausgabe, "keine Daten vorhanden"_ba);
+    }
+
+    // print renders the program's pages into a PDF file without a window.
+    void druckenUebersicht()
+    {
+        if (!pdftext::vorhanden())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QString datei = uebersichtsDatenbank();
+        const QString pdf = pfad(QStringLiteral("uebersicht.pdf"));
+        const Lauf lauf = starten({"print", datei, "--what", "overview", "--year", "2026", "--pdf", pdf});
+        QCOMPARE(lauf.code, 0);
+        QCOMPARE(lauf.fehler, QString());
+        QCOMPARE(lauf.ausgabe, QDir::toNativeSeparators(pdf).toUtf8() + '\n');
+        const QString text = pdftext::text(pdf).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
+        QVERIFY(text.contains(QStringLiteral("Gesamtübersicht - Jan bis Dez 2026")));
+        QVERIFY2(text.contains(QStringLiteral("Weber, Lea|--|Ur|Ur|Ur| |FT|--|")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Dezember 2026")));
+
+        // One person's tree as the list printout.
+        const Lauf eine =
+            starten({"print", datei, "--what", "overview", "--year", "2026", "--person", "Weber, Lea", "--pdf", pdf});
+        QCOMPARE(eine.code, 0);
+        const QStringList zeilen = pdftext::zeilen(pdftext::text(pdf));
+        QCOMPARE(zeilen.value(0), QStringLiteral("Übersicht 2026"));
+        QCOMPARE(zeilen.value(1), QStringLiteral("Weber, Lea"));
+        QVERIFY(!zeilen.join(u'\n').contains(QStringLiteral("Adler")));
+    }
+
+    void druckenFehler_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("unbekannte Art") << QStringList{"--what", "poster", "--pdf", "x.pdf"} << 1
+                                        << QStringLiteral("Ungültiger Wert \"poster\" für --what");
+        QTest::newRow("ohne PDF") << QStringList{"--what", "overview"} << 1 << QStringLiteral("--pdf");
+        QTest::newRow("unbekannte Person") << QStringList{"--what", "overview", "--person", "Niemand", "--pdf", "x.pdf"}
+                                           << 3 << QStringLiteral("Keine Person mit dem Namen \"Niemand\".");
+        QTest::newRow("Ordner fehlt") << QStringList{"--what", "overview", "--pdf", "fehlt/x.pdf"} << 2
+                                      << QStringLiteral("kann nicht geschrieben werden.");
+    }
+    void druckenFehler()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(int, code);
+        QFETCH(QString, meldung);
+        for (QString& a : argumente) {
+            if (a.endsWith(QStringLiteral(".pdf")))
+                a = pfad(a);
+        }
+        const Lauf lauf = starten(QStringList{"print", uebersichtsDatenbank()} + argumente);
+        QCOMPARE(lauf.code, code);
+        QVERIFY2(lauf.fehler.contains(meldung), qPrintable(lauf.fehler));
+        QVERIFY(!QFile::exists(pfad(QStringLiteral("x.pdf"))));
     }
 
     void zaehlen_data()
@@ -791,6 +847,8 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("reset DATEI (--person NAME | --all) [--carry-over] [--plus]")));
         QVERIFY(text.contains(QStringLiteral("appointments DATEI [--missed] [--date TT.MM.JJJJ]")));
         QVERIFY(text.contains(QStringLiteral("birthdays DATEI --kind 0..5 [--days N] [--date TT.MM.JJJJ]")));
+        QVERIFY(text.contains(
+            QStringLiteral("print DATEI --what overview|form|addressbook [--year J] [--person NAME] --pdf AUS.pdf")));
         QVERIFY(!text.contains(QStringLiteral("--password ")));
     }
 
