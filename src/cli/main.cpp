@@ -15,7 +15,7 @@
 #include "persons/Rueckstellung.h"
 
 #ifdef TAVINOR_MIT_DRUCK
-#include "ui/Druckbefehl.h"
+#include "cli/ui/Druckbefehl.h"
 
 #include <QApplication>
 #endif

@@ -33,6 +33,9 @@ foreach(datei IN LISTS dateien)
     if(sub STREQUAL "app" AND (istUi OR datei STREQUAL "app/main.cpp"))
         continue() # the shell and the program's entry sit on top
     endif()
+    if(datei STREQUAL "cli/main.cpp")
+        set(istUi "ui/") # the tool's entry may start its own printing, which draws pages with widgets
+    endif()
     set(erlaubt core ${sub} ${grundlage_${sub}})
     file(STRINGS "${QUELLEN}/${datei}" zeilen REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/")
     foreach(zeile IN LISTS zeilen)
