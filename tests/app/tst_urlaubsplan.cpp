@@ -67,12 +67,48 @@ private slots:
     void exklusivSperreZwischenArbeitsplaetzen_data();
     void exklusivSperreZwischenArbeitsplaetzen();
     void exklusivBeimLadenUndFreigabeBeimSchliessen();
+    void fensterRuecksetzenSchliesstDialoge_data();
+    void fensterRuecksetzenSchliesstDialoge();
 
 private:
     QString pfad(const QString& name) const { return m_ordner->filePath(name); }
     QString ini() const { return pfad(QStringLiteral("einstellungen.ini")); }
     std::unique_ptr<QTemporaryDir> m_ordner;
 };
+
+void TestUrlaubsplan::fensterRuecksetzenSchliesstDialoge_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::newRow("Überstunden") << QStringLiteral("cmd_Extras(0)");
+    QTest::newRow("Jubiläen") << QStringLiteral("cmd_Extras(3)");
+    QTest::newRow("Brückentage") << QStringLiteral("cmd_Extras(4)");
+}
+
+// Logout or the time lock end the session: its dialogs close with the window's reset.
+void TestUrlaubsplan::fensterRuecksetzenSchliesstDialoge()
+{
+    QFETCH(QString, knopf);
+    Arbeitsumgebung umgebung(ini());
+    auto fenster = umgebung.verbunden(pfad(QStringLiteral("firma.upd")));
+    int ergebnis = -1;
+    umgebung.dialoge.dialogSkripte.enqueue([&](QDialog& dialog) {
+        dialog.setResult(QDialog::Accepted);
+        fenster->FensterZuruecksetzen();
+        ergebnis = dialog.result();
+    });
+    fenster->findChild<QPushButton*>(knopf)->click();
+    QCOMPARE(umgebung.dialoge.gezeigteDialoge.size(), 1);
+    QCOMPARE(ergebnis, int(QDialog::Rejected));
+
+    // The general blocks open beside the window; the reset closes them as well.
+    fenster = umgebung.verbunden(pfad(QStringLiteral("firma.upd")));
+    fenster->show();
+    fenster->findChild<QPushButton*>(QStringLiteral("cmd_Extras(1)"))->click();
+    auto* sperren = fenster->findChild<QDialog*>(QStringLiteral("Urlaupssperren"));
+    QVERIFY(sperren && sperren->isVisible());
+    fenster->FensterZuruecksetzen();
+    QVERIFY(!sperren->isVisible());
+}
 
 void TestUrlaubsplan::init()
 {

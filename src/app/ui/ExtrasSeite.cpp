@@ -43,9 +43,6 @@ void ExtrasSeite::zuruecksetzen()
 {
     for (QPushButton* k : {m_ui->cmd_Extras_0_, m_ui->cmd_Extras_1_, m_ui->cmd_Extras_3_, m_ui->cmd_Extras_4_})
         k->setEnabled(false);
-    // The window reset closes the anniversary search too.
-    if (m_jubilaeum)
-        m_jubilaeum->reject();
 }
 
 void ExtrasSeite::UeberstundenOeffnen()
@@ -64,7 +61,6 @@ void ExtrasSeite::UeberstundenOeffnen()
 void ExtrasSeite::JubilareZeigen()
 {
     Jubilaeum dialog(m_k, this);
-    m_jubilaeum = &dialog;
     m_k.dialoge.zeigen(dialog);
 }
 

@@ -2,13 +2,11 @@
 
 #include "core/ui/Seite.h"
 
-#include <QPointer>
 #include <QScopedPointer>
 
 #include <memory>
 
 class Bildschirm;
-class Jubilaeum;
 
 namespace Ui {
 class ExtrasSeite;
@@ -39,5 +37,4 @@ private:
     const QScopedPointer<Ui::ExtrasSeite> m_ui;
     std::unique_ptr<Bildschirm> m_systemBildschirm;
     Bildschirm* m_bildschirm = nullptr;
-    QPointer<Jubilaeum> m_jubilaeum; // while it is open
 };

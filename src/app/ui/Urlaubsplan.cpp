@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -330,6 +331,9 @@ void Urlaubsplan::FensterZuruecksetzen()
     m_lampen->alleGrau();
     for (Seite* s : m_seiten)
         s->zuruecksetzen();
+    // The session's dialogs (overtime, bridge days, anniversaries, general blocks, printouts) end with it.
+    for (QDialog* d : findChildren<QDialog*>())
+        d->done(QDialog::Rejected); // without their own closing questions: the session is over
     standZeigen();
 }
 

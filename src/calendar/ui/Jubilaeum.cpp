@@ -115,7 +115,8 @@ void Jubilaeum::Drucken(bool alsPdf)
     dokumentSetzen(text, zeilen, QFont(QStringLiteral("DejaVu Sans"), 11));
     Textseiten seiten(text);
     Druckauftrag auftrag(m_k.dialoge, windowTitle());
-    const druck::Ergebnis ergebnis = alsPdf ? auftrag.alsPdf(seiten) : auftrag.mitDialog(seiten);
+    // On the default printer, as the search prints; without one into a PDF file.
+    const druck::Ergebnis ergebnis = alsPdf ? auftrag.alsPdf(seiten) : auftrag.standard(seiten);
     if (ergebnis.stand == druck::Ergebnis::Fehlerhaft)
         druck::melden(m_k.dialoge, ergebnis);
 }

@@ -1,4 +1,5 @@
 #include "Arbeitsumgebung.h"
+#include "Pdftext.h"
 #include "Testdatenbank.h"
 
 #include "app/ui/ExtrasSeite.h"
@@ -8,12 +9,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
-#include <QPrinterInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -212,40 +210,47 @@ private slots:
         QCOMPARE(u.einstellungen.EinstellungLesen(u"Tools"_s, u"GoToDay"_s), u"9"_s);
     }
 
+    void drucktMarkierteZeilen_data()
+    {
+        QTest::addColumn<bool>("drucker");
+        QTest::addColumn<QString>("knopf");
+        QTest::newRow("Standarddrucker") << true << u"cmd_Drucken"_s;
+        QTest::newRow("ohne Drucker in eine PDF-Datei") << false << u"cmd_Drucken"_s;
+        QTest::newRow("Als PDF speichern") << true << u"cmd_AlsPdf"_s;
+    }
     void drucktMarkierteZeilen()
     {
-        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        QFETCH(bool, drucker);
+        QFETCH(QString, knopf);
+        if (!pdftext::vorhanden())
             QSKIP("pdftotext (poppler-utils) is not installed");
         Arbeitsumgebung u(ini());
         u.uhr.setzen(kodierung::datum(2025, 5, 11, 8, 0));
         auto f = u.verbunden(datei());
         const QString pdf = m_ordner->filePath(u"jubilare.pdf"_s);
+        QFile::remove(pdf);
+        u.dialoge.drucker = drucker;
         u.dialoge.dialogSkripte.enqueue([&](QDialog& dialog) {
             suchen(dialog, 5);
-            auto* drucken = teil<QPushButton>(dialog, u"cmd_Drucken"_s);
+            auto* drucken = teil<QPushButton>(dialog, knopf);
             drucken->click();
             auto* liste = teil<QListWidget>(dialog, u"List_Jubilare"_s);
             QCOMPARE(liste->count(), 2);
             liste->item(1)->setSelected(true);
             liste->item(0)->setSelected(true);
-            u.dialoge.druckDatei = pdf;
+            // The default printer prints without a dialog; a PDF file is asked for.
+            if (drucker && knopf == u"cmd_Drucken"_s)
+                u.dialoge.druckDatei = pdf;
+            else
+                u.dialoge.dateien.enqueue(pdf);
             drucken->click();
         });
         teil<QPushButton>(*f, u"cmd_Extras(3)"_s)->click();
         QCOMPARE(texte(u.dialoge), QStringList{u"|Es sind keine Einträge markiert."_s});
-        QCOMPARE(u.dialoge.druckFormate.size(), 1);
-        // Without a printer the print dialog offers the PDF file.
-        QCOMPARE(u.dialoge.druckFormate.first(), QPrinter::PdfFormat);
-        QProcess text;
-        text.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
-        QVERIFY(text.waitForFinished(30000));
-        QStringList zeilen;
-        for (const QString& z : QString::fromUtf8(text.readAllStandardOutput()).split(u'\n')) {
-            if (!z.trimmed().isEmpty())
-                zeilen << z.trimmed();
-        }
-        QCOMPARE(zeilen, (QStringList{u"20.05.2025, Angehörigkeit bei Heute, Hanna 10 Jahre"_s,
-                                      u"01.06.2025, Angehörigkeit bei Samstag, Sam 20 Jahre"_s}));
+        QVERIFY(u.dialoge.druckFormate.isEmpty()); // no print dialog
+        QCOMPARE(pdftext::zeilen(pdftext::text(pdf)),
+                 (QStringList{u"20.05.2025, Angehörigkeit bei Heute, Hanna 10 Jahre"_s,
+                              u"01.06.2025, Angehörigkeit bei Samstag, Sam 20 Jahre"_s}));
     }
 
     void nurMitPersoenlichenDaten()
