@@ -46,6 +46,9 @@ bool alleSuchen(DatenZugriff& zugriff, const QString& name, std::vector<int>& tr
 }
 
 // The first record carrying `name` other than `ausser`: 0 if none, -1 on a read error.
+// Administrator setting "Änderung der Personennamen sperren".
+constexpr std::size_t NamenGesperrt = 6;
+
 int suchen(DatenZugriff& zugriff, const QString& name, int ausser = 0)
 {
     const int anzahl = zugriff.AnzahlSaetze();
@@ -263,6 +266,12 @@ Ergebnis PersonAendern(DatenZugriff& zugriff, const QString& alterName, const Pe
     if (!zugriff.PersonLesen(satz))
         return schliessen(zugriff, {});
     PersonDatensatz& p = zugriff.person();
+    // The administrator can lock the names; the page shows the name read-only then, and no other way renames.
+    if (zugriff.kopf().AdminOptionen[NamenGesperrt] != 0 && Crypto::Klartext(p.Name) != gespeichert) {
+        return abgelehnt(zugriff,
+                         hinweis(QStringLiteral("Die Änderung der Personennamen ist gesperrt, Daten werden nicht "
+                                                "übernommen.")));
+    }
     seitenfelderSetzen(p, daten, neuerName);
     p.Kontonummer = kodierung::trimmen(daten.kontonummer);
     p.Bankleitzahl = kodierung::trimmen(daten.bankleitzahl);

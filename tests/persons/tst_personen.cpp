@@ -441,18 +441,25 @@ void TestPersonen::aendernNamenspruefung_data()
     QTest::addColumn<QString>("alterName");
     QTest::addColumn<QString>("neuerName");
     QTest::addColumn<QString>("meldung"); // empty: written under the new name
+    QTest::addColumn<bool>("gesperrt");   // administrator setting: names locked
 
     const QString vierzig = u"Schmidt-Hohenberg-Waldeck, Maria-Theresa"_s;
     const QString vergeben = u"Der Name \"%1\" ist bereit in der Datenbank vorhanden. Ein Name kann nicht mehrmals "
                              u"vergeben werden!"_s;
-    QTest::newRow("eigener name") << u"Meier, Anna"_s << u"Meier, Anna"_s << QString();
-    QTest::newRow("nur gross und klein anders") << u"Meier, Anna"_s << u"MEIER, Anna"_s << QString();
-    QTest::newRow("name eines anderen") << u"Meier, Anna"_s << u" Krause, Tim"_s << vergeben.arg(u"Krause, Tim"_s);
+    QTest::newRow("eigener name") << u"Meier, Anna"_s << u"Meier, Anna"_s << QString() << false;
+    QTest::newRow("nur gross und klein anders") << u"Meier, Anna"_s << u"MEIER, Anna"_s << QString() << false;
+    QTest::newRow("name eines anderen") << u"Meier, Anna"_s << u" Krause, Tim"_s << vergeben.arg(u"Krause, Tim"_s)
+                                        << false;
     QTest::newRow("anderer nach 40 zeichen gleich")
-        << u"Meier, Anna"_s << vierzig + u" (Vertrieb)"_s << vergeben.arg(vierzig);
-    QTest::newRow("person nicht mehr da") << u"Meier, Annette"_s << u"Meier, Anna"_s
-                                          << u"Die Person wurde nicht mehr gefunden, Daten werden nicht übernommen."_s;
-    QTest::newRow("leerer neuer name") << u"Meier, Anna"_s << QString() << u"Geben Sie einen Namen ein."_s;
+        << u"Meier, Anna"_s << vierzig + u" (Vertrieb)"_s << vergeben.arg(vierzig) << false;
+    QTest::newRow("person nicht mehr da")
+        << u"Meier, Annette"_s << u"Meier, Anna"_s
+        << u"Die Person wurde nicht mehr gefunden, Daten werden nicht übernommen."_s << false;
+    QTest::newRow("leerer neuer name") << u"Meier, Anna"_s << QString() << u"Geben Sie einen Namen ein."_s << false;
+    const QString gesperrt = u"Die Änderung der Personennamen ist gesperrt, Daten werden nicht übernommen."_s;
+    QTest::newRow("gesperrt, eigener name") << u"Meier, Anna"_s << u" Meier, Anna"_s << QString() << true;
+    QTest::newRow("gesperrt, neuer name") << u"Meier, Anna"_s << u"Meier-Kurz, Anna"_s << gesperrt << true;
+    QTest::newRow("gesperrt, gross und klein") << u"Meier, Anna"_s << u"MEIER, Anna"_s << gesperrt << true;
 }
 
 void TestPersonen::aendernNamenspruefung()
@@ -460,10 +467,13 @@ void TestPersonen::aendernNamenspruefung()
     QFETCH(QString, alterName);
     QFETCH(QString, neuerName);
     QFETCH(QString, meldung);
+    QFETCH(bool, gesperrt);
 
     const QString vierzig = u"Schmidt-Hohenberg-Waldeck, Maria-Theresa"_s;
-    const QByteArray vorher = personendatei::datei(
-        personendatei::kopf(3), personendatei::personen({u"Meier, Anna"_s, u"Krause, Tim"_s, vierzig}));
+    KopfDatensatz kopf = personendatei::kopf(3);
+    kopf.AdminOptionen[6] = gesperrt ? 1 : 0;
+    const QByteArray vorher =
+        personendatei::datei(kopf, personendatei::personen({u"Meier, Anna"_s, u"Krause, Tim"_s, vierzig}));
     QVERIFY(personendatei::schreiben(pfad(), vorher));
 
     oeffnen();
@@ -473,7 +483,7 @@ void TestPersonen::aendernNamenspruefung()
     QVERIFY(m_zugriff->Fehlerbeschreibung().isEmpty());
     if (meldung.isEmpty()) {
         QVERIFY(ergebnis.ok);
-        QCOMPARE(namenIn(personendatei::lesen(pfad())), (QStringList{neuerName, u"Krause, Tim"_s, vierzig}));
+        QCOMPARE(namenIn(personendatei::lesen(pfad())), (QStringList{neuerName.trimmed(), u"Krause, Tim"_s, vierzig}));
         return;
     }
     QVERIFY(!ergebnis.ok);
