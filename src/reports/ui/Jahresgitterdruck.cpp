@@ -118,7 +118,9 @@ Jahresgitterdruck::Jahresgitterdruck(QWidget* eltern) : QWidget(eltern)
     for (const auto& [text, oben] : {std::pair{QStringLiteral("¤ = kein Arbeitstag (innerhalb von Anträgen)"), 4380},
                                      std::pair{QStringLiteral("F = Feiertag"), 4620}}) {
         auto* erklaerung = new QLabel(text, this);
-        erklaerung->setGeometry(twipsRechteck(5370, oben, 3255, 240));
+        erklaerung->setFont(sansSerif(8));
+        erklaerung->move(px(5370), px(oben) - 1);
+        erklaerung->adjustSize();
     }
 }
 
