@@ -11,6 +11,8 @@ class Phrasenliste
 {
 public:
     static inline const QString FreistellungsgrundDatei = QStringLiteral("Freistellungsgrund.set");
+    // The company texts of the request forms.
+    static inline const QString FirmennameDatei = QStringLiteral("Firmenname.set");
 
     explicit Phrasenliste(QString pfad);
 

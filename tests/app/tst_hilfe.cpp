@@ -106,6 +106,10 @@ void TestHilfe::schweben_data()
     QTest::newRow("Diagrammart") << 5 << 2 << "Combo_chartType" << true << 0 << "Wahl der Darstellung";
     QTest::newRow("Auszuwertender Monat") << 5 << 2 << "Combo_Monat" << true << 1 << "Month to evaluate";
     QTest::newRow("Gitternetz") << 5 << 3 << "Check_MSFlexGrid" << true << 0 << "Gitternetz einblenden";
+    QTest::newRow("Übersicht drucken") << 5 << 3 << "cmd_Drucken3" << true << 0 << "Auswertung ausdrucken";
+    QTest::newRow("Diagramm Druckvorschau") << 5 << 2 << "cmd_Drucken2" << true << 1 << "To the print preview";
+    QTest::newRow("Extras Vordrucke") << 7 << 2 << "cmd_Extras(2)" << true << 0
+                                      << "Vordrucke für Urlaubsanträge drucken";
     QTest::newRow("Lampe") << 1 << 2 << "KontrollLampe(3)" << true << 0 << "zeigt den Status Urlaub an";
     QTest::newRow("Ende") << 1 << 2 << "cmd_Ende" << true << 1 << "TAVINOR end";
     QTest::newRow("Titelstreifen") << 1 << 2 << "roLabel(0)" << true << 0 << "";

@@ -14,6 +14,7 @@
 #include "core/ui/Seitenbau.h"
 #include "overtime/ui/BrueckentageDialog.h"
 #include "overtime/ui/Ueberstundenverwaltung.h"
+#include "reports/ui/Druckvorlagen.h"
 
 ExtrasSeite::ExtrasSeite(const SeitenKontext& kontext, QWidget* eltern)
     : Seite(kontext, eltern), m_ui(new Ui::ExtrasSeite), m_systemBildschirm(std::make_unique<SystemBildschirm>()),
@@ -23,6 +24,7 @@ ExtrasSeite::ExtrasSeite(const SeitenKontext& kontext, QWidget* eltern)
     connect(m_ui->cmd_Extras_1_, &QPushButton::clicked, this, [this] { Urlaupssperren::zeigen(m_k, this); });
     connect(m_ui->cmd_Extras_3_, &QPushButton::clicked, this, &ExtrasSeite::JubilareZeigen);
     connect(m_ui->cmd_Extras_0_, &QPushButton::clicked, this, &ExtrasSeite::UeberstundenOeffnen);
+    connect(m_ui->cmd_Extras_2_, &QPushButton::clicked, this, &ExtrasSeite::VordruckeOeffnen);
     connect(m_ui->cmd_Extras_4_, &QPushButton::clicked, this, [this] {
         BrueckentageDialog dialog(m_k, this);
         m_k.dialoge.zeigen(dialog);
@@ -37,11 +39,13 @@ void ExtrasSeite::verbindungZeigen(const Verbindungsstand& stand)
     m_ui->cmd_Extras_3_->setEnabled(stand.frei(QStringLiteral("Jubilare und Geburtstag")));
     m_ui->cmd_Extras_0_->setEnabled(stand.frei(QStringLiteral("Verwaltung der Überstunden")));
     m_ui->cmd_Extras_4_->setEnabled(stand.frei(QStringLiteral("Eingabe von Brückentage")));
+    m_ui->cmd_Extras_2_->setEnabled(stand.frei(QStringLiteral("Vordrucke für Urlaubsanträge")));
 }
 
 void ExtrasSeite::zuruecksetzen()
 {
-    for (QPushButton* k : {m_ui->cmd_Extras_0_, m_ui->cmd_Extras_1_, m_ui->cmd_Extras_3_, m_ui->cmd_Extras_4_})
+    for (QPushButton* k :
+         {m_ui->cmd_Extras_0_, m_ui->cmd_Extras_1_, m_ui->cmd_Extras_2_, m_ui->cmd_Extras_3_, m_ui->cmd_Extras_4_})
         k->setEnabled(false);
 }
 
@@ -55,6 +59,21 @@ void ExtrasSeite::UeberstundenOeffnen()
         namen << p.name;
     m_k.zugriff.DatenbankSchliessen();
     Ueberstundenverwaltung dialog(m_k, namen, this);
+    m_k.dialoge.zeigen(dialog);
+}
+
+void ExtrasSeite::VordruckeOeffnen()
+{
+    // The form page needs a screen as high as the sheet.
+    if (!BildschirmPruefen())
+        return;
+    if (!m_k.fenster.VerbindungAuffrischen())
+        return;
+    QStringList namen;
+    for (const PersonEintrag& p : Personenliste::lesen(m_k.zugriff))
+        namen << p.name;
+    m_k.zugriff.DatenbankSchliessen();
+    Druckvorlagen dialog(m_k, namen, this);
     m_k.dialoge.zeigen(dialog);
 }
 

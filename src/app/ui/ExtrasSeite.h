@@ -30,6 +30,8 @@ public:
     // Before the request forms: true when the screen is large enough (after an optional switch).
     bool BildschirmPruefen();
     void setBildschirm(Bildschirm* bildschirm) { m_bildschirm = bildschirm; }
+    // "Vordrucke für Urlaubsanträge": after the screen check, the request forms, modal.
+    void VordruckeOeffnen();
     // "Jubilare und Geburtstag": the anniversary search, modal.
     void JubilareZeigen();
 

@@ -7,6 +7,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -55,6 +56,11 @@ Widgetseiten::Widgetseiten(QWidget& seite, int anzahl, std::function<void(int)> 
 
 int Widgetseiten::vorbereiten(QPrinter& drucker)
 {
+    // A widget's fonts are in points; played on the printer they would resolve at its resolution while the
+    // page is scaled up from the screen's, and come out that many times too large. At the widget's own
+    // resolution both agree; text and lines stay vectors, so nothing is lost.
+    if (m_seite)
+        drucker.setResolution(m_seite->logicalDpiY());
     m_flaeche = QRectF(QPointF(0, 0), drucker.pageRect(QPrinter::DevicePixel).size());
     return m_seite ? m_anzahl : 0;
 }
@@ -73,9 +79,16 @@ void Widgetseiten::zeichnen(QPainter& maler, int seite)
     const qreal natuerlich = qreal(maler.device()->logicalDpiX()) / w.logicalDpiX() * m_zoom / 100.0;
     const qreal passend = std::min(m_flaeche.width() / breite, m_flaeche.height() / hoehe);
     const qreal faktor = std::min(natuerlich, passend);
+    // Straight onto a printer QWidget::render paints the page into a pixmap and prints that picture of it;
+    // recorded as a QPicture first, text stays text and lines stay lines at the printer's resolution.
+    QPicture bild;
+    {
+        QPainter aufnahme(&bild);
+        w.render(&aufnahme, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
     maler.save();
     maler.scale(faktor, faktor);
-    w.render(&maler, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    maler.drawPicture(QPointF(0, 0), bild);
     maler.restore();
 }
 

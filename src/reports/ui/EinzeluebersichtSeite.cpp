@@ -2,12 +2,14 @@
 
 #include "ui_EinzeluebersichtSeite.h"
 
+#include "Jahresgitterdruck.h"
 #include "Symbole.h"
 #include "core/DatenZugriff.h"
 #include "core/Einstellungen.h"
 #include "core/Uhr.h"
 #include "core/Verbindungsstand.h"
 #include "core/ui/Dialoge.h"
+#include "core/ui/Druck.h"
 #include "core/ui/Farben.h"
 #include "core/ui/Fensterdienste.h"
 #include "core/ui/Formular.h"
@@ -16,6 +18,7 @@
 #include "reports/Einzelauswertung.h"
 
 #include <QGuiApplication>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -105,6 +108,8 @@ EinzeluebersichtSeite::EinzeluebersichtSeite(const SeitenKontext& kontext, QWidg
         m_k.einstellungen.schreiben(Tools, QStringLiteral("Option_AuswertungArt"), an ? 1 : 0);
     });
     connect(m_ui->cmd_Auswerten_3, &QPushButton::clicked, this, &EinzeluebersichtSeite::Auswerten);
+    connect(m_ui->cmd_Drucken3, &QPushButton::clicked, this, [this] { AuswertungDrucken(); });
+    connect(m_ui->cmd_AlsPdf3, &QPushButton::clicked, this, [this] { AuswertungDrucken(true); });
 }
 
 EinzeluebersichtSeite::~EinzeluebersichtSeite() = default;
@@ -130,11 +135,15 @@ void EinzeluebersichtSeite::legendeLaden()
 void EinzeluebersichtSeite::verbindungZeigen(const Verbindungsstand& stand)
 {
     m_ui->cmd_Auswerten_3->setEnabled(stand.frei(QStringLiteral("Auswerten")));
+    m_ui->cmd_Drucken3->setEnabled(stand.frei(QStringLiteral("Auswertung Drucken")));
+    m_ui->cmd_AlsPdf3->setEnabled(stand.frei(QStringLiteral("Auswertung Drucken")));
 }
 
 void EinzeluebersichtSeite::zuruecksetzen()
 {
     m_ui->cmd_Auswerten_3->setEnabled(false);
+    m_ui->cmd_Drucken3->setEnabled(false);
+    m_ui->cmd_AlsPdf3->setEnabled(false);
     m_gitter.NotizenLeeren();
     m_gitter.GitterVorbereiten(m_ui->Combo_Jahr_0_->currentText().toInt());
     gitterZeigen();
@@ -210,4 +219,21 @@ void EinzeluebersichtSeite::LegendeAendern(int index)
     Auswertung::LegendenfarbeSpeichern(m_k.einstellungen, index, farben::zuWert(*farbe));
     legendeLaden();
     m_k.fenster.einstellungGeaendert(Color, QStringLiteral("Legende%1").arg(index));
+}
+
+void EinzeluebersichtSeite::AuswertungDrucken(bool alsPdf)
+{
+    if (!alsPdf && m_k.dialoge.meldung(Dialoge::Symbol::Frage, {}, QStringLiteral("Übersicht jetzt drucken?"),
+                                       QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    Jahresgitterdruck seite;
+    seite.uebernehmen(m_gitter, Auswertung::LegendeLesen(m_k.einstellungen), m_ui->txt_ÜbersichtFür->text(),
+                      m_ui->Check_MSFlexGrid->isChecked());
+    // The page is wider than high; across the sheet it can be printed larger than on screen.
+    Widgetseiten seiten(seite, 1, {}, 160);
+    Druckauftrag auftrag(m_k.dialoge, seite.windowTitle());
+    auftrag.drucker().setPageOrientation(QPageLayout::Landscape);
+    const druck::Ergebnis ergebnis = alsPdf ? auftrag.alsPdf(seiten) : auftrag.standard(seiten);
+    if (ergebnis.stand == druck::Ergebnis::Fehlerhaft)
+        m_k.dialoge.meldung(Dialoge::Symbol::Fehler, {}, ergebnis.fehler);
 }

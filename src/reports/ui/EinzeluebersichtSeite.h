@@ -34,6 +34,10 @@ public:
     // The colour picker for legend colour `index`; white is refused.
     void LegendeAendern(int index);
 
+    // "Drucken": after a question, the grid as the page "Auswertung drucken" on the default printer;
+    // `alsPdf` saves that page as a PDF file instead, without the question.
+    void AuswertungDrucken(bool alsPdf = false);
+
     const Jahresgitter& gitter() const { return m_gitter; }
 
 private:

@@ -1,10 +1,12 @@
 #include "MonatsuebersichtSeite.h"
 
+#include "DruckenMonatsauswertung.h"
 #include "Symbole.h"
 #include "core/DatenZugriff.h"
 #include "core/Einstellungen.h"
 #include "core/Uhr.h"
 #include "core/Verbindungsstand.h"
+#include "core/ui/Dialoge.h"
 #include "core/ui/Fensterdienste.h"
 #include "reports/Auswertung.h"
 
@@ -31,7 +33,8 @@ const QString Tools = QStringLiteral("Tools");
 
 MonatsuebersichtSeite::MonatsuebersichtSeite(const SeitenKontext& kontext, QWidget* eltern)
     : Seite(kontext, eltern), m_monat(new QComboBox), m_jahr(new QComboBox), m_typ(new QComboBox),
-      m_auswerten(new QPushButton(QStringLiteral("Auswerten"))), m_ansicht(new QChartView)
+      m_auswerten(new QPushButton(QStringLiteral("Auswerten"))),
+      m_druckvorschau(new QPushButton(QStringLiteral("Druckvorschau"))), m_ansicht(new QChartView)
 {
     const QDate heute = m_k.uhr.heute();
     m_monat->setObjectName(QStringLiteral("Combo_Monat"));
@@ -56,6 +59,9 @@ MonatsuebersichtSeite::MonatsuebersichtSeite(const SeitenKontext& kontext, QWidg
     m_auswerten->setObjectName(QStringLiteral("cmd_Auswerten_2"));
     m_auswerten->setToolTip(QStringLiteral("Daten auslesen bzw. Aktualisieren"));
     m_auswerten->setEnabled(false);
+    m_druckvorschau->setObjectName(QStringLiteral("cmd_Drucken2"));
+    m_druckvorschau->setToolTip(QStringLiteral("Diagramm drucken"));
+    m_druckvorschau->setEnabled(false);
     m_ansicht->setObjectName(QStringLiteral("MSChart"));
     m_ansicht->setToolTip(QStringLiteral("Grafische Übersicht eines Monats"));
     m_ansicht->setRenderHint(QPainter::Antialiasing);
@@ -67,12 +73,14 @@ MonatsuebersichtSeite::MonatsuebersichtSeite(const SeitenKontext& kontext, QWidg
     l->addWidget(m_jahr, 0, 1);
     l->addWidget(m_auswerten, 0, 2);
     l->addWidget(m_typ, 1, 0, 1, 2);
+    l->addWidget(m_druckvorschau, 1, 2);
     l->setColumnStretch(3, 1);
     l->addWidget(m_ansicht, 2, 0, 1, 4);
     l->setRowStretch(2, 1);
 
     connect(m_auswerten, &QPushButton::clicked, this, &MonatsuebersichtSeite::MonatsDiagrammErstellen);
     connect(m_typ, &QComboBox::activated, this, &MonatsuebersichtSeite::DarstellungSetzen);
+    connect(m_druckvorschau, &QPushButton::clicked, this, &MonatsuebersichtSeite::Druckvorschau);
     zeichnen();
 }
 
@@ -84,11 +92,13 @@ QChart* MonatsuebersichtSeite::chart() const
 void MonatsuebersichtSeite::verbindungZeigen(const Verbindungsstand& stand)
 {
     m_auswerten->setEnabled(stand.frei(QStringLiteral("Auswerten")));
+    m_druckvorschau->setEnabled(stand.frei(QStringLiteral("Auswertung Druckvorschau")));
 }
 
 void MonatsuebersichtSeite::zuruecksetzen()
 {
     m_auswerten->setEnabled(false);
+    m_druckvorschau->setEnabled(false);
     m_werte.fill(0);
     m_titel = QStringLiteral(" ");
     zeichnen();
@@ -120,22 +130,29 @@ void MonatsuebersichtSeite::DarstellungSetzen(int typ)
 void MonatsuebersichtSeite::zeichnen()
 {
     // A new chart each time: the chart view takes it over and drops the old one.
+    QChart* diagramm = diagrammBauen(m_werte, m_titel, m_typ->currentIndex());
+    QChart* alt = m_ansicht->chart();
+    m_ansicht->setChart(diagramm);
+    delete alt;
+}
+
+QChart* MonatsuebersichtSeite::diagrammBauen(const Monatsdiagramm::Werte& werte, const QString& titel, int typ)
+{
     auto* diagramm = new QChart;
-    diagramm->setTitle(m_titel);
+    diagramm->setTitle(titel);
     diagramm->setAnimationOptions(QChart::NoAnimation);
     diagramm->setMargins(QMargins(4, 4, 4, 4));
     const auto& beschriftungen = Monatsdiagramm::Beschriftungen();
-    const int typ = m_typ->currentIndex();
     if (typ == 2) {
         auto* torte = new QPieSeries;
         for (std::size_t i = 0; i < beschriftungen.size(); ++i)
-            torte->append(beschriftungen[i], m_werte[i]);
+            torte->append(beschriftungen[i], werte[i]);
         diagramm->addSeries(torte);
         diagramm->legend()->setVisible(true);
         diagramm->legend()->setAlignment(Qt::AlignRight);
     } else {
         auto* satz = new QBarSet(QString());
-        for (int wert : m_werte)
+        for (int wert : werte)
             *satz << wert;
         if (typ == 1) {
             // A raised look: the bars shaded from light to dark with a darker edge.
@@ -163,7 +180,7 @@ void MonatsuebersichtSeite::zeichnen()
         reihe->attachAxis(kategorien);
         // Whole numbers on the axis: at most five steps of a whole size.
         auto* achse = new QValueAxis;
-        const int hoechster = std::max(1, *std::max_element(m_werte.begin(), m_werte.end()));
+        const int hoechster = std::max(1, *std::max_element(werte.begin(), werte.end()));
         const int schritt = (hoechster + 4) / 5;
         const int oben = (hoechster + schritt - 1) / schritt * schritt;
         achse->setRange(0, oben);
@@ -173,7 +190,11 @@ void MonatsuebersichtSeite::zeichnen()
         reihe->attachAxis(achse);
         diagramm->legend()->setVisible(false);
     }
-    QChart* alt = m_ansicht->chart();
-    m_ansicht->setChart(diagramm);
-    delete alt;
+    return diagramm;
+}
+
+void MonatsuebersichtSeite::Druckvorschau()
+{
+    DruckenMonatsauswertung fenster(m_k, m_werte, m_titel, m_typ->currentIndex(), this);
+    m_k.dialoge.zeigen(fenster);
 }

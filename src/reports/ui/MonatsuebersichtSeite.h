@@ -24,6 +24,11 @@ public:
     // 0 "2D Darstellung", 1 "3D Darstellung", 2 "Tortendiagramm".
     void DarstellungSetzen(int typ);
 
+    // "Druckvorschau": the chart in the print window, modal.
+    void Druckvorschau();
+    // The chart of `werte` under `titel` in one of the three types; the caller owns it.
+    static QChart* diagrammBauen(const Monatsdiagramm::Werte& werte, const QString& titel, int typ);
+
     const Monatsdiagramm::Werte& werte() const { return m_werte; }
     QChart* chart() const;
 
@@ -34,6 +39,7 @@ private:
     QComboBox* m_jahr;
     QComboBox* m_typ;
     QPushButton* m_auswerten;
+    QPushButton* m_druckvorschau;
     QChartView* m_ansicht;
     Monatsdiagramm::Werte m_werte{};
     QString m_titel;
