@@ -22,6 +22,7 @@
 #include "overtime/Ueberstunden.h"
 #include "persons/Personen.h"
 #include "persons/Rueckstellung.h"
+#include "reports/Antragsformular.h"
 #include "reports/Baumdruck.h"
 #include "reports/Jahresuebersicht.h"
 #include "reports/Personenbaum.h"
@@ -702,24 +703,73 @@ Druckinhalt uebersichtsdruck(DatenZugriff& z, int jahr, const std::optional<QStr
     return d;
 }
 
+// The request form pre-filled as "Vordrucke" fills it with every figure switched on: for one person or for
+// every person, one page each.
+Druckinhalt formulardruck(DatenZugriff& z, int jahr, const std::optional<QString>& person)
+{
+    Druckinhalt d;
+    d.quer = true; // as the dialog presets the printer
+    Antragsformular::Optionen o;
+    o.jahr = jahr;
+    o.personalnummer = o.gesamturlaub = o.resturlaub = o.antraege = o.gesamttage = true;
+    Antragsformular::Ergebnis e;
+    if (person) {
+        d.formulare.resize(1);
+        e = Antragsformular::AntragsformularFuellen(z, *person, o, d.formulare.front());
+    } else {
+        e = Antragsformular::AntragsformulareLesen(z, o, d.formulare);
+    }
+    switch (e) {
+    case Antragsformular::Ergebnis::Ok:
+        break;
+    case Antragsformular::Ergebnis::KeinePerson:
+        d.ergebnis = fehler(NichtGefunden, Antragsformular::KeinePersonText);
+        break;
+    case Antragsformular::Ergebnis::NichtGefunden:
+        d.ergebnis = fehler(NichtGefunden, QStringLiteral("Keine Person mit dem Namen \"%1\".").arg(*person));
+        break;
+    case Antragsformular::Ergebnis::Fehler:
+        d.ergebnis = fehler(Dateifehler, QStringLiteral("Die Datenbank kann nicht gelesen werden: %1")
+                                             .arg(Anzeige::ohneSteuerzeichen(z.Fehlerbeschreibung())));
+        break;
+    }
+    return d;
+}
+
 } // namespace
 
 Druckinhalt druckinhalt(const QString& pfad, Druckart art, int jahr, const std::optional<QString>& person,
                         const Anmeldedaten& anmeldung)
 {
-    Q_UNUSED(anmeldung);
     Leser leser(pfad);
     Druckinhalt d;
-    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg) {
-        d.ergebnis = e;
-        return d;
+    const SystemUhr uhr;
+    // The overview reads what everybody may read; forms and the address book go with a login, as their pages.
+    if (art == Druckart::Uebersicht) {
+        d.ergebnis = leser.oeffnen();
+    } else {
+        const Aktion aktion = art == Druckart::Formular
+                                  ? Aktion{QStringLiteral("der Druck der Vordrucke für Urlaubsanträge"), 2, {}}
+                                  : Aktion{QStringLiteral("der Druck des Adressbuchs"), 1, {}};
+        d.ergebnis = schreibendOeffnen(leser, uhr, pfad, anmeldung, aktion);
+        if (d.ergebnis.code == Erfolg) {
+            if (const DatenZugriff::OeffnenErgebnis offen = leser.zugriff().DatenbankOeffnen(); !offen.ok()) {
+                d.ergebnis =
+                    fehler(Dateifehler, QStringLiteral("Die Datenbank \"%1\" kann nicht mehr geöffnet werden: %2")
+                                            .arg(pfad, Anzeige::ohneSteuerzeichen(offen.meldung)));
+            }
+        }
     }
+    if (d.ergebnis.code != Erfolg)
+        return d;
     DatenZugriff& z = leser.zugriff();
     switch (art) {
     case Druckart::Uebersicht:
         d = uebersichtsdruck(z, jahr, person);
         break;
     case Druckart::Formular:
+        d = formulardruck(z, jahr, person);
+        break;
     case Druckart::Adressbuch:
         d.ergebnis = fehler(FalscherAufruf, QStringLiteral("Noch nicht verfügbar."));
         return d;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Dokument.h"
+#include "reports/Antragsformular.h"
 #include "reports/Uebersicht.h"
 
 #include <QDate>
@@ -147,10 +148,11 @@ enum class Druckart
 };
 struct Druckinhalt
 {
-    Ergebnis ergebnis;        // not Erfolg: nothing to print, the reason is in it
-    Dokument text;            // the lines of the overview and the address book
-    bool quer = false;        // the page lies in landscape
-    bool festeBreite = false; // runs without a face of their own are set in a fixed-pitch face
+    Ergebnis ergebnis;                              // not Erfolg: nothing to print, the reason is in it
+    Dokument text;                                  // the lines of the overview and the address book
+    bool quer = false;                              // the page lies in landscape
+    bool festeBreite = false;                       // runs without a face of their own are set in a fixed-pitch face
+    std::vector<Antragsformular::Inhalt> formulare; // the request forms, one page each
 };
 Druckinhalt druckinhalt(const QString& pfad, Druckart art, int jahr, const std::optional<QString>& person,
                         const Anmeldedaten& anmeldung = {});

@@ -280,6 +280,45 @@ private slots:
         QVERIFY(!zeilen.join(u'\n').contains(QStringLiteral("Adler")));
     }
 
+    void druckenFormular()
+    {
+        if (!pdftext::vorhanden())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QString datei = uebersichtsDatenbank();
+        const QString pdf = pfad(QStringLiteral("formular.pdf"));
+        // One page per person, in file order, each with its own figures.
+        const Lauf alle = starten({"print", datei, "--what", "form", "--year", "2026", "--pdf", pdf});
+        QCOMPARE(alle.code, 0);
+        QCOMPARE(alle.fehler, QString());
+        const QStringList seiten = pdftext::seiten(pdf);
+        QCOMPARE(seiten.size(), 3);
+        for (const QString& seite : seiten)
+            QVERIFY(seite.contains(QStringLiteral("Urlaubsantrag 2026")));
+        QVERIFY(seiten[0].contains(QStringLiteral("Weber, Lea")));
+        QVERIFY(seiten[0].contains(QStringLiteral("von 02.03.2026 bis 04.03.2026")));
+        QVERIFY(seiten[1].contains(QStringLiteral("adler, Bo")));
+        QVERIFY(!seiten[1].contains(QStringLiteral("02.03.2026")));
+
+        // One person: the total with its unit, the remainder after the listed request.
+        const Lauf eine =
+            starten({"print", datei, "--what", "form", "--year", "2026", "--person", "Weber, Lea", "--pdf", pdf});
+        QCOMPARE(eine.code, 0);
+        const QStringList zeilen = pdftext::zeilen(pdftext::text(pdf));
+        QCOMPARE(pdftext::seiten(pdf).size(), 1);
+        const QString text = zeilen.join(u'\n');
+        QVERIFY2(text.contains(QStringLiteral("25 Tage")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Weber, Lea")));
+        QVERIFY(text.contains(QStringLiteral("22")));
+
+        const Lauf keine = starten({"print", datei, "--what", "form", "--person", "Niemand", "--pdf", pdf});
+        QCOMPARE(keine.code, 3);
+        const Lauf leer =
+            starten({"print", demo(QStringLiteral("leer-formular.upd"), 0), "--what", "form", "--pdf", pdf});
+        QCOMPARE(leer.code, 3);
+        QVERIFY(leer.fehler.contains(
+            QStringLiteral("Ausdruck nicht möglich, es existiert keine Person in der Datenbank.")));
+    }
+
     void druckenFehler_data()
     {
         QTest::addColumn<QStringList>("argumente");

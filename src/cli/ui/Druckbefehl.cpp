@@ -1,6 +1,7 @@
 #include "Druckbefehl.h"
 
 #include "core/ui/Druck.h"
+#include "reports/ui/Antragsformularseite.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,10 +32,24 @@ Befehle::Ergebnis drucken(const QString& pfad, Befehle::Druckart art, int jahr, 
         grund.setStyleHint(QFont::TypeWriter);
         grund.setFixedPitch(true);
     }
-    QTextDocument text;
-    dokumentSetzen(text, inhalt.text, grund);
-    Textseiten seiten(text);
-    const druck::Ergebnis e = druck::ausgeben(drucker, seiten);
+    druck::Ergebnis e;
+    if (art == Befehle::Druckart::Formular) {
+        // The form page of the dialog, filled for one person after the other.
+        Antragsformularseite seite;
+        seite.setJahr(QString::number(jahr));
+        seite.setFirma({});
+        Widgetseiten seiten(seite, static_cast<int>(inhalt.formulare.size()), [&](int i) {
+            seite.kopfLeeren();
+            seite.zeilenLeeren();
+            seite.anzeigen(inhalt.formulare[static_cast<std::size_t>(i)]);
+        });
+        e = druck::ausgeben(drucker, seiten);
+    } else {
+        QTextDocument text;
+        dokumentSetzen(text, inhalt.text, grund);
+        Textseiten seiten(text);
+        e = druck::ausgeben(drucker, seiten);
+    }
     Befehle::Ergebnis ergebnis;
     if (e.stand != druck::Ergebnis::Fertig) {
         ergebnis.code = Befehle::Dateifehler;
