@@ -14,6 +14,7 @@
 #include "core/Satzfelder.h"
 #include "core/Uhr.h"
 #include "reports/Einzelauswertung.h"
+#include "reports/Export.h"
 #include "reports/Jahresgitter.h"
 #include "reports/Jahresuebersicht.h"
 
@@ -392,6 +393,36 @@ void Antragsauswertung(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * personen);
 }
 
+// Every absence of the year of every person as CSV and as iCalendar, as the export writes them.
+void Abwesenheitsexport(benchmark::State& state)
+{
+    const int personen = static_cast<int>(state.range(0));
+    Datenbank& db = Dateien::instanz().fuer(personen);
+    FesterArbeitsplatz arbeitsplatz(QStringLiteral("BENCH-PC"), QStringLiteral("bench"));
+    const Export::Arten alle = {true, true, true, true, true};
+    const QDateTime jetzt(QDate(2024, 12, 31), QTime(12, 0), Qt::UTC);
+    for (auto _ : state) {
+        DatenZugriff zugriff(db.pfad, arbeitsplatz);
+        if (!zugriff.DatenbankOeffnen().ok()) {
+            state.SkipWithError("DatenbankOeffnen gescheitert");
+            break;
+        }
+        zugriff.login() = {8, QStringLiteral("BENCH"), true};
+        const auto eintraege = Export::EintraegeLesen(zugriff, 2024, alle);
+        // Each person takes five days off four times a year.
+        if (!eintraege || eintraege->size() < std::size_t(4) * personen) {
+            state.SkipWithError("Export unvollständig");
+            break;
+        }
+        const QByteArray csv = Export::Csv(*eintraege);
+        const QByteArray ics = Export::Ics(*eintraege, jetzt);
+        benchmark::DoNotOptimize(csv.data());
+        benchmark::DoNotOptimize(ics.data());
+    }
+    state.SetBytesProcessed(state.iterations() * db.inhalt.size());
+    state.SetItemsProcessed(state.iterations() * personen);
+}
+
 // The record decoder alone, from memory: separates decoding from file access.
 void Dekodieren(benchmark::State& state)
 {
@@ -451,9 +482,9 @@ public:
             return;
         std::printf(
             "\nVerhältnis zum Rohlesen derselben Datei (Ziel bei 5000 Personen: Kernpfad, die Namenslisten, "
-            "höchstens 1x, Tageszahl höchstens 0.5x; ab 1000 Personen: Tabellenuebersicht (Januar bis Dezember) und "
-            "Antragsauswertung höchstens 3x)\n");
-        std::printf("%-14s %-14s %12s %12s %10s\n", "Messung", "Personen", "ms", "roh ms", "Faktor");
+            "höchstens 1x, Tageszahl höchstens 0.5x, Abwesenheitsexport (CSV und iCalendar) höchstens 5x; ab 1000 "
+            "Personen: Tabellenuebersicht (Januar bis Dezember) und Antragsauswertung höchstens 3x)\n");
+        std::printf("%-20s %-14s %12s %12s %10s\n", "Messung", "Personen", "ms", "roh ms", "Faktor");
         for (const auto& [messung, zeiten] : m_zeiten) {
             if (messung == "Rohlesen")
                 continue;
@@ -467,7 +498,7 @@ public:
                                   faktor <= zielIt->second.faktor;
                 const std::string groesse =
                     std::to_string(schluessel.first) + (schluessel.second.empty() ? "" : " " + schluessel.second);
-                std::printf("%-14s %-14s %12.3f %12.3f %9.2fx%s\n", messung.c_str(), groesse.c_str(), sekunden * 1e3,
+                std::printf("%-20s %-14s %12.3f %12.3f %9.2fx%s\n", messung.c_str(), groesse.c_str(), sekunden * 1e3,
                             roh->second * 1e3, faktor, ziel ? "" : "  (über Ziel)");
             }
         }
@@ -485,7 +516,8 @@ private:
     static inline const std::map<std::string, Ziel> Ziele = {{"Kernpfad", {1.0, 5000}},
                                                              {"Tageszahl", {0.5, 5000}},
                                                              {"Tabellenuebersicht", {3.0, 1000}},
-                                                             {"Antragsauswertung", {3.0, 1000}}};
+                                                             {"Antragsauswertung", {3.0, 1000}},
+                                                             {"Abwesenheitsexport", {5.0, 5000}}};
     // Persons and aggregate ("" for a single run).
     using Schluessel = std::pair<long long, std::string>;
     std::map<std::string, std::map<Schluessel, double>> m_zeiten;
@@ -502,6 +534,7 @@ BENCHMARK(TerminListen)->Apply(groessen);
 BENCHMARK(JubilareUndVertraege)->Apply(groessen);
 BENCHMARK(Tabellenuebersicht)->Apply(groessen);
 BENCHMARK(Antragsauswertung)->Apply(groessen);
+BENCHMARK(Abwesenheitsexport)->Apply(groessen);
 
 int main(int argc, char** argv)
 {

@@ -24,6 +24,7 @@
 #include "persons/Rueckstellung.h"
 #include "reports/Antragsformular.h"
 #include "reports/Baumdruck.h"
+#include "reports/Export.h"
 #include "reports/Jahresuebersicht.h"
 #include "reports/Personenbaum.h"
 #include "users/Anmeldung.h"
@@ -36,6 +37,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QSaveFile>
 
 #include <memory>
 
@@ -778,6 +780,51 @@ Druckinhalt druckinhalt(const QString& pfad, Druckart art, int jahr, const std::
     if (d.ergebnis.code == Erfolg && !z.Fehlerbeschreibung().isEmpty())
         d.ergebnis = leser.lesefehler();
     return d;
+}
+
+Ergebnis exportieren(const QString& pfad, int jahr, bool ics, const std::array<bool, 5>& arten,
+                     const std::optional<QString>& person, const QString& ausgabe, const Anmeldedaten& anmeldung)
+{
+    Leser leser(pfad);
+    const SystemUhr uhr;
+    const bool krank = arten[Export::Krank];
+    if (!krank) {
+        if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
+            return e;
+    } else {
+        const Aktion aktion{QStringLiteral("der Export von Krankmeldungen"), 1,
+                            QStringLiteral("Es wurde nichts exportiert.")};
+        if (Ergebnis e = schreibendOeffnen(leser, uhr, pfad, anmeldung, aktion); e.code != Erfolg)
+            return e;
+        if (const DatenZugriff::OeffnenErgebnis offen = leser.zugriff().DatenbankOeffnen(); !offen.ok()) {
+            return fehler(Dateifehler, QStringLiteral("Die Datenbank \"%1\" kann nicht mehr geöffnet werden: %2")
+                                           .arg(pfad, Anzeige::ohneSteuerzeichen(offen.meldung)));
+        }
+    }
+    DatenZugriff& z = leser.zugriff();
+    if (person && z.PersonSuchen(*person) == 0) {
+        if (!z.Fehlerbeschreibung().isEmpty())
+            return leser.lesefehler();
+        return nichtVorhanden(pfad, *person);
+    }
+    const std::optional<std::vector<Export::Eintrag>> eintraege = Export::EintraegeLesen(z, jahr, arten, person);
+    z.DatenbankSchliessen();
+    if (!eintraege)
+        return fehler(Konten, z.Fehlerbeschreibung() + QStringLiteral(" Es wurde nichts exportiert."));
+    if (!z.Fehlerbeschreibung().isEmpty())
+        return leser.lesefehler();
+    const QByteArray daten = ics ? Export::Ics(*eintraege, uhr.jetzt()) : Export::Csv(*eintraege);
+    if (ausgabe.isEmpty()) {
+        Ergebnis e;
+        e.daten = daten;
+        return e;
+    }
+    QSaveFile datei(ausgabe);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() || !datei.commit())
+        return schreibfehler(ausgabe, datei.errorString());
+    Ergebnis e;
+    e.text = QDir::toNativeSeparators(ausgabe) + u'\n';
+    return e;
 }
 
 } // namespace Befehle

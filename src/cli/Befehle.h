@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 // The commands of tavinor-cli. Each returns what to print and the exit code; none prints itself.
@@ -30,6 +31,7 @@ struct Ergebnis
     int code = Erfolg;
     QJsonDocument json;    // printed whenever set, also beside refusals
     QString text;          // on success of a command that prints plain text instead
+    QByteArray daten;      // on success of a command that prints bytes as they are (an export to stdout)
     QString fehler;        // German message for stderr when the command failed
     QStringList meldungen; // German messages for stderr about single entries (refusals)
 };
@@ -138,6 +140,12 @@ Ergebnis jubilare(const QString& pfad, int art, int tage, const QDate& heute, co
 // The writing commands stamp the records and the header's LetzterBenutzer with the logged-in name:
 // the upper-cased user name, or "(nicht vorhanden)" on a database without accounts. No command ever
 // prints a password.
+
+// The absences of `jahr` of the chosen kinds as CSV (`ics` false) or iCalendar, of all persons or of the one
+// named, into `ausgabe` (replaced only by a complete file) or, without one, as the text to print. Sick notes
+// need a login with the view of personal data.
+Ergebnis exportieren(const QString& pfad, int jahr, bool ics, const std::array<bool, 5>& arten,
+                     const std::optional<QString>& person, const QString& ausgabe, const Anmeldedaten& anmeldung = {});
 
 // What `print` puts on the pages, before a printer sees it.
 enum class Druckart

@@ -13,6 +13,7 @@
 #include "core/Kodierung.h"
 #include "core/Uhr.h"
 #include "persons/Rueckstellung.h"
+#include "reports/Export.h"
 
 #ifdef TAVINOR_MIT_DRUCK
 #include "cli/ui/Druckbefehl.h"
@@ -169,6 +170,16 @@ QString hilfetext()
                "                      addressbook melden sich an wie die schreibenden Befehle (form ab Stufe 2,\n"
                "                      addressbook mit der Einsicht in persönliche Daten). Gibt den Pfad der PDF-Datei\n"
                "                      aus.\n"
+               "  export DATEI --year J (--csv | --ics) [--kinds LISTE] [--person NAME] [-o AUS]\n"
+               "          [--user NAME [--password-stdin]]\n"
+               "                      die Abwesenheiten des Jahres J (jeder Eintrag, der J berührt) als CSV für\n"
+               "                      Tabellenkalkulationen (UTF-8 mit BOM, Kopfzeile, \";\" getrennt, Dezimalkomma;\n"
+               "                      Person;Art;Von;Bis;Tage;Genehmigt;Quittiert;Bemerkung) oder als iCalendar\n"
+               "                      (ein ganztägiger Termin je Eintrag, gleiche UID beim nächsten Export) nach AUS\n"
+               "                      (ersetzt erst, wenn vollständig) oder auf stdout. --kinds: vacation, leave,\n"
+               "                      sick, training, trips, durch Kommas getrennt (Vorgabe: alle außer sick);\n"
+               "                      Krankmeldungen sind persönliche Daten und brauchen eine Anmeldung mit\n"
+               "                      dieser Einsicht.\n"
                "  help                diese Hilfe\n"
                "\n"
                "Benutzerkonten:\n"
@@ -206,8 +217,8 @@ QString hilfetext()
                "     --user: die Standardeingabe ist kein Terminal und --password-stdin fehlt, oder kein Kennwort\n"
                "  2  Datei fehlt, ist kürzer als 10104 Bytes, nicht lesbar, exklusiv gesperrt oder nicht schreibbar;\n"
                "     backup: die Kopie konnte nicht geschrieben werden (eine vorhandene bleibt unverändert);\n"
-               "     print: die PDF-Datei konnte nicht geschrieben werden\n"
-               "  3  person, count, request, print: keine Person mit diesem Namen\n"
+               "     print, export: die Ausgabedatei konnte nicht geschrieben werden\n"
+               "  3  person, count, request, print, export: keine Person mit diesem Namen\n"
                "  4  import: mindestens ein Eintrag wurde abgelehnt, die übrigen sind angelegt;\n"
                "     request: der Eintrag fällt in eine Urlaubssperre, oder kein Eintrag ist frei;\n"
                "     bridge: mindestens eine Person ohne freien Eintrag (die übrigen sind eingetragen);\n"
@@ -217,7 +228,9 @@ QString hilfetext()
                "--user fehlt, die "
                "Anmeldung ist\n"
                "     fehlgeschlagen, die Stufe reicht nicht, oder das Zeitschloss sperrt; nichts wurde geschrieben;\n"
-               "     birthdays, print addressbook: ebenso, oder der Benutzer darf persönliche Daten nicht sehen;\n"
+               "     birthdays, print addressbook, export mit sick: ebenso, oder der Benutzer darf persönliche Daten "
+               "nicht\n"
+               "     sehen;\n"
                "     print form: ebenso\n")
         .arg(DemoDatenbank::MaxPersonen)
         .arg(DemoDatenbank::MinJahr)
@@ -262,6 +275,11 @@ const QList<Befehl>& befehle()
           QStringLiteral("--to-month"), QStringLiteral("--options")},
          {}},
         {QStringLiteral("import"), {Datei, QStringLiteral("die Personendatei (JSON)")}, {Benutzer}, {KennwortStdin}},
+        {QStringLiteral("export"),
+         {Datei},
+         {QStringLiteral("--year"), QStringLiteral("--kinds"), QStringLiteral("--person"), QStringLiteral("-o"),
+          Benutzer},
+         {QStringLiteral("--csv"), QStringLiteral("--ics"), KennwortStdin}},
         {QStringLiteral("print"),
          {Datei},
          {QStringLiteral("--what"), QStringLiteral("--year"), QStringLiteral("--person"), QStringLiteral("--pdf"),
@@ -330,7 +348,9 @@ Aufruf zerlegen(const QStringList& argumente)
     bool nurPositionen = false;
     for (qsizetype i = 1; i < argumente.size(); ++i) {
         const QString& arg = argumente.at(i);
-        if (nurPositionen || !arg.startsWith(QStringLiteral("--"))) {
+        // Short options are only those a command names ("-o").
+        const bool kurz = !arg.startsWith(QStringLiteral("--")) && aufruf.befehl->optionen.contains(arg);
+        if (nurPositionen || (!arg.startsWith(QStringLiteral("--")) && !kurz)) {
             aufruf.positionen.append(arg);
             continue;
         }
@@ -687,6 +707,35 @@ Befehle::Ergebnis uebersicht(const Aufruf& a)
     return Befehle::uebersicht(a.positionen.first(), e, optionen);
 }
 
+Befehle::Ergebnis exportieren(const Aufruf& a)
+{
+    pflichtOption(a, QStringLiteral("--year"));
+    const int jahr = static_cast<int>(ganzeZahl(a, QStringLiteral("--year"), 0, 100, 9999));
+    const bool csv = a.optionen.contains(QStringLiteral("--csv"));
+    const bool ics = a.optionen.contains(QStringLiteral("--ics"));
+    if (csv == ics)
+        throw Bedienfehler(QStringLiteral("Geben Sie genau eines an: --csv oder --ics."));
+    Export::Arten arten = Export::Vorgabe();
+    if (a.optionen.contains(QStringLiteral("--kinds"))) {
+        arten.fill(false);
+        const QString liste = a.optionen.value(QStringLiteral("--kinds"));
+        for (const QString& teil : liste.split(u',')) {
+            const std::optional<Export::Art> art = Export::AusCode(teil);
+            if (!art) {
+                throw Bedienfehler(QStringLiteral("Ungültiger Wert \"%1\" für --kinds: erlaubt sind vacation, leave, "
+                                                  "sick, training und trips, durch Kommas getrennt.")
+                                       .arg(teil));
+            }
+            arten[static_cast<std::size_t>(*art)] = true;
+        }
+    }
+    std::optional<QString> person;
+    if (a.optionen.contains(QStringLiteral("--person")))
+        person = a.optionen.value(QStringLiteral("--person"));
+    return Befehle::exportieren(a.positionen.first(), jahr, ics, arten, person, a.optionen.value(QStringLiteral("-o")),
+                                anmeldedaten(a));
+}
+
 Befehle::Ergebnis drucken(const Aufruf& a)
 {
     const QString was = pflichtOption(a, QStringLiteral("--what"));
@@ -729,6 +778,8 @@ Befehle::Ergebnis ausfuehren(const Aufruf& a)
         return feiertage(a);
     if (befehl == QStringLiteral("overview"))
         return uebersicht(a);
+    if (befehl == QStringLiteral("export"))
+        return exportieren(a);
     if (befehl == QStringLiteral("print"))
         return drucken(a);
     if (befehl == QStringLiteral("import"))
@@ -809,6 +860,10 @@ int main(int argc, char* argv[])
     if (!ergebnis.json.isNull()) {
         const QByteArray json = ergebnis.json.toJson(QJsonDocument::Indented);
         std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+        std::fflush(stdout);
+    }
+    if (!ergebnis.daten.isEmpty()) {
+        std::fwrite(ergebnis.daten.constData(), 1, static_cast<std::size_t>(ergebnis.daten.size()), stdout);
         std::fflush(stdout);
     }
     if (ergebnis.json.isNull() && !ergebnis.text.isEmpty()) {

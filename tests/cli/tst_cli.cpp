@@ -319,6 +319,63 @@ private slots:
             QStringLiteral("Ausdruck nicht möglich, es existiert keine Person in der Datenbank.")));
     }
 
+    // export writes the year's absences; sick notes only after a login that may see personal data.
+    void exportieren()
+    {
+        const QString datei = uebersichtsDatenbank();
+        const Lauf csv = starten({"export", datei, "--year", "2026", "--csv"});
+        QCOMPARE(csv.code, 0);
+        QCOMPARE(csv.fehler, QString());
+        QCOMPARE(csv.ausgabe, "\xEF\xBB\xBFPerson;Art;Von;Bis;Tage;Genehmigt;Quittiert;Bemerkung\r\n"
+                              "Weber, Lea;Urlaub;02.03.2026;04.03.2026;3;nein;nein;\r\n"
+                              "adler, Bo;Urlaub;03.08.2026;03.08.2026;10;nein;nein;\r\n"_ba);
+        // Sick notes when asked for; a database without accounts lets everybody see them.
+        const Lauf krank =
+            starten({"export", datei, "--year=2026", "--csv", "--kinds", "sick", "--person", "adler, Bo"});
+        QCOMPARE(krank.code, 0);
+        QVERIFY(krank.ausgabe.endsWith("adler, Bo;Krankmeldung;05.03.2026;05.03.2026;0;;nein;\r\n"));
+
+        const QString ics = pfad(QStringLiteral("export.ics"));
+        const Lauf kalender = starten({"export", datei, "--year", "2026", "--ics", "-o", ics});
+        QCOMPARE(kalender.code, 0);
+        QCOMPARE(kalender.ausgabe, QDir::toNativeSeparators(ics).toUtf8() + '\n');
+        const QByteArray inhalt = lesen(ics);
+        QVERIFY(inhalt.startsWith("BEGIN:VCALENDAR\r\n"));
+        QCOMPARE(inhalt.count("BEGIN:VEVENT"), 2);
+        QVERIFY(inhalt.contains("SUMMARY:Urlaub – Weber\\, Lea\r\n"));
+        QVERIFY(inhalt.contains("DTEND;VALUE=DATE:20260305\r\n"));
+    }
+
+    void exportMitKonten_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QByteArray>("eingabe");
+        QTest::addColumn<int>("code");
+        const QStringList krank = {"--kinds", "vacation,sick"};
+        QTest::newRow("ohne Krankmeldungen, ohne Anmeldung") << QStringList{} << QByteArray() << 0;
+        QTest::newRow("Krankmeldungen ohne Anmeldung") << krank << QByteArray() << 5;
+        QTest::newRow("Krankmeldungen, Stufe 2")
+            << krank + QStringList{"--user", "Schulz", "--password-stdin"} << "Kennwort 2\n"_ba << 5;
+        QTest::newRow("Krankmeldungen, Stufe 6")
+            << krank + QStringList{"--user", "Meier", "--password-stdin"} << "geheim\n"_ba << 0;
+        QTest::newRow("Krankmeldungen, falsches Kennwort")
+            << krank + QStringList{"--user", "Meier", "--password-stdin"} << "Geheim\n"_ba << 5;
+    }
+    void exportMitKonten()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(QByteArray, eingabe);
+        QFETCH(int, code);
+        const Lauf lauf = starten(
+            QStringList{"export", kontenDatenbank(QStringLiteral("Benutzer")), "--year", "2024", "--csv"} + argumente,
+            eingabe);
+        QCOMPARE(lauf.code, code);
+        if (code != 0) {
+            QVERIFY(lauf.ausgabe.isEmpty());
+            QVERIFY(lauf.fehler.contains(QStringLiteral("Es wurde nichts exportiert.")));
+        }
+    }
+
     void druckenFehler_data()
     {
         QTest::addColumn<QStringList>("argumente");
@@ -733,7 +790,7 @@ private slots:
         // %DB% a demo database, %NEU% a path that must stay unwritten, %FEHLT% a missing path,
         // %LEER% an empty file, %ORDNER% a folder, %GESPERRT% a database locked by another workstation.
         QTest::newRow("kein Befehl") << QStringList{} << 1 << "kein Befehl";
-        QTest::newRow("unbekannter Befehl") << QStringList{"export", "%DB%"} << 1 << "Unbekannter Befehl";
+        QTest::newRow("unbekannter Befehl") << QStringList{"exportieren", "%DB%"} << 1 << "Unbekannter Befehl";
         QTest::newRow("info ohne Datei") << QStringList{"info"} << 1 << "fehlt die Datei";
         QTest::newRow("person ohne Name") << QStringList{"person", "%DB%"} << 1 << "fehlt der Name";
         QTest::newRow("zu viele Angaben") << QStringList{"persons", "%DB%", "mehr"} << 1 << "Zu viele Angaben";
