@@ -22,6 +22,7 @@
 #include "core/ui/Meldungen.h"
 #include "core/ui/NamensListe.h"
 #include "core/ui/Seite.h"
+#include "reports/ui/Exportdialog.h"
 #include "users/Rechte.h"
 #include "users/ui/Passwortschutz.h"
 
@@ -29,6 +30,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCollator>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -180,6 +182,11 @@ void Urlaubsplan::aufbauenMenue()
     m_cmdKomplett->setShortcut(Qt::Key_F4);
     m_cmdKomplett->setVisible(false);
     connect(m_cmdKomplett, &QAction::triggered, this, &Urlaubsplan::DatenbankKonvertieren);
+    datei->addSeparator();
+    m_cmdExportieren = datei->addAction(QStringLiteral("Exportieren…"));
+    m_cmdExportieren->setObjectName(QStringLiteral("Menue_Exportieren"));
+    m_cmdExportieren->setEnabled(false);
+    connect(m_cmdExportieren, &QAction::triggered, this, &Urlaubsplan::Exportieren);
 
     auto* navigation = menuBar()->addMenu(QStringLiteral("Navigation"));
     auto* seiten = new QActionGroup(this);
@@ -296,6 +303,8 @@ void Urlaubsplan::standZeigen()
     m_imageExklusiv->setVisible(stand.exklusiv);
     m_cmdExklusiv->setEnabled(stand.verbunden() && stand.frei(QStringLiteral("cmd_Exklusiv")));
     m_cmdKomplett->setVisible(stand.verbunden() && stand.konvertierungAngeboten);
+    // The export reads what the evaluations read.
+    m_cmdExportieren->setEnabled(stand.verbunden() && stand.frei(QStringLiteral("Auswerten")));
     statusZeigen();
     for (Seite* s : m_seiten)
         s->verbindungZeigen(stand);
@@ -335,6 +344,22 @@ void Urlaubsplan::FensterZuruecksetzen()
     for (QDialog* d : findChildren<QDialog*>())
         d->done(QDialog::Rejected); // without their own closing questions: the session is over
     standZeigen();
+}
+
+void Urlaubsplan::Exportieren()
+{
+    if (!VerbindungAuffrischen())
+        return;
+    QStringList namen;
+    for (const PersonEintrag& p : Personenliste::lesen(m_k.zugriff))
+        namen << p.name;
+    m_k.zugriff.DatenbankSchliessen();
+    QCollator deutsch(QLocale(QLocale::German, QLocale::Germany));
+    deutsch.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(namen.begin(), namen.end(), deutsch);
+    const SeitenKontext kontext{m_k.einstellungen, m_k.zugriff, m_k.uhr, m_k.dialoge, *this};
+    Exportdialog dialog(kontext, namen, this);
+    m_k.dialoge.zeigen(dialog);
 }
 
 void Urlaubsplan::DatenNeuLaden()

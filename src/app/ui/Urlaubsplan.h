@@ -58,6 +58,8 @@ public:
     void DatenbankErstellen() override;
     // "100% Konvertieren": asks, converts the connected database and reports what changed.
     bool DatenbankKonvertieren();
+    // "Exportieren…" of the menu "Datenbank": the export dialog with the persons of the database.
+    void Exportieren();
     // Releases the connection (and this workstation's lock) and resets the window.
     void Abmelden() override;
 
@@ -137,6 +139,7 @@ private:
     std::array<QLabel*, 5> m_panel{};
     QAction* m_cmdExklusiv = nullptr;
     QAction* m_cmdKomplett = nullptr;
+    QAction* m_cmdExportieren = nullptr;
     QAction* m_hilfeEin = nullptr;
     Hilfefilter* m_hilfe = nullptr;
 

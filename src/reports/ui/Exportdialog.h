@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/ui/SeitenKontext.h"
+
+#include <QDialog>
+#include <QScopedPointer>
+
+namespace Ui {
+class Exportdialog;
+}
+
+// "Exportieren…": a year's absences of all persons or of one as CSV for spreadsheets or as iCalendar for
+// calendar programs. Sick notes are personal data: offered only with the view of them, never preset.
+class Exportdialog : public QDialog
+{
+    Q_OBJECT
+public:
+    Exportdialog(const SeitenKontext& kontext, const QStringList& namen, QWidget* eltern = nullptr);
+    ~Exportdialog() override;
+
+    // "Exportieren": writes the file (replaced only by a complete one) and says how many entries it holds.
+    bool Exportieren();
+
+private:
+    void dateiWaehlen();
+    bool ics() const;
+
+    SeitenKontext m_k;
+    const QScopedPointer<Ui::Exportdialog> m_ui;
+};
