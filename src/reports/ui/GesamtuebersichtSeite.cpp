@@ -2,6 +2,7 @@
 
 #include "ui_GesamtuebersichtSeite.h"
 
+#include "Baumsuche.h"
 #include "SettingUebersicht.h"
 #include "Symbole.h"
 #include "core/DatenZugriff.h"
@@ -82,6 +83,7 @@ GesamtuebersichtSeite::GesamtuebersichtSeite(const SeitenKontext& kontext, QWidg
     connect(m_ui->cmd_Auswerten_4, &QPushButton::clicked, this, &GesamtuebersichtSeite::AuswertenAktualisieren);
     connect(m_ui->cmd_ÜbersichtÄndern, &QPushButton::clicked, this, &GesamtuebersichtSeite::UebersichtAendern);
     connect(m_ui->cmd_Markieren, &QPushButton::clicked, this, &GesamtuebersichtSeite::Markieren);
+    connect(m_ui->cmd_SuchenFilter_0_, &QPushButton::clicked, this, &GesamtuebersichtSeite::Suchen);
 
     // The tree's year is the stored one as well, so that the heading names the year it shows.
     const Uebersicht::Einstellung s = Uebersicht::Einstellung::lesen(e, m_k.uhr.heute());
@@ -118,6 +120,7 @@ void GesamtuebersichtSeite::UebersichtArtAnwenden(int art, int jahr, int monat, 
                                                ? QStringLiteral("Gesamtübersicht Resturlaub")
                                                : QStringLiteral("Gesamtübersicht eines oder mehrere Monate"));
     m_ui->cmd_Markieren->setVisible(baum);
+    m_ui->cmd_SuchenFilter_0_->setVisible(baum);
     m_ui->Check_ImageÜbersichtSolo->setEnabled(baum);
     using namespace Uebersicht;
     if (art == Resturlaub) {
@@ -247,4 +250,9 @@ void GesamtuebersichtSeite::Markieren()
     for (QTreeWidgetItemIterator it(m_ui->TreeView_EinzelÜbersicht); *it; ++it)
         (*it)->setCheckState(0, zustand);
     m_markierenSetzt = !m_markierenSetzt;
+}
+
+void GesamtuebersichtSeite::Suchen()
+{
+    Baumsuche::Suchen(*m_ui->TreeView_EinzelÜbersicht, m_suchbegriff, m_k.dialoge);
 }

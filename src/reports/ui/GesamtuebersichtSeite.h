@@ -38,6 +38,8 @@ public:
     void UebersichtAendern();
     // "markieren": every node to one state, the other one on the next press.
     void Markieren();
+    // "Suchen": marks the nodes that contain a term, and those above them.
+    void Suchen();
 
 private:
     void baumZeigen(const Personenbaum::Baum& baum);
@@ -50,4 +52,5 @@ private:
     std::array<QCheckBox*, 12> m_optionen{};
     int m_art = 0;
     bool m_markierenSetzt = false; // the first press unchecks every node
+    QString m_suchbegriff;
 };
