@@ -113,28 +113,22 @@ void AdressbuchSeite::AuswahlDrucken(bool alsPdf)
     }
     if (knoten.empty())
         return;
-    druck::Ergebnis ergebnis;
+    QTextDocument text;
     {
         Sanduhr sanduhr;
-        QTextDocument text;
         // Sizes, weight and colours come from the printout; the face is the program's.
         dokumentSetzen(text, Adressbuch::AuswahlDrucken(knoten), QGuiApplication::font());
-        Textseiten seiten(text);
-        Druckauftrag auftrag(m_k.dialoge, QStringLiteral("Adressbuch"));
-        ergebnis = alsPdf ? auftrag.alsPdf(seiten) : auftrag.standard(seiten);
     }
+    Textseiten seiten(text);
+    // The way to paper may ask for a file: no hourglass over that dialog.
+    Druckauftrag auftrag(m_k.dialoge, QStringLiteral("Adressbuch"));
+    const druck::Ergebnis ergebnis = alsPdf ? auftrag.alsPdf(seiten) : auftrag.standard(seiten);
     druck::melden(m_k.dialoge, ergebnis);
 }
 
 void AdressbuchSeite::Markieren()
 {
-    const Qt::CheckState zustand = m_markierenSetzt ? Qt::Checked : Qt::Unchecked;
-    const QSignalBlocker still(m_ui->ListView_Adressbuch);
-    for (QTreeWidgetItemIterator it(m_ui->ListView_Adressbuch); *it; ++it) {
-        // The note of a file without persons has no check box.
-        if ((*it)->data(0, Qt::CheckStateRole).isValid())
-            (*it)->setCheckState(0, zustand);
-    }
+    Baumsuche::AlleMarkieren(*m_ui->ListView_Adressbuch, m_markierenSetzt ? Qt::Checked : Qt::Unchecked);
     m_markierenSetzt = !m_markierenSetzt;
 }
 

@@ -17,6 +17,26 @@ void markieren(QTreeWidgetItem& knoten, Qt::CheckState zustand)
         knoten.setCheckState(0, zustand);
 }
 
+// Changes to many nodes at once: the page does not hear of them (it would pass states on to children), and the
+// view lays itself out once at the end instead of looking up every changed node (tens of thousands in a large
+// address book). A view whose root is set anew waits with its layout until it is next needed.
+class Sammelaenderung
+{
+public:
+    explicit Sammelaenderung(QTreeWidget& baum) : m_baum(baum), m_still(&baum)
+    {
+        m_baum.setUpdatesEnabled(false);
+        m_baum.setRootIndex(m_baum.rootIndex());
+    }
+    ~Sammelaenderung() { m_baum.setUpdatesEnabled(true); }
+    Sammelaenderung(const Sammelaenderung&) = delete;
+    Sammelaenderung& operator=(const Sammelaenderung&) = delete;
+
+private:
+    QTreeWidget& m_baum;
+    const QSignalBlocker m_still;
+};
+
 } // namespace
 
 void Suchen(QTreeWidget& baum, QString& begriff, Dialoge& dialoge)
@@ -31,16 +51,14 @@ void Suchen(QTreeWidget& baum, QString& begriff, Dialoge& dialoge)
         return;
 
     int treffer = 0;
+    QTreeWidgetItem* letzter = nullptr;
     {
-        // The page would pass the states on to the children.
-        const QSignalBlocker still(&baum);
-        baum.setUpdatesEnabled(false);
         baum.collapseAll();
+        Sammelaenderung sammeln(baum);
         for (QTreeWidgetItemIterator it(&baum); *it; ++it) {
             markieren(**it, Qt::Unchecked);
             (*it)->setForeground(0, Qt::black);
         }
-        QTreeWidgetItem* letzter = nullptr;
         for (QTreeWidgetItemIterator it(&baum); *it; ++it) {
             QTreeWidgetItem* knoten = *it;
             if (!knoten->text(0).contains(begriff, Qt::CaseInsensitive))
@@ -57,11 +75,10 @@ void Suchen(QTreeWidget& baum, QString& begriff, Dialoge& dialoge)
             if ((*it)->isExpanded())
                 markieren(**it, Qt::Checked);
         }
-        baum.setUpdatesEnabled(true);
-        // Each match is made visible in turn; the view stays at the last.
-        if (letzter)
-            baum.scrollToItem(letzter);
     }
+    // Each match is made visible in turn; the view stays at the last.
+    if (letzter)
+        baum.scrollToItem(letzter);
 
     if (treffer > 0) {
         dialoge.meldung(Dialoge::Symbol::Information, {},
@@ -70,6 +87,13 @@ void Suchen(QTreeWidget& baum, QString& begriff, Dialoge& dialoge)
     } else {
         dialoge.meldung(Dialoge::Symbol::Information, {}, QStringLiteral("Suche erfolglos."));
     }
+}
+
+void AlleMarkieren(QTreeWidget& baum, Qt::CheckState zustand)
+{
+    Sammelaenderung sammeln(baum);
+    for (QTreeWidgetItemIterator it(&baum); *it; ++it)
+        markieren(**it, zustand);
 }
 
 } // namespace Baumsuche

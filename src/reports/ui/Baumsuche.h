@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 class Dialoge;
 class QTreeWidget;
@@ -13,5 +14,8 @@ namespace Baumsuche {
 // Searches `baum`. `begriff` is the term this tree remembers: it presets the input box and takes the answer
 // (empty when cancelled). Check states set here do not pass to children.
 void Suchen(QTreeWidget& baum, QString& begriff, Dialoge& dialoge);
+
+// Every node that has a check box to `zustand` ("alles markieren"), without passing it on to children.
+void AlleMarkieren(QTreeWidget& baum, Qt::CheckState zustand);
 
 } // namespace Baumsuche

@@ -245,10 +245,7 @@ void GesamtuebersichtSeite::knotenGeaendert(QTreeWidgetItem* knoten)
 
 void GesamtuebersichtSeite::Markieren()
 {
-    const Qt::CheckState zustand = m_markierenSetzt ? Qt::Checked : Qt::Unchecked;
-    const QSignalBlocker still(m_ui->TreeView_EinzelÜbersicht);
-    for (QTreeWidgetItemIterator it(m_ui->TreeView_EinzelÜbersicht); *it; ++it)
-        (*it)->setCheckState(0, zustand);
+    Baumsuche::AlleMarkieren(*m_ui->TreeView_EinzelÜbersicht, m_markierenSetzt ? Qt::Checked : Qt::Unchecked);
     m_markierenSetzt = !m_markierenSetzt;
 }
 
