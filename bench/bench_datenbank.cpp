@@ -13,6 +13,7 @@
 #include "core/Personenliste.h"
 #include "core/Satzfelder.h"
 #include "core/Uhr.h"
+#include "reports/Adressbuch.h"
 #include "reports/Einzelauswertung.h"
 #include "reports/Export.h"
 #include "reports/Jahresgitter.h"
@@ -292,6 +293,32 @@ void TerminListen(benchmark::State& state)
 }
 
 // The birthday and contract jobs of a load from their one pass, and the search of all birthdays.
+// The address book's read: every person's nodes, with the permission to see personal data.
+void AdressbuchLesen(benchmark::State& state)
+{
+    const int personen = static_cast<int>(state.range(0));
+    Datenbank& db = Dateien::instanz().fuer(personen);
+    FesterArbeitsplatz arbeitsplatz(QStringLiteral("BENCH-PC"), QStringLiteral("bench"));
+    for (auto _ : state) {
+        DatenZugriff zugriff(db.pfad, arbeitsplatz);
+        if (!zugriff.DatenbankOeffnen().ok()) {
+            state.SkipWithError("DatenbankOeffnen gescheitert");
+            break;
+        }
+        zugriff.login() = {8, QStringLiteral("(nicht vorhanden)"), true};
+        const auto baum = Adressbuch::AdressbuchErstellen(zugriff);
+        // Fifteen nodes per person.
+        if (!baum || !baum->ok || static_cast<int>(baum->knoten.size()) != 15 * personen ||
+            baum->knoten.back().text.isEmpty()) {
+            state.SkipWithError("Adressbuch unvollständig");
+            break;
+        }
+        benchmark::DoNotOptimize(baum->knoten.data());
+    }
+    state.SetBytesProcessed(state.iterations() * db.inhalt.size());
+    state.SetItemsProcessed(state.iterations() * personen);
+}
+
 void JubilareUndVertraege(benchmark::State& state)
 {
     const int personen = static_cast<int>(state.range(0));
@@ -532,6 +559,7 @@ BENCHMARK(Dekodieren)->Apply(groessen);
 BENCHMARK(Tageszahl)->Apply(groessen);
 BENCHMARK(TerminListen)->Apply(groessen);
 BENCHMARK(JubilareUndVertraege)->Apply(groessen);
+BENCHMARK(AdressbuchLesen)->Apply(groessen);
 BENCHMARK(Tabellenuebersicht)->Apply(groessen);
 BENCHMARK(Antragsauswertung)->Apply(groessen);
 BENCHMARK(Abwesenheitsexport)->Apply(groessen);

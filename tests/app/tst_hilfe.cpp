@@ -110,6 +110,14 @@ void TestHilfe::schweben_data()
     QTest::newRow("Diagramm Druckvorschau") << 5 << 2 << "cmd_Drucken2" << true << 1 << "To the print preview";
     QTest::newRow("Extras Vordrucke") << 7 << 2 << "cmd_Extras(2)" << true << 0
                                       << "Vordrucke für Urlaubsanträge drucken";
+    QTest::newRow("Übersicht suchen") << 5 << 1 << "cmd_SuchenFilter(0)" << true << 0 << "Suchfunktion";
+    QTest::newRow("Adressbuch suchen") << 7 << 1 << "cmd_SuchenFilter(1)" << true << 1 << "Search function";
+    QTest::newRow("Adressbuch markieren")
+        << 7 << 1 << "cmd_AdressMarkieren" << true << 0 << "alles Einträge markieren / aufheben";
+    QTest::newRow("Adressbuch aktualisieren")
+        << 7 << 1 << "cmd_AuswertenAdressbuch" << true << 0 << "Daten auslesen bzw. Aktualisieren";
+    QTest::newRow("Adressbuch drucken") << 7 << 1 << "cmd_DruckenAdressbuch" << true << 0 << "zur Druckvorschau";
+    QTest::newRow("Adressbuch als PDF") << 7 << 1 << "cmd_AdressbuchAlsPdf" << true << 0 << "";
     QTest::newRow("Lampe") << 1 << 2 << "KontrollLampe(3)" << true << 0 << "zeigt den Status Urlaub an";
     QTest::newRow("Ende") << 1 << 2 << "cmd_Ende" << true << 1 << "TAVINOR end";
     QTest::newRow("Titelstreifen") << 1 << 2 << "roLabel(0)" << true << 0 << "";

@@ -22,9 +22,18 @@ public:
         QMessageBox::StandardButton standard;
     };
 
+    // An input box as it was asked.
+    struct Eingabefrage
+    {
+        QString titel;
+        QString text;
+        QString vorgabe;
+    };
+
     QList<Meldung> meldungen;
     QQueue<QMessageBox::StandardButton> antworten;
     QQueue<std::optional<QString>> eingaben;
+    QList<Eingabefrage> eingabeFragen;
     QQueue<QString> dateien;
     // Answers of the calendar picker (nullopt: cancelled, a null date: removed) and what it was asked.
     QQueue<std::optional<QDate>> daten;
@@ -51,8 +60,9 @@ public:
     QList<QPageLayout::Orientation> einrichtungen; // the orientation each printer setup started with
     int vorschauen = 0;
 
-    std::optional<QString> eingabe(const QString&, const QString&, const QString&) override
+    std::optional<QString> eingabe(const QString& titel, const QString& text, const QString& vorgabe) override
     {
+        eingabeFragen.append({titel, text, vorgabe});
         return eingaben.isEmpty() ? std::nullopt : eingaben.dequeue();
     }
     QString dateiSpeichern(const QString&, const QString&, const QString&, const QString& endung) override

@@ -2,6 +2,7 @@
 
 #include "ui_GesamtuebersichtSeite.h"
 
+#include "Baumsuche.h"
 #include "SettingUebersicht.h"
 #include "Symbole.h"
 #include "UebersichtDrucken.h"
@@ -86,6 +87,7 @@ GesamtuebersichtSeite::GesamtuebersichtSeite(const SeitenKontext& kontext, QWidg
     connect(m_ui->cmd_Markieren, &QPushButton::clicked, this, &GesamtuebersichtSeite::Markieren);
     connect(m_ui->cmd_Drucken1, &QPushButton::clicked, this, [this] { Drucken(); });
     connect(m_ui->cmd_AlsPdf1, &QPushButton::clicked, this, [this] { Drucken(true); });
+    connect(m_ui->cmd_SuchenFilter_0_, &QPushButton::clicked, this, &GesamtuebersichtSeite::Suchen);
 
     // The tree's year is the stored one as well, so that the heading names the year it shows.
     const Uebersicht::Einstellung s = Uebersicht::Einstellung::lesen(e, m_k.uhr.heute());
@@ -127,6 +129,7 @@ void GesamtuebersichtSeite::UebersichtArtAnwenden(int art, int jahr, int monat, 
                                                ? QStringLiteral("Gesamtübersicht Resturlaub")
                                                : QStringLiteral("Gesamtübersicht eines oder mehrere Monate"));
     m_ui->cmd_Markieren->setVisible(baum);
+    m_ui->cmd_SuchenFilter_0_->setVisible(baum);
     m_ui->Check_ImageÜbersichtSolo->setEnabled(baum);
     using namespace Uebersicht;
     if (art == Resturlaub) {
@@ -235,10 +238,7 @@ void GesamtuebersichtSeite::knotenGeaendert(QTreeWidgetItem* knoten)
 
 void GesamtuebersichtSeite::Markieren()
 {
-    const Qt::CheckState zustand = m_markierenSetzt ? Qt::Checked : Qt::Unchecked;
-    const QSignalBlocker still(m_ui->TreeView_EinzelÜbersicht);
-    for (QTreeWidgetItemIterator it(m_ui->TreeView_EinzelÜbersicht); *it; ++it)
-        (*it)->setCheckState(0, zustand);
+    Baumsuche::AlleMarkieren(*m_ui->TreeView_EinzelÜbersicht, m_markierenSetzt ? Qt::Checked : Qt::Unchecked);
     m_markierenSetzt = !m_markierenSetzt;
 }
 
@@ -272,4 +272,9 @@ void GesamtuebersichtSeite::Drucken(bool alsPdf)
     const druck::Ergebnis ergebnis =
         alsPdf ? auftrag.alsPdf(seiten) : auftrag.mitDialog(seiten, auswahl.hasSelection());
     druck::melden(m_k.dialoge, ergebnis);
+}
+
+void GesamtuebersichtSeite::Suchen()
+{
+    Baumsuche::Suchen(*m_ui->TreeView_EinzelÜbersicht, m_suchbegriff, m_k.dialoge);
 }

@@ -41,6 +41,8 @@ public:
     // "Drucken" (or "Als PDF speichern"): the text overviews, all or the selection, through the print
     // dialog; the tree through the dialog " Drucken".
     void Drucken(bool alsPdf = false);
+    // "Suchen": marks the nodes that contain a term, and those above them.
+    void Suchen();
 
 private:
     void baumZeigen(const Personenbaum::Baum& baum);
@@ -53,4 +55,5 @@ private:
     std::array<QCheckBox*, 12> m_optionen{};
     int m_art = 0;
     bool m_markierenSetzt = false; // the first press unchecks every node
+    QString m_suchbegriff;
 };

@@ -56,6 +56,7 @@ private slots:
     void tabellenuebersicht();
     void einstellungsdialog();
     void baum();
+    void baumSuchen();
     void monatsdiagramm();
 
 private:
@@ -278,6 +279,7 @@ void TestAuswertungsseiten::tabellenuebersicht()
     auto* text = kind<QTextEdit>(*f, QStringLiteral("List_Gesamtübersicht"));
     QVERIFY(text->isVisible());
     QVERIFY(!kind<QTreeWidget>(*f, QStringLiteral("TreeView_EinzelÜbersicht"))->isVisible());
+    QVERIFY(!kind<QPushButton>(*f, QStringLiteral("cmd_SuchenFilter(0)"))->isVisible());
     // The options that only the tree uses cannot be chosen.
     QVERIFY(!kind<QCheckBox>(*f, QStringLiteral("Check_GesamtÜbersicht(5)"))->isEnabled());
     QVERIFY(kind<QCheckBox>(*f, QStringLiteral("Check_GesamtÜbersicht(8)"))->isEnabled());
@@ -403,6 +405,53 @@ void TestAuswertungsseiten::baum()
     kind<QCheckBox>(*f, QStringLiteral("Check_ImageÜbersichtSolo"))->click();
     QVERIFY(!urlaub->icon(0).isNull());
     QCOMPARE(u.einstellungen.zahl(QStringLiteral("UrlaubPfad"), QStringLiteral("Check_ImageÜbersichtSolo"), -1), 1);
+}
+
+void TestAuswertungsseiten::baumSuchen()
+{
+    Arbeitsumgebung u(ini());
+    u.einstellungen.schreiben(QStringLiteral("OptionÜbersicht"), QStringLiteral("Jahr"), 2026);
+    auto f = u.verbunden(datei());
+    f->AbschnittZeigen(5, 1);
+    f->show();
+    auto* baum = kind<QTreeWidget>(*f, QStringLiteral("TreeView_EinzelÜbersicht"));
+    auto* suchen = kind<QPushButton>(*f, QStringLiteral("cmd_SuchenFilter(0)"));
+    QVERIFY(suchen->isVisible());
+    kind<QPushButton>(*f, QStringLiteral("cmd_Auswerten_4"))->click();
+    u.dialoge.eingaben.enqueue(QStringLiteral("krank"));
+    suchen->click();
+    QCOMPARE(u.dialoge.eingabeFragen.size(), 1);
+    QCOMPARE(u.dialoge.eingabeFragen.at(0).titel, QStringLiteral("Such"));
+    QCOMPARE(u.dialoge.meldungen.size(), 1);
+    QCOMPARE(u.dialoge.meldungen.at(0).text,
+             QStringLiteral("Mit dem Suchbegriff \"krank\" wurden 1 Übereinstimmungen gefunden."));
+    // The sick note and its person, not the sick note's children.
+    QStringList markiert;
+    for (QTreeWidgetItemIterator it(baum); *it; ++it) {
+        if ((*it)->checkState(0) == Qt::Checked)
+            markiert << (*it)->text(0);
+    }
+    QCOMPARE(markiert, (QStringList{QStringLiteral("Adler, Anna"), QStringLiteral("Krankmeldung (1)")}));
+    QTreeWidgetItem* adler = baum->topLevelItem(1);
+    QVERIFY(adler->isExpanded());
+    QVERIFY(!baum->topLevelItem(0)->isExpanded());
+    for (int i = 0; i < adler->childCount(); ++i) {
+        const QTreeWidgetItem* k = adler->child(i);
+        const bool treffer = k->text(0) == u"Krankmeldung (1)";
+        QCOMPARE(k->foreground(0).color(), treffer ? QColor(Qt::red) : QColor(Qt::black));
+        QVERIFY(!k->isExpanded());
+    }
+
+    // Each tree remembers its own term.
+    f->AbschnittZeigen(7, 1);
+    kind<QPushButton>(*f, QStringLiteral("cmd_AuswertenAdressbuch"))->click();
+    u.dialoge.eingaben.enqueue(QStringLiteral("Adler"));
+    kind<QPushButton>(*f, QStringLiteral("cmd_SuchenFilter(1)"))->click();
+    QCOMPARE(u.dialoge.eingabeFragen.at(1).vorgabe, QString());
+    f->AbschnittZeigen(5, 1);
+    u.dialoge.eingaben.enqueue(std::nullopt);
+    suchen->click();
+    QCOMPARE(u.dialoge.eingabeFragen.at(2).vorgabe, QStringLiteral("krank"));
 }
 
 void TestAuswertungsseiten::monatsdiagramm()

@@ -1,0 +1,170 @@
+#include "Adressbuch.h"
+
+#include "Auswertung.h"
+
+#include "core/Berechtigung.h"
+#include "core/Crypto.h"
+#include "core/DatenZugriff.h"
+#include "core/Kodierung.h"
+#include "core/PersonDatensatz.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Adressbuch {
+
+namespace {
+
+QString kurz(const QDateTime& datum)
+{
+    return kodierung::istLeer(datum) ? QString() : datum.date().toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// The groups as the printout recognises them by the end of their keys, with their number of items.
+struct Gruppe
+{
+    QStringView code;
+    int posten;
+};
+constexpr std::array<Gruppe, 4> Gruppen = {{{u"PN", 3}, {u"Ad", 3}, {u"Tele", 3}, {u"Geb", 1}}};
+
+class Aufbau
+{
+public:
+    explicit Aufbau(std::vector<Knoten>& knoten) : m_knoten(knoten) {}
+
+    void person(const QString& name)
+    {
+        m_knoten.push_back({{}, name, true, -1});
+        m_person = static_cast<int>(m_knoten.size()) - 1;
+    }
+    void gruppe(const QString& schluessel, const QString& text, bool markiert)
+    {
+        m_knoten.push_back({schluessel, text, markiert, m_person});
+        m_gruppe = static_cast<int>(m_knoten.size()) - 1;
+    }
+    void posten(const QString& schluessel, const QString& text, bool markiert)
+    {
+        m_knoten.push_back({schluessel, text, markiert, m_gruppe});
+    }
+    // An item that is checked when its field holds something.
+    void feld(const QString& schluessel, const QString& beschriftung, const QString& wert)
+    {
+        posten(schluessel, beschriftung + wert, !wert.isEmpty());
+    }
+
+private:
+    std::vector<Knoten>& m_knoten;
+    int m_person = -1;
+    int m_gruppe = -1;
+};
+
+} // namespace
+
+std::optional<Baum> AdressbuchErstellen(DatenZugriff& zugriff)
+{
+    const bool erlaubt = Berechtigung::persoenlicheDatenPruefen(zugriff);
+    if (!erlaubt || !zugriff.istOffen()) {
+        if (erlaubt)
+            zugriff.FehlerMerken(QStringLiteral("Die Datenbank ist nicht geöffnet."));
+        zugriff.DatenbankSchliessen();
+        return std::nullopt;
+    }
+    Baum baum;
+    if (zugriff.Dateilaenge() <= LaengeOhnePersonen) {
+        zugriff.DatenbankSchliessen();
+        baum.mitMarkierung = false;
+        baum.knoten.push_back({{}, QStringLiteral("keine Daten vorhanden"), false, -1});
+        return baum;
+    }
+    static const auto felder =
+        Auswertung::Felder({"DatenbankID", "Name", "Stammdaten", "Email", "Geburtstag", "Aufnahme", "PersonNr"});
+    Aufbau a(baum.knoten);
+    baum.ok = Auswertung::PersonenDurchlaufen(zugriff, felder, {}, [&](const Auswertung::Satz& satz) {
+        const PersonDatensatz& p = satz.person;
+        const QString r = QString::number(satz.nummer);
+        auto stamm = [&](std::size_t i) { return Crypto::Klartext(p.Stammdaten[i]); };
+
+        a.person(Crypto::Klartext(p.Name));
+        a.gruppe(r + QStringLiteral("PN"), QStringLiteral("Personaldaten"), false);
+        a.posten(r + QStringLiteral("PNu"), QStringLiteral("Personalnummer: ") + stamm(1), false);
+        a.posten(r + QStringLiteral("Auf"), QStringLiteral("Aufnahmedatum: ") + kurz(p.Aufnahme), false);
+        a.posten(r + QStringLiteral("ID"),
+                 QStringLiteral("Datensatz ID: %1-%2").arg(QString::number(p.DatenbankID), QString::number(p.PersonNr)),
+                 false);
+        a.gruppe(r + QStringLiteral("Ad"), QStringLiteral("Adresse"), true);
+        a.feld(r + QStringLiteral("Ad1"), QStringLiteral("Straße: "), stamm(2));
+        a.feld(r + QStringLiteral("Ad2"), QStringLiteral("PLZ: "), stamm(3));
+        a.feld(r + QStringLiteral("Ad3"), QStringLiteral("Ort: "), stamm(4));
+        a.gruppe(r + QStringLiteral("Tele"), QStringLiteral("Telefonnummern"), true);
+        a.feld(r + QStringLiteral("Tele1"), QStringLiteral("Telefonnummer 1: "), stamm(9));
+        a.feld(r + QStringLiteral("Tele2"), QStringLiteral("Telefonnummer 2: "), stamm(10));
+        a.feld(r + QStringLiteral("Email"), QStringLiteral("Email: "), Crypto::Klartext(p.Email));
+        a.gruppe(r + QStringLiteral("Geb"), QStringLiteral("Geburtstag"), true);
+        if (kodierung::istLeer(p.Geburtstag))
+            a.posten(r + QStringLiteral("Gebu"), QStringLiteral("unbekannt"), false);
+        else
+            a.posten(r + QStringLiteral("Gebu"), QStringLiteral("Geburtstag: ") + kurz(p.Geburtstag), true);
+    });
+    zugriff.DatenbankSchliessen();
+    return baum;
+}
+
+Dokument AuswahlDrucken(const std::vector<Druckknoten>& knoten)
+{
+    Dokument d;
+    auto schrift = [&d](int groesse, bool fett, qint64 farbe) {
+        d.format.groesse = groesse;
+        d.format.fett = fett;
+        d.format.unterstrichen = false;
+        d.format.farbe = farbe;
+    };
+    constexpr qint64 Schwarz = 0x000000;
+    constexpr qint64 Blau = 0xFF0000;
+    constexpr qint64 Rot = 0x0000FF;
+
+    schrift(16, true, Schwarz);
+    d.zeilenumbruch();
+    d.zeile(u" Adressbuch");
+
+    const std::size_t anzahl = knoten.size();
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        if (!knoten[i].schluessel.isEmpty() || !knoten[i].markiert)
+            continue;
+        schrift(12, true, Schwarz);
+        d.zeilenumbruch();
+        d.zeile(QStringLiteral("    ") + knoten[i].text);
+        d.format.fett = false;
+
+        for (std::size_t j = i + 1; j < anzahl && !knoten[j].schluessel.isEmpty(); ++j) {
+            const Druckknoten& k = knoten[j];
+            schrift(10, false, Blau);
+            QString zeile = QStringLiteral("        » ");
+            const auto gruppe = std::find_if(Gruppen.begin(), Gruppen.end(),
+                                             [&](const Gruppe& g) { return k.schluessel.endsWith(g.code); });
+            if (gruppe == Gruppen.end()) {
+                schrift(6, false, Rot);
+                d.zeile(QStringLiteral("    ") + k.schluessel +
+                        QStringLiteral(" »» Fehler: Schlüssel kann nicht zugeordnet werden!"));
+            } else {
+                if (k.markiert) {
+                    d.zeilenumbruch();
+                    d.zeile(QStringLiteral("      ") + k.text);
+                }
+                // The items follow their group; they are passed over whether it is checked or not. A person
+                // never counts as an item.
+                for (int n = 0; n < gruppe->posten && j + 1 < anzahl && !knoten[j + 1].schluessel.isEmpty(); ++n) {
+                    ++j;
+                    if (k.markiert && knoten[j].markiert)
+                        zeile += QStringLiteral("  ") + knoten[j].text;
+                }
+            }
+            if (zeile.trimmed() != u"»")
+                d.zeile(zeile);
+        }
+    }
+    DruckfussSchreiben(d);
+    return d;
+}
+
+} // namespace Adressbuch
