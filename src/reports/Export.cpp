@@ -5,8 +5,12 @@
 #include "core/Crypto.h"
 #include "core/DatenZugriff.h"
 #include "core/Kodierung.h"
+#include "core/Satzfelder.h"
 
 #include <QLocale>
+#include <QtEndian>
+
+#include <cstring>
 
 namespace Export {
 
@@ -35,16 +39,6 @@ QString janein(const std::optional<bool>& wert)
     return *wert ? QStringLiteral("ja") : QStringLiteral("nein");
 }
 
-// "Grund (Ort)", or whichever of the two is given.
-QString mitOrt(const QString& grund, const QString& ort)
-{
-    const QString g = kodierung::trimmen(grund);
-    const QString o = kodierung::trimmen(ort);
-    if (o.isEmpty())
-        return g;
-    return g.isEmpty() ? o : g + QStringLiteral(" (") + o + u')';
-}
-
 QString csvFeld(const QString& text)
 {
     const bool quoten = text.contains(u';') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r') ||
@@ -68,7 +62,7 @@ QString icsText(const QString& text)
             s += QStringLiteral("\\n");
         else if (c == u'\r')
             continue;
-        else if (c.category() == QChar::Other_Control)
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
             s += u' ';
         else
             s += c;
@@ -77,21 +71,20 @@ QString icsText(const QString& text)
 }
 
 // One content line, folded so that no line exceeds 75 octets; a fold never splits a UTF-8 sequence.
-void zeile(QByteArray& ziel, const QString& inhalt)
+void zeile(QByteArray& ziel, const QByteArray& utf8)
 {
-    const QByteArray utf8 = inhalt.toUtf8();
     qsizetype anfang = 0;
     int grenze = 75;
     while (utf8.size() - anfang > grenze) {
         qsizetype ende = anfang + grenze;
         while (ende > anfang && (static_cast<unsigned char>(utf8[ende]) & 0xC0) == 0x80)
             --ende;
-        ziel += utf8.mid(anfang, ende - anfang);
+        ziel.append(utf8.constData() + anfang, ende - anfang);
         ziel += "\r\n ";
         anfang = ende;
         grenze = 74; // the leading blank of a continuation counts
     }
-    ziel += utf8.mid(anfang);
+    ziel.append(utf8.constData() + anfang, utf8.size() - anfang);
     ziel += "\r\n";
 }
 
@@ -121,83 +114,145 @@ Arten Vorgabe()
     return {true, true, false, true, true};
 }
 
+namespace {
+
+using PFeld = Feld<PersonDatensatz>;
+
+// One list of entries by its fields; nullptr where the list has no such field.
+struct Liste
+{
+    Art art;
+    const char* von;
+    const char* bis;
+    const char* tage;
+    const char* genehmigt;
+    const char* quittiert;
+    const char* text;
+    const char* ort;
+};
+constexpr std::array<Liste, AnzahlArten> Listen = {
+    {{Urlaub, "UrlaubVon", "UrlaubBis", "UrlaubTage", "UrlaubGenehmigt", "UrlaubQuittiert", "UrlaubKostenstelle",
+      nullptr},
+     {Freistellung, "FreistellungVon", "FreistellungBis", "FreistellungTage", "FreistellungGenehmigt",
+      "FreistellungQuittiert", "FreistellungGrund", nullptr},
+     {Krank, "KrankVon", "KrankBis", "KrankTage", nullptr, "KrankQuittiert", "KrankGrund", nullptr},
+     {Fortbildung, "FortbildungVon", "FortbildungBis", nullptr, nullptr, nullptr, "FortbildungGrund", "FortbildungOrt"},
+     {Dienstreise, "DienstreiseVon", "DienstreiseBis", nullptr, nullptr, nullptr, "DienstreiseGrund",
+      "DienstreiseOrt"}}};
+
+// The fields of a list, looked up once.
+struct Listenfelder
+{
+    Art art;
+    PFeld von, bis;
+    std::optional<PFeld> tage, genehmigt, quittiert, text, ort;
+};
+
+std::optional<PFeld> feldOderNichts(const char* name)
+{
+    if (!name)
+        return std::nullopt;
+    return satzfelder::personFeld(name);
+}
+
+// Element `i` of a field straight from the record's bytes: only the entries that are exported are decoded.
+const char* stelle(QByteArrayView satz, const PFeld& f, int i)
+{
+    const qsizetype anfang = f.offset + static_cast<qsizetype>(i) * f.elementGroesse;
+    return anfang + f.elementGroesse <= satz.size() ? satz.data() + anfang : nullptr;
+}
+
+QString text(QByteArrayView satz, const PFeld& f, int i)
+{
+    const char* p = stelle(satz, f, i);
+    if (!p)
+        return {};
+    const QString t = kodierung::textDekodieren(p, f.elementGroesse);
+    return kodierung::trimmen(f.verschluesselt ? Crypto::Klartext(t) : t);
+}
+
+double zahl(QByteArrayView satz, const PFeld& f, int i)
+{
+    const char* p = stelle(satz, f, i);
+    if (!p)
+        return 0;
+    const quint32 bits = qFromLittleEndian<quint32>(p);
+    float wert;
+    std::memcpy(&wert, &bits, sizeof wert);
+    return Auswertung::Wert(wert);
+}
+
+bool gesetzt(QByteArrayView satz, const PFeld& f, int i)
+{
+    const char* p = stelle(satz, f, i);
+    return p && *p != 0;
+}
+
+} // namespace
+
 std::optional<std::vector<Eintrag>> EintraegeLesen(DatenZugriff& zugriff, int jahr, const Arten& arten,
                                                    const std::optional<QString>& person)
 {
     if (arten[Krank] && !Berechtigung::persoenlicheDatenPruefen(zugriff))
         return std::nullopt;
-    static const auto felder =
-        Auswertung::Felder({"DatenbankID", "Name", "UrlaubTage", "UrlaubGenehmigt", "UrlaubQuittiert",
-                            "UrlaubKostenstelle", "FreistellungTage", "FreistellungGenehmigt", "FreistellungQuittiert",
-                            "FreistellungGrund", "KrankTage", "KrankGrund", "KrankQuittiert", "FortbildungGrund",
-                            "FortbildungOrt", "DienstreiseGrund", "DienstreiseOrt", "PersonNr"});
-    static const auto tage =
-        Auswertung::Felder({"UrlaubVon", "UrlaubBis", "FreistellungVon", "FreistellungBis", "KrankVon", "KrankBis",
-                            "FortbildungVon", "FortbildungBis", "DienstreiseVon", "DienstreiseBis"});
-    auto feld = [](const char* name) {
-        for (const auto& f : tage) {
-            if (qstrcmp(f.name, name) == 0)
-                return f;
+    static const std::vector<Listenfelder> listen = [] {
+        std::vector<Listenfelder> l;
+        for (const Liste& b : Listen) {
+            l.push_back({b.art, satzfelder::personFeld(b.von), satzfelder::personFeld(b.bis), feldOderNichts(b.tage),
+                         feldOderNichts(b.genehmigt), feldOderNichts(b.quittiert), feldOderNichts(b.text),
+                         feldOderNichts(b.ort)});
         }
-        Q_UNREACHABLE();
-    };
-    struct Liste
-    {
-        Art art;
-        Feld<PersonDatensatz> von;
-        Feld<PersonDatensatz> bis;
-        int anzahl;
-    };
-    static const std::array<Liste, AnzahlArten> listen = {
-        {{Urlaub, feld("UrlaubVon"), feld("UrlaubBis"), PersonDatensatz::AnzahlUrlaub},
-         {Freistellung, feld("FreistellungVon"), feld("FreistellungBis"), PersonDatensatz::AnzahlFreistellung},
-         {Krank, feld("KrankVon"), feld("KrankBis"), PersonDatensatz::AnzahlKrank},
-         {Fortbildung, feld("FortbildungVon"), feld("FortbildungBis"), PersonDatensatz::AnzahlFortbildung},
-         {Dienstreise, feld("DienstreiseVon"), feld("DienstreiseBis"), PersonDatensatz::AnzahlDienstreise}}};
+        return l;
+    }();
+    static const auto felder = Auswertung::Felder({"DatenbankID", "Name", "PersonNr"});
+    // Everything else is only read; the entries to export are decoded from the bytes.
+    std::vector<PFeld> roh;
+    for (const Listenfelder& l : listen) {
+        if (!arten[static_cast<std::size_t>(l.art)])
+            continue;
+        roh.push_back(l.von);
+        roh.push_back(l.bis);
+        for (const std::optional<PFeld>& f : {l.tage, l.genehmigt, l.quittiert, l.text, l.ort}) {
+            if (f)
+                roh.push_back(*f);
+        }
+    }
 
     const QDate erster(jahr, 1, 1);
     const QDate letzter(jahr, 12, 31);
     std::vector<Eintrag> ergebnis;
-    Auswertung::PersonenDurchlaufen(zugriff, felder, tage, [&](const Auswertung::Satz& satz) {
+    Auswertung::PersonenDurchlaufen(zugriff, felder, roh, [&](const Auswertung::Satz& satz) {
         const PersonDatensatz& p = satz.person;
-        const QString name = kodierung::trimmen(Crypto::Klartext(p.Name));
-        if (person && name != *person)
-            return;
-        for (const Liste& l : listen) {
+        QString name;
+        bool namePruefen = person.has_value();
+        for (const Listenfelder& l : listen) {
             if (!arten[static_cast<std::size_t>(l.art)])
                 continue;
-            for (int i = 0; i < l.anzahl; ++i) {
+            for (int i = 0; i < l.von.anzahl; ++i) {
                 const Auswertung::Zeitraum z = satz.eintrag(l.von, l.bis, i);
                 if (z.leer() || z.bis < erster || z.von > letzter)
                     continue;
-                const auto k = static_cast<std::size_t>(i);
-                Eintrag e{name, p.DatenbankID, p.PersonNr, l.art, i, z.von, z.bis, {}, {}, {}, {}};
-                switch (l.art) {
-                case Urlaub:
-                    e.tage = Auswertung::Wert(p.UrlaubTage[k]);
-                    e.genehmigt = p.UrlaubGenehmigt[k] != 0;
-                    e.quittiert = p.UrlaubQuittiert[k] != 0;
-                    e.bemerkung = p.UrlaubKostenstelle[k];
-                    break;
-                case Freistellung:
-                    e.tage = Auswertung::Wert(p.FreistellungTage[k]);
-                    e.genehmigt = p.FreistellungGenehmigt[k] != 0;
-                    e.quittiert = p.FreistellungQuittiert[k] != 0;
-                    e.bemerkung = p.FreistellungGrund[k];
-                    break;
-                case Krank:
-                    e.tage = Auswertung::Wert(p.KrankTage[k]);
-                    e.quittiert = p.KrankQuittiert[k] != 0;
-                    e.bemerkung = Crypto::Klartext(p.KrankGrund[k]);
-                    break;
-                case Fortbildung:
-                    e.bemerkung = mitOrt(p.FortbildungGrund[k], p.FortbildungOrt[k]);
-                    break;
-                case Dienstreise:
-                    e.bemerkung = mitOrt(p.DienstreiseGrund[k], p.DienstreiseOrt[k]);
-                    break;
+                // The name only for a person with something to export.
+                if (name.isNull()) {
+                    name = kodierung::trimmen(Crypto::Klartext(p.Name));
+                    if (namePruefen && name != *person)
+                        return;
+                    namePruefen = false;
                 }
-                e.bemerkung = kodierung::trimmen(e.bemerkung);
+                Eintrag e{name, p.DatenbankID, p.PersonNr, l.art, i, z.von, z.bis, {}, {}, {}, {}};
+                if (l.tage)
+                    e.tage = zahl(satz.bytes, *l.tage, i);
+                if (l.genehmigt)
+                    e.genehmigt = gesetzt(satz.bytes, *l.genehmigt, i);
+                if (l.quittiert)
+                    e.quittiert = gesetzt(satz.bytes, *l.quittiert, i);
+                if (l.text)
+                    e.bemerkung = text(satz.bytes, *l.text, i);
+                if (l.ort) {
+                    const QString ort = text(satz.bytes, *l.ort, i);
+                    if (!ort.isEmpty())
+                        e.bemerkung = e.bemerkung.isEmpty() ? ort : e.bemerkung + QStringLiteral(" (") + ort + u')';
+                }
                 ergebnis.push_back(std::move(e));
             }
         }
@@ -205,23 +260,66 @@ std::optional<std::vector<Eintrag>> EintraegeLesen(DatenZugriff& zugriff, int ja
     return ergebnis;
 }
 
+namespace {
+
+// "dd.MM.yyyy" or "yyyyMMdd", written digit by digit: an export formats a few hundred thousand dates.
+void ziffern(QString& ziel, int wert, int stellen)
+{
+    QChar puffer[4];
+    for (int i = stellen - 1; i >= 0; --i, wert /= 10)
+        puffer[i] = QChar(u'0' + wert % 10);
+    ziel.append(puffer, stellen);
+}
+
+void deutschesDatum(QString& ziel, const QDate& tag)
+{
+    int j = 0, m = 0, t = 0;
+    tag.getDate(&j, &m, &t);
+    ziffern(ziel, t, 2);
+    ziel += u'.';
+    ziffern(ziel, m, 2);
+    ziel += u'.';
+    ziffern(ziel, j, 4);
+}
+
+void kalenderdatum(QByteArray& ziel, const QDate& tag)
+{
+    int j = 0, m = 0, t = 0;
+    tag.getDate(&j, &m, &t);
+    char puffer[8];
+    for (int i = 3; i >= 0; --i, j /= 10)
+        puffer[i] = static_cast<char>('0' + j % 10);
+    puffer[4] = static_cast<char>('0' + m / 10);
+    puffer[5] = static_cast<char>('0' + m % 10);
+    puffer[6] = static_cast<char>('0' + t / 10);
+    puffer[7] = static_cast<char>('0' + t % 10);
+    ziel.append(puffer, 8);
+}
+
+} // namespace
+
 QByteArray Csv(const std::vector<Eintrag>& eintraege)
 {
     QString text = QStringLiteral("Person;Art;Von;Bis;Tage;Genehmigt;Quittiert;Bemerkung\r\n");
-    const QString datum = QStringLiteral("dd.MM.yyyy");
+    text.reserve(text.size() + static_cast<qsizetype>(eintraege.size()) * 80);
     for (const Eintrag& e : eintraege) {
-        const QStringList felder = {e.person,
-                                    Name(e.art),
-                                    e.von.toString(datum),
-                                    e.bis.toString(datum),
-                                    e.tage ? zahl(*e.tage) : QString(),
-                                    janein(e.genehmigt),
-                                    janein(e.quittiert),
-                                    e.bemerkung};
-        QStringList zeile;
-        for (const QString& f : felder)
-            zeile << csvFeld(f);
-        text += zeile.join(u';') + QStringLiteral("\r\n");
+        text += csvFeld(e.person);
+        text += u';';
+        text += Name(e.art);
+        text += u';';
+        deutschesDatum(text, e.von);
+        text += u';';
+        deutschesDatum(text, e.bis);
+        text += u';';
+        if (e.tage)
+            text += zahl(*e.tage);
+        text += u';';
+        text += janein(e.genehmigt);
+        text += u';';
+        text += janein(e.quittiert);
+        text += u';';
+        text += csvFeld(e.bemerkung);
+        text += QStringLiteral("\r\n");
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
@@ -229,41 +327,70 @@ QByteArray Csv(const std::vector<Eintrag>& eintraege)
 QByteArray Ics(const std::vector<Eintrag>& eintraege, const QDateTime& jetzt)
 {
     QByteArray ics;
-    zeile(ics, QStringLiteral("BEGIN:VCALENDAR"));
-    zeile(ics, QStringLiteral("VERSION:2.0"));
-    zeile(ics, QStringLiteral("PRODID:-//TAVINOR//Abwesenheiten//DE"));
-    zeile(ics, QStringLiteral("CALSCALE:GREGORIAN"));
-    zeile(ics, QStringLiteral("METHOD:PUBLISH"));
-    const QString stempel = jetzt.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    const QString tag = QStringLiteral("yyyyMMdd");
-    for (const Eintrag& e : eintraege) {
-        zeile(ics, QStringLiteral("BEGIN:VEVENT"));
-        // The same person's same slot keeps its UID, so a calendar updates the event on a new import.
-        zeile(ics, QStringLiteral("UID:%1-%2-%3-%4@tavinor")
-                       .arg(e.datenbankId)
-                       .arg(e.personNr)
-                       .arg(Code(e.art))
-                       .arg(e.index + 1));
-        zeile(ics, QStringLiteral("DTSTAMP:") + stempel);
-        zeile(ics, QStringLiteral("DTSTART;VALUE=DATE:") + e.von.toString(tag));
-        zeile(ics, QStringLiteral("DTEND;VALUE=DATE:") + e.bis.addDays(1).toString(tag));
-        zeile(ics, QStringLiteral("SUMMARY:") + icsText(Name(e.art) + QStringLiteral(" – ") + e.person));
-        QStringList beschreibung;
-        if (e.tage)
-            beschreibung << QStringLiteral("Tage: ") + zahl(*e.tage);
-        if (e.genehmigt)
-            beschreibung << QStringLiteral("genehmigt: ") + janein(e.genehmigt);
-        if (e.quittiert)
-            beschreibung << QStringLiteral("quittiert: ") + janein(e.quittiert);
-        if (!e.bemerkung.isEmpty())
-            beschreibung << e.bemerkung;
-        if (!beschreibung.isEmpty())
-            zeile(ics, QStringLiteral("DESCRIPTION:") + icsText(beschreibung.join(u'\n')));
-        zeile(ics, QStringLiteral("CATEGORIES:") + icsText(Name(e.art)));
-        zeile(ics, QStringLiteral("TRANSP:TRANSPARENT"));
-        zeile(ics, QStringLiteral("END:VEVENT"));
+    ics.reserve(static_cast<qsizetype>(eintraege.size()) * 400 + 200);
+    ics += "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//TAVINOR//Abwesenheiten//DE\r\nCALSCALE:GREGORIAN\r\n"
+           "METHOD:PUBLISH\r\n";
+    const QByteArray stempel =
+        "DTSTAMP:" + jetzt.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1() + "\r\n";
+    std::array<QByteArray, AnzahlArten> codes;
+    std::array<QByteArray, AnzahlArten> namen;
+    for (int i = 0; i < AnzahlArten; ++i) {
+        codes[static_cast<std::size_t>(i)] = Code(static_cast<Art>(i)).toLatin1();
+        namen[static_cast<std::size_t>(i)] = Name(static_cast<Art>(i)).toUtf8();
     }
-    zeile(ics, QStringLiteral("END:VCALENDAR"));
+    // A person's entries follow each other: the name is escaped once for all of them.
+    QString person;
+    QByteArray personText;
+    QByteArray summary;
+    for (const Eintrag& e : eintraege) {
+        const auto art = static_cast<std::size_t>(e.art);
+        if (e.person.isNull() || e.person.constData() != person.constData()) {
+            person = e.person;
+            personText = icsText(person).toUtf8();
+        }
+        ics += "BEGIN:VEVENT\r\n";
+        // The same person's same slot keeps its UID, so a calendar updates the event on a new import.
+        ics += "UID:";
+        ics += QByteArray::number(e.datenbankId);
+        ics += '-';
+        ics += QByteArray::number(e.personNr);
+        ics += '-';
+        ics += codes[art];
+        ics += '-';
+        ics += QByteArray::number(e.index + 1);
+        ics += "@tavinor\r\n";
+        ics += stempel;
+        ics += "DTSTART;VALUE=DATE:";
+        kalenderdatum(ics, e.von);
+        ics += "\r\nDTEND;VALUE=DATE:";
+        kalenderdatum(ics, e.bis.addDays(1));
+        ics += "\r\n";
+        summary = "SUMMARY:";
+        summary += namen[art];
+        summary += " \xE2\x80\x93 "; // " – "
+        summary += personText;
+        zeile(ics, summary);
+        QString beschreibung;
+        auto anfuegen = [&](const QString& teil) {
+            if (!beschreibung.isEmpty())
+                beschreibung += u'\n';
+            beschreibung += teil;
+        };
+        if (e.tage)
+            anfuegen(QStringLiteral("Tage: ") + zahl(*e.tage));
+        if (e.genehmigt)
+            anfuegen(QStringLiteral("genehmigt: ") + janein(e.genehmigt));
+        if (e.quittiert)
+            anfuegen(QStringLiteral("quittiert: ") + janein(e.quittiert));
+        if (!e.bemerkung.isEmpty())
+            anfuegen(e.bemerkung);
+        if (!beschreibung.isEmpty())
+            zeile(ics, "DESCRIPTION:" + icsText(beschreibung).toUtf8());
+        ics += "CATEGORIES:";
+        ics += namen[art];
+        ics += "\r\nTRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
+    }
+    ics += "END:VCALENDAR\r\n";
     return ics;
 }
 
