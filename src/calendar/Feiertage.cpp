@@ -89,6 +89,8 @@ constexpr Regel Reformationstag = fest("Reformationstag", 10, 31);
 constexpr Regel Reformationsjubilaeum = fest("Reformationstag", 10, 31, 2017, 2017);
 // Bremen, Hamburg, Lower Saxony and Schleswig-Holstein each made it a lasting holiday in 2018.
 constexpr Regel ReformationstagAb2018 = fest("Reformationstag", 10, 31, 2018);
+// Kept only in Saxony since 1995.
+constexpr Regel BussUndBettag = {"Buß- und Bettag", Regelart::BussUndBettag, 0, 0};
 
 struct Landesregeln
 {
@@ -101,9 +103,8 @@ const QList<Landesregeln>& tabelle()
 {
     static const QList<Landesregeln> laender = {
         {"BW", "Baden-Württemberg", {HeiligeDreiKoenige, Fronleichnam, Allerheiligen, Reformationsjubilaeum}},
-        // Mariä Himmelfahrt is a holiday only in Bavarian communities with a Catholic majority, a list of places
-        // the statewide law leaves to the census: not a holiday of the whole state. Augsburg's Friedensfest is
-        // the city's alone.
+        // Bavaria's law keeps Mariä Himmelfahrt only in the communities with a Catholic majority (as the census
+        // counts them), so it is no holiday of the whole state; Augsburg's Friedensfest is the city's alone.
         {"BY", "Bayern", {HeiligeDreiKoenige, Fronleichnam, Allerheiligen, Reformationsjubilaeum}},
         {"BE",
          "Berlin",
@@ -121,7 +122,7 @@ const QList<Landesregeln>& tabelle()
         {"RP", "Rheinland-Pfalz", {Fronleichnam, Allerheiligen, Reformationsjubilaeum}},
         {"SL", "Saarland", {Fronleichnam, fest("Mariä Himmelfahrt", 8, 15), Allerheiligen, Reformationsjubilaeum}},
         // Corpus Christi holds only in named Sorbian communities of Saxony and Catholic ones of Thuringia.
-        {"SN", "Sachsen", {Reformationstag, {"Buß- und Bettag", Regelart::BussUndBettag, 0, 0}}},
+        {"SN", "Sachsen", {Reformationstag, BussUndBettag}},
         {"ST", "Sachsen-Anhalt", {HeiligeDreiKoenige, Reformationstag}},
         {"SH", "Schleswig-Holstein", {Reformationsjubilaeum, ReformationstagAb2018}},
         {"TH", "Thüringen", {fest("Weltkindertag", 9, 20, 2019), Reformationstag}},
