@@ -400,6 +400,8 @@ constexpr Steuerelement Steuerelemente[] = {
     {"KontrollLampe", 83, Q::Eigenschaft, 0, nullptr, "tag"},
     {"Combo_Monat", 84},
     {"cmd_FeiertageSuchen", 85},
+    // The texts at hand speak of the federal holidays only; none rather than a wrong one.
+    {"Combo_Bundesland", 0},
     {"cmd_NeuerFeiertag", 86},
     {"TreeView_EinzelÜbersicht", 87},
     {"List_Gesamtübersicht", 88, Q::Einstellung, 0, "OptionÜbersicht", "OptionÜbersicht"},

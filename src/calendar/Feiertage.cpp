@@ -23,6 +23,122 @@ void benutzerStempeln(KopfDatensatz& kopf, const QString& benutzer)
     kopf.LetzterBenutzer = Crypto::Verschluesseln(kodierung::trimmen(benutzer));
 }
 
+// Appends the days the list lacks, in the given order, while it holds fewer than 40 dates.
+void anhaengen(Suchergebnis& ergebnis, const QList<QDate>& tage)
+{
+    for (const QDate& tag : tage) {
+        if (ergebnis.liste.size() >= Anzahl) {
+            ergebnis.voll = true;
+            return;
+        }
+        // Ascension Day may fall on 1 May: the second one is already there.
+        if (!ergebnis.liste.contains(tag))
+            ergebnis.liste.append(tag);
+    }
+}
+
+enum class Regelart : quint8
+{
+    Datum,        // the same day every year
+    NachOstern,   // a number of days after Easter Sunday
+    BussUndBettag // the Wednesday before 23 November
+};
+
+struct Regel
+{
+    const char* name;
+    Regelart art;
+    int monat; // Datum only
+    int tag;   // Datum: the day of the month; NachOstern: the days after Easter Sunday
+    int abJahr = MinJahr;
+    int bisJahr = MaxJahr;
+
+    std::optional<QDate> in(int jahr) const
+    {
+        if (jahr < abJahr || jahr > bisJahr)
+            return std::nullopt;
+        switch (art) {
+        case Regelart::Datum:
+            return QDate(jahr, monat, tag);
+        case Regelart::NachOstern:
+            return Ostersonntag(jahr).addDays(tag);
+        case Regelart::BussUndBettag: {
+            const QDate vorher(jahr, 11, 22);
+            return vorher.addDays(-((vorher.dayOfWeek() - Qt::Wednesday + 7) % 7));
+        }
+        }
+        return std::nullopt;
+    }
+};
+
+constexpr Regel fest(const char* name, int monat, int tag, int abJahr = MinJahr, int bisJahr = MaxJahr)
+{
+    return {name, Regelart::Datum, monat, tag, abJahr, bisJahr};
+}
+
+constexpr Regel nachOstern(const char* name, int tage)
+{
+    return {name, Regelart::NachOstern, 0, tage};
+}
+
+constexpr Regel HeiligeDreiKoenige = fest("Heilige Drei Könige", 1, 6);
+constexpr Regel Fronleichnam = nachOstern("Fronleichnam", 60);
+constexpr Regel Allerheiligen = fest("Allerheiligen", 11, 1);
+constexpr Regel Reformationstag = fest("Reformationstag", 10, 31);
+// 500 years of the Reformation: every state without the day made 31 October 2017 a holiday once by its own law.
+constexpr Regel Reformationsjubilaeum = fest("Reformationstag", 10, 31, 2017, 2017);
+// Bremen, Hamburg, Lower Saxony and Schleswig-Holstein each made it a lasting holiday in 2018.
+constexpr Regel ReformationstagAb2018 = fest("Reformationstag", 10, 31, 2018);
+// Kept only in Saxony since 1995.
+constexpr Regel BussUndBettag = {"Buß- und Bettag", Regelart::BussUndBettag, 0, 0};
+
+struct Landesregeln
+{
+    const char* kuerzel;
+    const char* name;
+    QList<Regel> regeln;
+};
+
+const QList<Landesregeln>& tabelle()
+{
+    static const QList<Landesregeln> laender = {
+        {"BW", "Baden-Württemberg", {HeiligeDreiKoenige, Fronleichnam, Allerheiligen, Reformationsjubilaeum}},
+        // Bavaria's law keeps Mariä Himmelfahrt only in the communities with a Catholic majority (as the census
+        // counts them), so it is no holiday of the whole state; Augsburg's Friedensfest is the city's alone.
+        {"BY", "Bayern", {HeiligeDreiKoenige, Fronleichnam, Allerheiligen, Reformationsjubilaeum}},
+        {"BE",
+         "Berlin",
+         {fest("Internationaler Frauentag", 3, 8, 2019), Reformationsjubilaeum,
+          // 75 and 80 years after the end of the war in Europe, each by a law for that year alone.
+          fest("Tag der Befreiung", 5, 8, 2020, 2020), fest("Tag der Befreiung", 5, 8, 2025, 2025)}},
+        // Brandenburg's law names Easter and Whit Sunday as well; the nationwide list has them already.
+        {"BB", "Brandenburg", {nachOstern("Ostersonntag", 0), nachOstern("Pfingstsonntag", 49), Reformationstag}},
+        {"HB", "Bremen", {Reformationsjubilaeum, ReformationstagAb2018}},
+        {"HH", "Hamburg", {Reformationsjubilaeum, ReformationstagAb2018}},
+        {"HE", "Hessen", {Fronleichnam, Reformationsjubilaeum}},
+        {"MV", "Mecklenburg-Vorpommern", {fest("Internationaler Frauentag", 3, 8, 2023), Reformationstag}},
+        {"NI", "Niedersachsen", {Reformationsjubilaeum, ReformationstagAb2018}},
+        {"NW", "Nordrhein-Westfalen", {Fronleichnam, Allerheiligen, Reformationsjubilaeum}},
+        {"RP", "Rheinland-Pfalz", {Fronleichnam, Allerheiligen, Reformationsjubilaeum}},
+        {"SL", "Saarland", {Fronleichnam, fest("Mariä Himmelfahrt", 8, 15), Allerheiligen, Reformationsjubilaeum}},
+        // Corpus Christi holds only in named Sorbian communities of Saxony and Catholic ones of Thuringia.
+        {"SN", "Sachsen", {Reformationstag, BussUndBettag}},
+        {"ST", "Sachsen-Anhalt", {HeiligeDreiKoenige, Reformationstag}},
+        {"SH", "Schleswig-Holstein", {Reformationsjubilaeum, ReformationstagAb2018}},
+        {"TH", "Thüringen", {fest("Weltkindertag", 9, 20, 2019), Reformationstag}},
+    };
+    return laender;
+}
+
+const Landesregeln* regelnVon(const QString& kuerzel)
+{
+    for (const Landesregeln& land : tabelle()) {
+        if (kuerzel == QLatin1String(land.kuerzel))
+            return &land;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QDate Ostersonntag(int jahr)
@@ -60,16 +176,52 @@ std::array<QDate, 11> Bundesfeiertage(int jahr)
 Suchergebnis BundesfeiertageSuchen(QList<QDate> liste, int jahr)
 {
     Suchergebnis ergebnis;
-    for (const QDate& tag : Bundesfeiertage(jahr)) {
-        if (liste.size() >= Anzahl) {
-            ergebnis.voll = true;
-            break;
-        }
-        // Ascension Day may fall on 1 May: the second one is already there.
-        if (!liste.contains(tag))
-            liste.append(tag);
-    }
     ergebnis.liste = std::move(liste);
+    const auto bund = Bundesfeiertage(jahr);
+    anhaengen(ergebnis, QList<QDate>(bund.begin(), bund.end()));
+    return ergebnis;
+}
+
+const QList<Bundesland>& Bundeslaender()
+{
+    static const QList<Bundesland> laender = [] {
+        QList<Bundesland> l;
+        for (const Landesregeln& land : tabelle())
+            l.append({QString::fromLatin1(land.kuerzel), QString::fromUtf8(land.name)});
+        return l;
+    }();
+    return laender;
+}
+
+bool istBundesland(const QString& kuerzel)
+{
+    return regelnVon(kuerzel) != nullptr;
+}
+
+QList<Landesfeiertag> Landesfeiertage(const QString& kuerzel, int jahr)
+{
+    QList<Landesfeiertag> tage;
+    const Landesregeln* land = regelnVon(kuerzel);
+    if (!land)
+        return tage;
+    for (const Regel& regel : land->regeln) {
+        if (const std::optional<QDate> tag = regel.in(jahr))
+            tage.append({*tag, QString::fromUtf8(regel.name)});
+    }
+    std::stable_sort(tage.begin(), tage.end(),
+                     [](const Landesfeiertag& a, const Landesfeiertag& b) { return a.tag < b.tag; });
+    return tage;
+}
+
+Suchergebnis FeiertageSuchen(QList<QDate> liste, int jahr, const QString& bundesland)
+{
+    Suchergebnis ergebnis = BundesfeiertageSuchen(std::move(liste), jahr);
+    if (ergebnis.voll)
+        return ergebnis;
+    QList<QDate> land;
+    for (const Landesfeiertag& f : Landesfeiertage(bundesland, jahr))
+        land.append(f.tag);
+    anhaengen(ergebnis, land);
     return ergebnis;
 }
 

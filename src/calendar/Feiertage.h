@@ -36,6 +36,33 @@ struct Suchergebnis
 };
 Suchergebnis BundesfeiertageSuchen(QList<QDate> liste, int jahr);
 
+// The holidays of the federal states on top of the nationwide ones. The table in Feiertage.cpp holds per state
+// its rules, each with the first (and for a one-off the last) year its law applies. It follows the law since
+// 1995, when Buß- und Bettag ceased everywhere but in Saxony; older history is not reconstructed: a rule without
+// a first year applies to every year from MinJahr. Holidays of single towns or communities are no state holidays.
+struct Bundesland
+{
+    QString kuerzel; // "BW", "BY", … as the states' official abbreviations
+    QString name;    // German name
+};
+// The 16 states in the usual order of their codes.
+const QList<Bundesland>& Bundeslaender();
+bool istBundesland(const QString& kuerzel);
+
+struct Landesfeiertag
+{
+    QDate tag;
+    QString name;
+};
+// The state's own holidays in `jahr` (MinJahr to MaxJahr), in date order; empty for an unknown code. A day that is
+// a nationwide holiday as well (Easter and Whit Sunday in Brandenburg) is listed too.
+QList<Landesfeiertag> Landesfeiertage(const QString& kuerzel, int jahr);
+
+// "Feiertage (BRD) suchen" with a state chosen: first exactly what BundesfeiertageSuchen appends, then the state's
+// own holidays in date order that the list lacks, under the same limit of 40. An empty or unknown code adds no
+// state holidays.
+Suchergebnis FeiertageSuchen(QList<QDate> liste, int jahr, const QString& bundesland);
+
 bool deaktiviert(const KopfDatensatz& kopf);
 // The slots in use, in slot order.
 QList<QDate> ausKopf(const KopfDatensatz& kopf);

@@ -321,10 +321,10 @@ Ergebnis uebersicht(const QString& pfad, const Uebersicht::Einstellung& einstell
     return e;
 }
 
-Ergebnis feiertage(int jahr)
+Ergebnis feiertage(int jahr, const QString& bundesland)
 {
     QString text;
-    for (const QDate& tag : Feiertage::BundesfeiertageSuchen({}, jahr).liste)
+    for (const QDate& tag : Feiertage::FeiertageSuchen({}, jahr, bundesland).liste)
         text += tag.toString(QStringLiteral("dd.MM.yyyy")) + u'\n';
     return erfolg(text);
 }

@@ -71,8 +71,9 @@ Ergebnis zaehlen(const QString& pfad, const QString& name, const QDate& von, con
 // plain text: its runs in order, each line break one "\n".
 Ergebnis uebersicht(const QString& pfad, const Uebersicht::Einstellung& einstellung,
                     const Uebersicht::Optionen& optionen);
-// The dates "Feiertage (BRD) suchen" adds to an empty list for `jahr`, one per line.
-Ergebnis feiertage(int jahr);
+// The dates "Feiertage (BRD) suchen" adds to an empty list for `jahr`, one per line; with a state chosen the
+// state's own follow in date order, as the search with that choice adds them.
+Ergebnis feiertage(int jahr, const QString& bundesland = {});
 // Creates the persons of a JSON file through PersonAnlegen, as the new-person page does: level 6 needed.
 Ergebnis importieren(const QString& pfad, const QString& jsonDatei, const Anmeldedaten& anmeldung = {});
 // The same from the bytes of the JSON input.

@@ -32,6 +32,16 @@
 
 namespace {
 
+// "BW, BY, … und TH" for the help and the message about an unknown code.
+QString landeskuerzel()
+{
+    QStringList kuerzel;
+    for (const Feiertage::Bundesland& land : Feiertage::Bundeslaender())
+        kuerzel.append(land.kuerzel);
+    const QString letztes = kuerzel.takeLast();
+    return kuerzel.join(QStringLiteral(", ")) + QStringLiteral(" und ") + letztes;
+}
+
 QString hilfetext()
 {
     return QStringLiteral(
@@ -59,8 +69,13 @@ QString hilfetext()
                "                      beachten\" ein oder aus; ohne die Option gilt die Einstellung\n"
                "                      \"Check_NoWorking\" (Abschnitt \"Tools\", Vorgabe 1) des Benutzers, oder\n"
                "                      der INI-Datei in TAVINOR_EINSTELLUNGEN, wenn gesetzt.\n"
-               "  holidays JAHR       die Bundesfeiertage, die \"Feiertage (BRD) suchen\" für JAHR (%4 bis %5)\n"
-               "                      einträgt, in ihrer festen Reihenfolge\n"
+               "  holidays JAHR [--state LAND]\n"
+               "                      die Bundesfeiertage, die \"Feiertage (BRD) suchen\" für JAHR (%4 bis %5)\n"
+               "                      einträgt, in ihrer festen Reihenfolge; mit --state danach die eigenen\n"
+               "                      Feiertage des Landes in Datumsfolge, wie die Suche sie mit dieser Wahl\n"
+               "                      einträgt (ein Tag, der schon dasteht, erscheint nicht zweimal). LAND ist\n"
+               "                      eines der Kürzel\n"
+               "                      %6.\n"
                "  import DATEI PERSONEN.json [--user NAME [--password-stdin]]\n"
                "                      legt Personen an wie die Seite \"Erstaufnahme\". PERSONEN.json ist eine\n"
                "                      Liste von Objekten mit den Schlüsseln, die \"person\" ausgibt, beliebig\n"
@@ -236,7 +251,8 @@ QString hilfetext()
         .arg(DemoDatenbank::MinJahr)
         .arg(DemoDatenbank::MaxJahr)
         .arg(Feiertage::MinJahr)
-        .arg(Feiertage::MaxJahr);
+        .arg(Feiertage::MaxJahr)
+        .arg(landeskuerzel());
 }
 
 struct Befehl
@@ -268,7 +284,7 @@ const QList<Befehl>& befehle()
          {Datei},
          {QStringLiteral("--person"), QStringLiteral("--from"), QStringLiteral("--to"), QStringLiteral("--no-working")},
          {QStringLiteral("--sick")}},
-        {QStringLiteral("holidays"), {QStringLiteral("das Jahr")}, {}, {}},
+        {QStringLiteral("holidays"), {QStringLiteral("das Jahr")}, {QStringLiteral("--state")}, {}},
         {QStringLiteral("overview"),
          {Datei},
          {QStringLiteral("--year"), QStringLiteral("--kind"), QStringLiteral("--from-month"),
@@ -676,7 +692,12 @@ Befehle::Ergebnis feiertage(const Aufruf& a)
                                .arg(Feiertage::MinJahr)
                                .arg(Feiertage::MaxJahr));
     }
-    return Befehle::feiertage(jahr);
+    const QString land = a.optionen.value(QStringLiteral("--state"));
+    if (a.optionen.contains(QStringLiteral("--state")) && !Feiertage::istBundesland(land)) {
+        throw Bedienfehler(QStringLiteral("Unbekanntes Bundesland \"%1\" für --state: erlaubt sind die Kürzel %2.")
+                               .arg(land, landeskuerzel()));
+    }
+    return Befehle::feiertage(jahr, land);
 }
 
 Befehle::Ergebnis uebersicht(const Aufruf& a)

@@ -100,6 +100,9 @@ void TestHilfe::schweben_data()
                              << "Hilfe verwenden und Spache für Hilfetext festlegen";
     QTest::newRow("Farbstreifen") << 8 << 1 << "cmd_Einstellung_Farbverlauf" << true << 0
                                   << "Änderung der Farbstreifen";
+    // No topic speaks of the states' holidays: the state choice shows no text rather than one about the federal
+    // search.
+    QTest::newRow("Bundesland") << 8 << 2 << "Combo_Bundesland" << true << 0 << "";
     QTest::newRow("Admin Schalter") << 8 << 3 << "Check_AdminRecht(2)" << true << 0 << "<Beschriftung>";
     QTest::newRow("Admin Schalter englisch")
         << 8 << 3 << "Check_AdminRecht(2)" << true << 1 << "Attitudes which only apply to this data base";

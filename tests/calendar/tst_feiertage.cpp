@@ -9,6 +9,10 @@
 #include "core/Kodierung.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,6 +75,22 @@ QList<QDate> andereTage(int anzahl)
     for (int i = 0; i < anzahl; ++i)
         tage.append(d("02.01.2023").addDays(i));
     return tage;
+}
+
+QList<QDate> tage(std::initializer_list<const char*> texte)
+{
+    QList<QDate> l;
+    for (const char* t : texte)
+        l.append(d(t));
+    return l;
+}
+
+QList<QDate> landesDaten(const QString& land, int jahr)
+{
+    QList<QDate> l;
+    for (const Feiertage::Landesfeiertag& f : Feiertage::Landesfeiertage(land, jahr))
+        l.append(f.tag);
+    return l;
 }
 
 } // namespace
@@ -188,6 +208,183 @@ private slots:
         const Feiertage::Suchergebnis ergebnis = Feiertage::BundesfeiertageSuchen(vorher, jahr);
         QCOMPARE(ergebnis.liste, nachher);
         QCOMPARE(ergebnis.voll, voll);
+    }
+
+    // The state's own holidays in date order, around the years their laws began.
+    void landesfeiertage_data()
+    {
+        QTest::addColumn<QString>("land");
+        QTest::addColumn<int>("jahr");
+        QTest::addColumn<QList<QDate>>("erwartet");
+
+        // Easter 2024: 31 March, Corpus Christi 30 May.
+        QTest::newRow("BW 2024") << u"BW"_s << 2024 << tage({"06.01.2024", "30.05.2024", "01.11.2024"});
+        // Easter 2017: 16 April; 31 October once in every state.
+        QTest::newRow("BW 2017") << u"BW"_s << 2017 << tage({"06.01.2017", "15.06.2017", "31.10.2017", "01.11.2017"});
+        // Mariä Himmelfahrt is left out for Bavaria as a whole.
+        QTest::newRow("BY 2024") << u"BY"_s << 2024 << tage({"06.01.2024", "30.05.2024", "01.11.2024"});
+        QTest::newRow("BE 2018") << u"BE"_s << 2018 << QList<QDate>{};
+        QTest::newRow("BE 2019 Frauentag") << u"BE"_s << 2019 << tage({"08.03.2019"});
+        QTest::newRow("BE 2020 Befreiung") << u"BE"_s << 2020 << tage({"08.03.2020", "08.05.2020"});
+        QTest::newRow("BE 2024") << u"BE"_s << 2024 << tage({"08.03.2024"});
+        QTest::newRow("BE 2025 Befreiung") << u"BE"_s << 2025 << tage({"08.03.2025", "08.05.2025"});
+        QTest::newRow("BB 2024") << u"BB"_s << 2024 << tage({"31.03.2024", "19.05.2024", "31.10.2024"});
+        QTest::newRow("HB 2016") << u"HB"_s << 2016 << QList<QDate>{};
+        QTest::newRow("HB 2017") << u"HB"_s << 2017 << tage({"31.10.2017"});
+        QTest::newRow("HH 2018") << u"HH"_s << 2018 << tage({"31.10.2018"});
+        QTest::newRow("NI 2016") << u"NI"_s << 2016 << QList<QDate>{};
+        QTest::newRow("SH 2030") << u"SH"_s << 2030 << tage({"31.10.2030"});
+        QTest::newRow("HE 2016") << u"HE"_s << 2016 << tage({"26.05.2016"});
+        QTest::newRow("MV 2022") << u"MV"_s << 2022 << tage({"31.10.2022"});
+        QTest::newRow("MV 2023 Frauentag") << u"MV"_s << 2023 << tage({"08.03.2023", "31.10.2023"});
+        QTest::newRow("NW 2024") << u"NW"_s << 2024 << tage({"30.05.2024", "01.11.2024"});
+        QTest::newRow("RP 2019") << u"RP"_s << 2019 << tage({"20.06.2019", "01.11.2019"});
+        QTest::newRow("SL 2024") << u"SL"_s << 2024 << tage({"30.05.2024", "15.08.2024", "01.11.2024"});
+        // Buß- und Bettag: 23 November 2024 is a Saturday, 2022 a Wednesday (a week back), 2023 a Thursday.
+        QTest::newRow("SN 2024") << u"SN"_s << 2024 << tage({"31.10.2024", "20.11.2024"});
+        QTest::newRow("SN 2022") << u"SN"_s << 2022 << tage({"31.10.2022", "16.11.2022"});
+        QTest::newRow("SN 2023") << u"SN"_s << 2023 << tage({"31.10.2023", "22.11.2023"});
+        QTest::newRow("ST 2024") << u"ST"_s << 2024 << tage({"06.01.2024", "31.10.2024"});
+        QTest::newRow("TH 2018") << u"TH"_s << 2018 << tage({"31.10.2018"});
+        QTest::newRow("TH 2019 Weltkindertag") << u"TH"_s << 2019 << tage({"20.09.2019", "31.10.2019"});
+        QTest::newRow("unbekannt") << u"XX"_s << 2024 << QList<QDate>{};
+        QTest::newRow("klein geschrieben") << u"by"_s << 2024 << QList<QDate>{};
+        QTest::newRow("leer") << QString() << 2024 << QList<QDate>{};
+    }
+    void landesfeiertage()
+    {
+        QFETCH(QString, land);
+        QFETCH(int, jahr);
+        QFETCH(QList<QDate>, erwartet);
+        QCOMPARE(landesDaten(land, jahr), erwartet);
+    }
+
+    // The search with a state: the nationwide part exactly as without, then the state's own under the same limit.
+    void suchenMitLand_data()
+    {
+        QTest::addColumn<QList<QDate>>("vorher");
+        QTest::addColumn<QString>("land");
+        QTest::addColumn<QList<QDate>>("nachher");
+        QTest::addColumn<bool>("voll");
+
+        QTest::newRow("ohne Land") << QList<QDate>{} << QString() << liste2024() << false;
+        QTest::newRow("unbekanntes Land") << QList<QDate>{} << u"XX"_s << liste2024() << false;
+        QTest::newRow("Bayern") << QList<QDate>{} << u"BY"_s
+                                << liste2024() + tage({"06.01.2024", "30.05.2024", "01.11.2024"}) << false;
+        // Easter and Whit Sunday are there from the nationwide part: only 31 October comes.
+        QTest::newRow("Brandenburg") << QList<QDate>{} << u"BB"_s << liste2024() + tage({"31.10.2024"}) << false;
+        QTest::newRow("vorhandener Landesfeiertag übersprungen")
+            << tage({"01.11.2024"}) << u"NW"_s << tage({"01.11.2024"}) + liste2024() + tage({"30.05.2024"}) << false;
+        QTest::newRow("zweite Suche fügt nichts hinzu") << liste2024() + tage({"31.10.2024", "20.11.2024"}) << u"SN"_s
+                                                        << liste2024() + tage({"31.10.2024", "20.11.2024"}) << false;
+        QTest::newRow("28 Zeilen: einer des Landes kommt dazu")
+            << andereTage(28) << u"SN"_s << andereTage(28) + liste2024() + tage({"31.10.2024"}) << true;
+        QTest::newRow("29 Zeilen: keiner des Landes kommt dazu")
+            << andereTage(29) << u"SN"_s << andereTage(29) + liste2024() << true;
+        QTest::newRow("30 Zeilen: wie ohne Land")
+            << andereTage(30) << u"SN"_s << andereTage(30) + liste2024().mid(0, 10) << true;
+    }
+    void suchenMitLand()
+    {
+        QFETCH(QList<QDate>, vorher);
+        QFETCH(QString, land);
+        QFETCH(QList<QDate>, nachher);
+        QFETCH(bool, voll);
+        const Feiertage::Suchergebnis ergebnis = Feiertage::FeiertageSuchen(vorher, 2024, land);
+        QCOMPARE(ergebnis.liste, nachher);
+        QCOMPARE(ergebnis.voll, voll);
+    }
+
+    // Every state against the Debian package python3-holidays (0.10.1), year by year: the program's nationwide list
+    // with the state's own against the package's holidays of that province. Where the two disagree the reason is
+    // named below; any other difference fails.
+    void vergleichMitPythonHolidays()
+    {
+        const QString python = u"/usr/bin/python3"_s;
+        if (QProcess::execute(python, {u"-c"_s, u"import holidays"_s}) != 0)
+            QSKIP("/usr/bin/python3 with the module holidays is not installed");
+        constexpr int von = 2015;
+        constexpr int bis = 2030;
+        const QString skript = uR"(
+import json, sys, holidays
+jahre = list(range(int(sys.argv[1]), int(sys.argv[2]) + 1))
+print(json.dumps({"version": holidays.__version__,
+                  "laender": {p: sorted(d.strftime("%d.%m.%Y") for d in holidays.Germany(prov=p, years=jahre))
+                              for p in holidays.Germany.PROVINCES}}))
+)"_s;
+        QProcess p;
+        p.start(python, {u"-c"_s, skript, QString::number(von), QString::number(bis)});
+        QVERIFY(p.waitForFinished(60000));
+        QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+        const QJsonObject antwort = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+        const QJsonObject paket = antwort.value(u"laender"_s).toObject();
+        qInfo() << "python3-holidays" << antwort.value(u"version"_s).toString();
+
+        // The package names the states by the same codes.
+        QStringList kuerzel;
+        for (const Feiertage::Bundesland& land : Feiertage::Bundeslaender())
+            kuerzel.append(land.kuerzel);
+        QStringList provinzen = paket.keys();
+        kuerzel.sort();
+        provinzen.sort();
+        QCOMPARE(kuerzel, provinzen);
+
+        const auto schluessel = [](const QString& land, const QDate& tag, bool nurHier) {
+            return u"%1 %2 %3"_s.arg(land, tag.toString(u"dd.MM.yyyy"_s), nurHier ? u"nur hier"_s : u"nur im Paket"_s);
+        };
+
+        // Known differences, each with its reason.
+        QMap<QString, QString> erwartet;
+        for (int jahr = von; jahr <= bis; ++jahr) {
+            const QDate ostern = Feiertage::Ostersonntag(jahr);
+            for (const QString& land : kuerzel) {
+                // The program's nationwide list has always held Easter and Whit Sunday; the package counts them
+                // for Brandenburg alone, whose law names them.
+                if (land != u"BB"_s) {
+                    erwartet.insert(schluessel(land, ostern, true), u"Ostersonntag in der bundesweiten Liste"_s);
+                    erwartet.insert(schluessel(land, ostern.addDays(49), true),
+                                    u"Pfingstsonntag in der bundesweiten Liste"_s);
+                }
+            }
+            // The package counts Mariä Himmelfahrt for the whole of Bavaria; the state's law makes it a holiday
+            // only in communities with a Catholic majority.
+            erwartet.insert(schluessel(u"BY"_s, QDate(jahr, 8, 15), false),
+                            u"Mariä Himmelfahrt nur in Gemeinden mit katholischer Mehrheit"_s);
+            // Laws younger than the package.
+            if (jahr >= 2023)
+                erwartet.insert(schluessel(u"MV"_s, QDate(jahr, 3, 8), true),
+                                u"Internationaler Frauentag in Mecklenburg-Vorpommern seit 2023"_s);
+        }
+        erwartet.insert(schluessel(u"BE"_s, d("08.05.2025"), true), u"Tag der Befreiung 2025 in Berlin (einmalig)"_s);
+
+        QMap<QString, QString> gefunden;
+        for (const QString& land : kuerzel) {
+            QSet<QDate> ihre;
+            for (const QJsonValue& v : paket.value(land).toArray())
+                ihre.insert(d(v.toString().toLatin1().constData()));
+            QSet<QDate> unsere;
+            for (int jahr = von; jahr <= bis; ++jahr) {
+                for (const QDate& tag : Feiertage::FeiertageSuchen({}, jahr, land).liste)
+                    unsere.insert(tag);
+            }
+            for (const QDate& tag : unsere - ihre)
+                gefunden.insert(schluessel(land, tag, true), {});
+            for (const QDate& tag : ihre - unsere)
+                gefunden.insert(schluessel(land, tag, false), {});
+        }
+
+        QStringList unerwartet;
+        for (const QString& k : gefunden.keys()) {
+            if (!erwartet.contains(k))
+                unerwartet.append(k);
+        }
+        QStringList ausgeblieben;
+        for (auto it = erwartet.cbegin(); it != erwartet.cend(); ++it) {
+            if (!gefunden.contains(it.key()))
+                ausgeblieben.append(it.key() + u" ("_s + it.value() + u')');
+        }
+        QVERIFY2(unerwartet.isEmpty(), qPrintable(u"unerwartete Unterschiede: "_s + unerwartet.join(u", "_s)));
+        QVERIFY2(ausgeblieben.isEmpty(), qPrintable(u"erwartete Unterschiede fehlen: "_s + ausgeblieben.join(u", "_s)));
     }
 
     void speichernUndLadenInReihenfolge()

@@ -498,6 +498,51 @@ private slots:
         QCOMPARE(lauf.ausgabe, ausgabe);
     }
 
+    // With --state the nationwide part stays byte for byte what the command prints without it; the state's own
+    // follow in date order, a day already printed not again.
+    void feiertageMitLand_data()
+    {
+        QTest::addColumn<QString>("jahr");
+        QTest::addColumn<QString>("land");
+        QTest::addColumn<QByteArray>("landesteil");
+        QTest::newRow("Sachsen 2024") << "2024"
+                                      << "SN"
+                                      << "31.10.2024\n20.11.2024\n"_ba;
+        // Easter and Whit Sunday stand in the nationwide part already.
+        QTest::newRow("Brandenburg 2024") << "2024"
+                                          << "BB"
+                                          << "31.10.2024\n"_ba;
+        QTest::newRow("Bayern 2008") << "2008"
+                                     << "BY"
+                                     << "06.01.2008\n22.05.2008\n01.11.2008\n"_ba;
+        QTest::newRow("Berlin 2019, erstes Jahr") << "2019"
+                                                  << "BE"
+                                                  << "08.03.2019\n"_ba;
+        QTest::newRow("Berlin 2018") << "2018"
+                                     << "BE"
+                                     << ""_ba;
+        QTest::newRow("Thüringen 2030") << "2030"
+                                        << "TH"
+                                        << "20.09.2030\n31.10.2030\n"_ba;
+    }
+    void feiertageMitLand()
+    {
+        QFETCH(QString, jahr);
+        QFETCH(QString, land);
+        QFETCH(QByteArray, landesteil);
+        const Lauf bund = starten({QStringLiteral("holidays"), jahr});
+        QCOMPARE(bund.code, 0);
+        QCOMPARE(bund.ausgabe.count('\n'), jahr == QStringLiteral("2008") ? 10 : 11);
+        for (const QStringList& argumente :
+             {QStringList{QStringLiteral("holidays"), jahr, QStringLiteral("--state"), land},
+              QStringList{QStringLiteral("holidays"), QStringLiteral("--state=") + land, jahr}}) {
+            const Lauf lauf = starten(argumente);
+            QCOMPARE(lauf.code, 0);
+            QVERIFY2(lauf.fehler.isEmpty(), qPrintable(lauf.fehler));
+            QCOMPARE(lauf.ausgabe, bund.ausgabe + landesteil);
+        }
+    }
+
     void erstellenWieDasProgramm()
     {
         const QString datei = pfad(QStringLiteral("neu.upd"));
@@ -867,6 +912,15 @@ private slots:
         QTest::newRow("holidays 1899") << QStringList{"holidays", "1899"} << 1 << "von 1900 bis 2099";
         QTest::newRow("holidays 2100") << QStringList{"holidays", "2100"} << 1 << "Ungültiges Jahr \"2100\"";
         QTest::newRow("holidays keine Zahl") << QStringList{"holidays", "nächstes"} << 1 << "Ungültiges Jahr";
+        const QString kuerzel =
+            "erlaubt sind die Kürzel BW, BY, BE, BB, HB, HH, HE, MV, NI, NW, RP, SL, SN, ST, SH und TH.";
+        QTest::newRow("holidays Land unbekannt") << QStringList{"holidays", "2024", "--state", "XX"} << 1
+                                                 << "Unbekanntes Bundesland \"XX\" für --state: " + kuerzel;
+        QTest::newRow("holidays Land klein") << QStringList{"holidays", "2024", "--state", "by"} << 1 << kuerzel;
+        QTest::newRow("holidays Land leer")
+            << QStringList{"holidays", "2024", "--state="} << 1 << "Unbekanntes Bundesland \"\"";
+        QTest::newRow("holidays Land ohne Wert")
+            << QStringList{"holidays", "2024", "--state"} << 1 << "Der Option --state fehlt ihr Wert.";
         QTest::newRow("overview ohne Jahr") << QStringList{"overview", "%DB%"} << 1 << "fehlt die Option --year";
         QTest::newRow("overview Art 0") << QStringList{"overview", "%DB%", "--year", "2026", "--kind", "0"} << 1
                                         << "Ungültiger Wert \"0\" für --kind";
@@ -925,7 +979,8 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Rückgabewerte")));
         QVERIFY(text.contains(QStringLiteral("3  person")));
         QVERIFY(text.contains(QStringLiteral("count DATEI --person NAME --from TT.MM.JJJJ --to TT.MM.JJJJ")));
-        QVERIFY(text.contains(QStringLiteral("holidays JAHR")));
+        QVERIFY(text.contains(QStringLiteral("holidays JAHR [--state LAND]")));
+        QVERIFY(text.contains(QStringLiteral("in Datumsfolge")));
         QVERIFY(text.contains(QStringLiteral("import DATEI PERSONEN.json")));
         QVERIFY(text.contains(QStringLiteral("4  import")));
         QVERIFY(text.contains(QStringLiteral("5  import")));

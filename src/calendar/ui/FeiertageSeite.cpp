@@ -2,6 +2,7 @@
 
 #include "calendar/Feiertage.h"
 #include "core/DatenZugriff.h"
+#include "core/Einstellungen.h"
 #include "core/KopfDatensatz.h"
 #include "core/Uhr.h"
 #include "core/Verbindungsstand.h"
@@ -10,6 +11,7 @@
 #include "core/ui/Seitenbau.h"
 
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLocale>
@@ -17,7 +19,13 @@
 #include <QStyle>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
+
+// The user's choice of state, per workstation user like every setting; missing: nationwide only.
+const QString Abschnitt = QStringLiteral("Feiertage");
+const QString Schluessel = QStringLiteral("Bundesland");
 
 QDate zeilenDatum(const QTreeWidgetItem* zeile)
 {
@@ -33,7 +41,7 @@ FeiertageSeite::FeiertageSeite(const SeitenKontext& kontext, QWidget* eltern)
       m_liste(seitenbau::listenAnsicht(
           QStringLiteral("ListView_FeierTagListe"),
           {{QStringLiteral("Tag"), 500}, {QStringLiteral("Monat"), 650}, {QStringLiteral("Jahr"), 700}})),
-      m_kalender(new QCalendarWidget), m_neu(new QPushButton),
+      m_kalender(new QCalendarWidget), m_neu(new QPushButton), m_bundesland(new QComboBox),
       m_suchen(new QPushButton(QStringLiteral("Feiertage (BRD) suchen"))),
       m_loeschen(new QPushButton(QStringLiteral("&Löschen")))
 {
@@ -62,25 +70,42 @@ FeiertageSeite::FeiertageSeite(const SeitenKontext& kontext, QWidget* eltern)
     m_neu->setObjectName(QStringLiteral("cmd_NeuerFeiertag"));
     m_neu->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
     m_neu->setToolTip(QStringLiteral("Datum als Feiertag übernehmen"));
+    m_bundesland->setObjectName(QStringLiteral("Combo_Bundesland"));
+    m_bundesland->setToolTip(QStringLiteral("Bundesland, dessen Feiertage die Suche zusätzlich einträgt"));
+    m_bundesland->addItem(QStringLiteral("nur bundesweite Feiertage"), QString());
+    for (const Feiertage::Bundesland& land : Feiertage::Bundeslaender())
+        m_bundesland->addItem(land.name, land.kuerzel);
+    // A code this version does not know counts as none.
+    m_bundesland->setCurrentIndex(
+        std::max(0, m_bundesland->findData(m_k.einstellungen.EinstellungLesen(Abschnitt, Schluessel))));
     m_suchen->setObjectName(QStringLiteral("cmd_FeiertageSuchen"));
     m_suchen->setToolTip(QStringLiteral("alle Bundesfeiertage der BRD suchen"));
     m_loeschen->setObjectName(QStringLiteral("cmd_FeiertagLöschen"));
     m_loeschen->setToolTip(QStringLiteral("markierten Feiertag löschen"));
     for (QPushButton* k : {m_neu, m_suchen, m_loeschen})
         k->setEnabled(false);
+    m_bundesland->setEnabled(false);
 
-    l->addWidget(m_liste, 0, 0, 3, 1);
+    l->addWidget(m_liste, 0, 0, 4, 1);
     l->addWidget(m_neu, 0, 1, Qt::AlignTop);
     l->addWidget(m_kalender, 0, 2);
-    l->addWidget(m_suchen, 1, 2);
-    l->addWidget(m_loeschen, 2, 2, Qt::AlignTop);
+    l->addWidget(m_bundesland, 1, 2);
+    l->addWidget(m_suchen, 2, 2);
+    l->addWidget(m_loeschen, 3, 2, Qt::AlignTop);
     l->setColumnStretch(0, 1);
-    l->setRowStretch(2, 1);
+    l->setRowStretch(3, 1);
 
     connect(m_neu, &QPushButton::clicked, this, &FeiertageSeite::NeuerFeiertag);
     connect(m_kalender, &QCalendarWidget::activated, this, [this] {
         if (m_neu->isEnabled())
             NeuerFeiertag();
+    });
+    connect(m_bundesland, &QComboBox::currentIndexChanged, this, [this] {
+        const QString kuerzel = m_bundesland->currentData().toString();
+        if (kuerzel.isEmpty())
+            m_k.einstellungen.EinstellungLoeschen(Abschnitt, Schluessel);
+        else
+            m_k.einstellungen.EinstellungSchreiben(Abschnitt, Schluessel, kuerzel);
     });
     connect(m_suchen, &QPushButton::clicked, this, &FeiertageSeite::FeiertageSuchen);
     connect(m_loeschen, &QPushButton::clicked, this, &FeiertageSeite::FeiertagLoeschen);
@@ -90,6 +115,7 @@ void FeiertageSeite::verbindungZeigen(const Verbindungsstand& stand)
 {
     m_neu->setEnabled(stand.frei(QStringLiteral("Neuer Feiertag")));
     m_suchen->setEnabled(stand.frei(QStringLiteral("Feiertage Suchen")));
+    m_bundesland->setEnabled(m_suchen->isEnabled());
     m_loeschen->setEnabled(stand.frei(QStringLiteral("Feiertag Löschen")));
     // The administrator switched the holidays on or off: the refresh has just read the header.
     if (stand.optionenGelesen && m_deaktiviert != stand.option(Feiertage::AdminDeaktiviert))
@@ -123,12 +149,13 @@ void FeiertageSeite::zuruecksetzen()
     m_liste->clear();
     for (QPushButton* k : {m_neu, m_suchen, m_loeschen})
         k->setEnabled(false);
+    m_bundesland->setEnabled(false);
 }
 
 void FeiertageSeite::sichtbarkeit(bool deaktiviert)
 {
     emit titelAendern(deaktiviert ? QStringLiteral(" Funktion ist deaktiviert") : QStringLiteral(" Feiertage"));
-    for (QWidget* w : std::initializer_list<QWidget*>{m_liste, m_kalender, m_neu, m_suchen, m_loeschen})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_liste, m_kalender, m_neu, m_bundesland, m_suchen, m_loeschen})
         w->setVisible(!deaktiviert);
 }
 
@@ -185,7 +212,8 @@ void FeiertageSeite::NeuerFeiertag()
 
 void FeiertageSeite::FeiertageSuchen()
 {
-    const Feiertage::Suchergebnis e = Feiertage::BundesfeiertageSuchen(tage(), m_k.uhr.heute().year());
+    const Feiertage::Suchergebnis e =
+        Feiertage::FeiertageSuchen(tage(), m_k.uhr.heute().year(), m_bundesland->currentData().toString());
     const int vorher = m_liste->topLevelItemCount();
     for (qsizetype i = vorher; i < e.liste.size(); ++i)
         zeileHinzufuegen(e.liste[i]);

@@ -10,11 +10,12 @@
 struct KopfDatensatz;
 
 class QCalendarWidget;
+class QComboBox;
 class QPushButton;
 class QTreeWidget;
 
 // "Feiertage definieren": the public holidays of the database, a calendar to add one, and the search
-// of the nationwide holidays of the current year.
+// of the nationwide holidays of the current year, with those of the state the user chose.
 class FeiertageSeite : public Seite
 {
     Q_OBJECT
@@ -27,7 +28,7 @@ public:
 
     // Adds the day chosen in the calendar and stores the list.
     void NeuerFeiertag();
-    // Adds the missing nationwide holidays of this year and stores the list.
+    // Adds the missing nationwide holidays of this year, then those of the chosen state, and stores the list.
     void FeiertageSuchen();
     // Removes the chosen holiday from the file and shows the file's list.
     void FeiertagLoeschen();
@@ -43,6 +44,7 @@ private:
     QTreeWidget* m_liste;
     QCalendarWidget* m_kalender;
     QPushButton* m_neu;
+    QComboBox* m_bundesland; // item data: the state's code, empty for none
     QPushButton* m_suchen;
     QPushButton* m_loeschen;
     std::optional<bool> m_deaktiviert; // as shown; nothing while no database is shown

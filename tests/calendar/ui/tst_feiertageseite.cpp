@@ -4,6 +4,7 @@
 #include "calendar/Feiertage.h"
 
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +19,9 @@ class TestFeiertageSeite : public QObject
 private slots:
     void init();
     void bundesfeiertageSuchen();
+    void landSuchen_data();
+    void landSuchen();
+    void landWirdGemerkt();
     void tagHinzufuegen();
     void vierzigSindGenug();
     void feiertagEntfernen();
@@ -54,6 +58,8 @@ void TestFeiertageSeite::bundesfeiertageSuchen()
     auto f = u.verbunden(datei());
     auto* suchen = f->findChild<QPushButton*>(QStringLiteral("cmd_FeiertageSuchen"));
     QVERIFY(suchen->isEnabled());
+    // Without a stored choice no state is chosen.
+    QCOMPARE(f->findChild<QComboBox*>(QStringLiteral("Combo_Bundesland"))->currentData().toString(), QString());
     suchen->click();
     const QStringList erwartet = {"01.01.2024", "31.03.2024", "29.03.2024", "01.04.2024", "09.05.2024", "19.05.2024",
                                   "20.05.2024", "01.05.2024", "03.10.2024", "25.12.2024", "26.12.2024"};
@@ -67,6 +73,77 @@ void TestFeiertageSeite::bundesfeiertageSuchen()
     suchen->click();
     QCOMPARE(zeilen(*f), erwartet);
     QCOMPARE(imKopf().size(), 11);
+}
+
+void TestFeiertageSeite::landSuchen_data()
+{
+    QTest::addColumn<QString>("gespeichert"); // the stored choice
+    QTest::addColumn<int>("vorher");          // days in the list before the search
+    QTest::addColumn<QStringList>("landestage");
+    QTest::addColumn<bool>("voll");
+
+    QTest::newRow("Sachsen") << "SN" << 0 << QStringList{"31.10.2024", "20.11.2024"} << false;
+    // 28 + 11 nationwide: one day of the state still fits, then the limit's message as without a state.
+    QTest::newRow("Sachsen bis 40") << "SN" << 28 << QStringList{"31.10.2024"} << true;
+    QTest::newRow("Saarland") << "SL" << 0 << QStringList{"30.05.2024", "15.08.2024", "01.11.2024"} << false;
+    QTest::newRow("unbekanntes Kürzel") << "XY" << 0 << QStringList{} << false;
+}
+
+void TestFeiertageSeite::landSuchen()
+{
+    QFETCH(QString, gespeichert);
+    QFETCH(int, vorher);
+    QFETCH(QStringList, landestage);
+    QFETCH(bool, voll);
+    QVERIFY(testdatenbank::kopfAendern(datei(), [&](KopfDatensatz& kopf) {
+        for (int i = 0; i < vorher; ++i)
+            kopf.Feiertage[static_cast<std::size_t>(i)] = kodierung::datum(2030, 1, 1 + i);
+    }));
+    Arbeitsumgebung u(m_ordner->filePath(QStringLiteral("e.ini")));
+    u.einstellungen.EinstellungSchreiben(QStringLiteral("Feiertage"), QStringLiteral("Bundesland"), gespeichert);
+    u.uhr.setzen(kodierung::datum(2024, 6, 1, 9, 0));
+    auto f = u.verbunden(datei());
+    auto* land = f->findChild<QComboBox*>(QStringLiteral("Combo_Bundesland"));
+    QVERIFY(land->isEnabled());
+    f->findChild<QPushButton*>(QStringLiteral("cmd_FeiertageSuchen"))->click();
+
+    const QStringList bund = {"01.01.2024", "31.03.2024", "29.03.2024", "01.04.2024", "09.05.2024", "19.05.2024",
+                              "20.05.2024", "01.05.2024", "03.10.2024", "25.12.2024", "26.12.2024"};
+    const QStringList z = zeilen(*f);
+    QCOMPARE(z.size(), vorher + bund.size() + landestage.size());
+    QCOMPARE(z.mid(vorher), bund + landestage);
+    QCOMPARE(imKopf().size(), z.size());
+    QCOMPARE(imKopf().last().toString(QStringLiteral("dd.MM.yyyy")), z.last());
+    if (voll) {
+        QCOMPARE(u.dialoge.meldungen.size(), 1);
+        QCOMPARE(u.dialoge.meldungen.first().text, QStringLiteral("Die maximal Anzahl wurde erreicht."));
+    } else {
+        QVERIFY(u.dialoge.meldungen.isEmpty());
+    }
+}
+
+void TestFeiertageSeite::landWirdGemerkt()
+{
+    const QString ini = m_ordner->filePath(QStringLiteral("e.ini"));
+    {
+        Arbeitsumgebung u(ini);
+        auto f = u.verbunden(datei());
+        auto* land = f->findChild<QComboBox*>(QStringLiteral("Combo_Bundesland"));
+        QCOMPARE(land->count(), 17);
+        QCOMPARE(land->itemText(land->findData(QStringLiteral("TH"))), QStringLiteral("Thüringen"));
+        land->setCurrentIndex(land->findData(QStringLiteral("TH")));
+        QCOMPARE(u.einstellungen.EinstellungLesen(QStringLiteral("Feiertage"), QStringLiteral("Bundesland")),
+                 QStringLiteral("TH"));
+    }
+    Arbeitsumgebung u(ini);
+    auto f = u.verbunden(datei());
+    auto* land = f->findChild<QComboBox*>(QStringLiteral("Combo_Bundesland"));
+    QCOMPARE(land->currentText(), QStringLiteral("Thüringen"));
+    // Back to none: the key goes, as if never chosen.
+    land->setCurrentIndex(0);
+    QCOMPARE(u.einstellungen.EinstellungLesen(QStringLiteral("Feiertage"), QStringLiteral("Bundesland"),
+                                              QStringLiteral("fehlt")),
+             QStringLiteral("fehlt"));
 }
 
 void TestFeiertageSeite::tagHinzufuegen()
