@@ -22,6 +22,7 @@
 #include "overtime/Ueberstunden.h"
 #include "persons/Personen.h"
 #include "persons/Rueckstellung.h"
+#include "reports/Adressbuch.h"
 #include "reports/Antragsformular.h"
 #include "reports/Baumdruck.h"
 #include "reports/Export.h"
@@ -738,6 +739,34 @@ Druckinhalt formulardruck(DatenZugriff& z, int jahr, const std::optional<QString
     return d;
 }
 
+// The address book as "Auswahl drucken" prints it right after "Aktualisieren"; with a name only that person is
+// checked.
+Druckinhalt adressbuchdruck(DatenZugriff& z, const std::optional<QString>& person)
+{
+    Druckinhalt d;
+    const std::optional<Adressbuch::Baum> baum = Adressbuch::AdressbuchErstellen(z);
+    if (!baum) {
+        d.ergebnis = fehler(Konten, z.Fehlerbeschreibung() + QStringLiteral(" Es wurde nichts gedruckt."));
+        return d;
+    }
+    std::vector<Druckknoten> knoten;
+    bool gefunden = false;
+    bool seine = true;
+    for (const Adressbuch::Knoten& k : baum->knoten) {
+        if (k.eltern < 0 && person) {
+            seine = k.text == *person;
+            gefunden = gefunden || seine;
+        }
+        knoten.push_back({k.schluessel, k.text, seine && k.markiert});
+    }
+    if (person && !gefunden) {
+        d.ergebnis = fehler(NichtGefunden, QStringLiteral("Keine Person mit dem Namen \"%1\".").arg(*person));
+        return d;
+    }
+    d.text = Adressbuch::AuswahlDrucken(knoten);
+    return d;
+}
+
 } // namespace
 
 Druckinhalt druckinhalt(const QString& pfad, Druckart art, int jahr, const std::optional<QString>& person,
@@ -773,8 +802,8 @@ Druckinhalt druckinhalt(const QString& pfad, Druckart art, int jahr, const std::
         d = formulardruck(z, jahr, person);
         break;
     case Druckart::Adressbuch:
-        d.ergebnis = fehler(FalscherAufruf, QStringLiteral("Noch nicht verfügbar."));
-        return d;
+        d = adressbuchdruck(z, person);
+        break;
     }
     z.DatenbankSchliessen();
     if (d.ergebnis.code == Erfolg && !z.Fehlerbeschreibung().isEmpty())

@@ -376,6 +376,58 @@ private slots:
         }
     }
 
+    void druckenAdressbuch()
+    {
+        if (!pdftext::vorhanden())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QString pdf = pfad(QStringLiteral("adressbuch.pdf"));
+        const QString datei = demo(QStringLiteral("adressbuch.upd"), 3);
+        const Lauf alle = starten({"print", datei, "--what", "addressbook", "--pdf", pdf});
+        QCOMPARE(alle.code, 0);
+        const QStringList zeilen = pdftext::zeilen(pdftext::text(pdf));
+        QCOMPARE(zeilen.value(0), QStringLiteral("Adressbuch"));
+        // As after "Aktualisieren": address, telephone and birthday, no personal data.
+        QCOMPARE(zeilen.filter(QStringLiteral("Adresse")).size(), 3);
+        QVERIFY(zeilen.filter(QStringLiteral("Personaldaten")).isEmpty());
+        const QString name = zeilen.value(1);
+        const Lauf eine = starten({"print", datei, "--what", "addressbook", "--person", name, "--pdf", pdf});
+        QCOMPARE(eine.code, 0);
+        QCOMPARE(pdftext::zeilen(pdftext::text(pdf)).filter(QStringLiteral("Adresse")).size(), 1);
+    }
+
+    void druckenMitKonten_data()
+    {
+        QTest::addColumn<QString>("was");
+        QTest::addColumn<QStringList>("anmeldung");
+        QTest::addColumn<QByteArray>("eingabe");
+        QTest::addColumn<int>("code");
+        const auto als = [](const char* name) {
+            return QStringList{QStringLiteral("--user"), QLatin1String(name), QStringLiteral("--password-stdin")};
+        };
+        QTest::newRow("Übersicht ohne Anmeldung") << "overview" << QStringList{} << QByteArray() << 0;
+        QTest::newRow("Vordrucke ohne Anmeldung") << "form" << QStringList{} << QByteArray() << 5;
+        QTest::newRow("Vordrucke, Stufe 1") << "form" << als("Lehrling") << "azubi\n"_ba << 5;
+        QTest::newRow("Vordrucke, Stufe 2") << "form" << als("Schulz") << "Kennwort 2\n"_ba << 0;
+        QTest::newRow("Adressbuch, Stufe 2 ohne Einsicht") << "addressbook" << als("Schulz") << "Kennwort 2\n"_ba << 5;
+        QTest::newRow("Adressbuch, Stufe 6") << "addressbook" << als("Meier") << "geheim\n"_ba << 0;
+        QTest::newRow("Adressbuch, falsches Kennwort") << "addressbook" << als("Meier") << "Geheim\n"_ba << 5;
+    }
+    void druckenMitKonten()
+    {
+        QFETCH(QString, was);
+        QFETCH(QStringList, anmeldung);
+        QFETCH(QByteArray, eingabe);
+        QFETCH(int, code);
+        const QString pdf = pfad(QStringLiteral("konten.pdf"));
+        QFile::remove(pdf);
+        const Lauf lauf = starten(QStringList{"print", kontenDatenbank(QStringLiteral("Benutzer")), "--what", was,
+                                              "--year", "2024", "--pdf", pdf} +
+                                      anmeldung,
+                                  eingabe);
+        QCOMPARE(lauf.code, code);
+        QCOMPARE(QFile::exists(pdf), code == 0);
+    }
+
     void druckenFehler_data()
     {
         QTest::addColumn<QStringList>("argumente");
