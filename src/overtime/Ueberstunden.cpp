@@ -149,6 +149,11 @@ Status Speichern(DatenZugriff& zugriff, const QString& name, int index, const Ei
         Berechtigung::pruefen(zugriff, 6);
         return abbrechen(Status::Fehler);
     }
+    // Hours are credited once: a second booking of the stored entry would add the days again.
+    if (tage != 0 && p.UeberstundenVerbucht[i]) {
+        zugriff.FehlerMerken(QStringLiteral("Diese Überstunden sind bereits verbucht."));
+        return abbrechen(Status::Fehler);
+    }
     schreiben(p, i, eintrag);
     p.Urlaubsanspruch[1] += static_cast<float>(tage);
     packen(p);

@@ -135,6 +135,12 @@ void TestUeberstunden::verbuchenSchreibtGut()
     const PersonDatensatz p = testdatenbank::personLesen(m_datei, 2);
     QCOMPARE(p.Urlaubsanspruch[1], 3.5F);
     QVERIFY(p.UeberstundenVerbucht[0]);
+    // A second credit of the same entry is refused, whoever asks; storing it unchanged is not.
+    QCOMPARE(speichern(0, {QDate(2025, 1, 2), 12, "X", true}, Ueberstunden::Tage(12, 8)), Ueberstunden::Status::Fehler);
+    QCOMPARE(m_z->Fehlerbeschreibung(), QStringLiteral("Diese Überstunden sind bereits verbucht."));
+    QVERIFY(!m_z->istOffen());
+    QCOMPARE(testdatenbank::personLesen(m_datei, 2).Urlaubsanspruch[1], 3.5F);
+    QCOMPARE(speichern(0, {QDate(2025, 1, 2), 12, "Y", true}), Ueberstunden::Status::Ok);
     // Deleting a booked entry does not take the days back.
     QCOMPARE(speichern(0, {}), Ueberstunden::Status::Ok);
     QCOMPARE(testdatenbank::personLesen(m_datei, 2).Urlaubsanspruch[1], 3.5F);
