@@ -112,6 +112,7 @@ UebersichtDrucken::UebersichtDrucken(const SeitenKontext& kontext, std::vector<D
     });
     connect(m_ui->cmd_Drucken, &QPushButton::clicked, this, [this] { Drucken(); });
     connect(m_ui->cmd_AlsPdf, &QPushButton::clicked, this, [this] { Drucken(true); });
+    connect(m_ui->cmd_Vorschau, &QPushButton::clicked, this, &UebersichtDrucken::Vorschau);
     connect(m_ui->cmd_Abbruch, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -153,6 +154,22 @@ Dokument UebersichtDrucken::ausdruck()
     Dokument tabelle = Baumdruck::MonatstabelleDrucken(m_knoten, wahl, Baumdruck::ArbeitstageAusDatei(m_k.zugriff));
     m_k.zugriff.DatenbankSchliessen();
     return tabelle;
+}
+
+void UebersichtDrucken::Vorschau()
+{
+    if (variante() < 0) {
+        m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, QStringLiteral("Wählen Sie eine Variante"));
+        return;
+    }
+    QTextDocument text;
+    dokumentSetzen(text, ausdruck(), QFont(QStringLiteral("Arial"), 10));
+    Textseiten seiten(text);
+    const int jahr = Uebersicht::Einstellung::lesen(m_k.einstellungen, m_k.uhr.heute()).jahr;
+    Druckauftrag auftrag(m_k.dialoge, QStringLiteral("Übersicht %1").arg(jahr));
+    if (variante() == 1)
+        auftrag.drucker().setPageOrientation(QPageLayout::Landscape);
+    auftrag.vorschau(seiten);
 }
 
 void UebersichtDrucken::Drucken(bool alsPdf)

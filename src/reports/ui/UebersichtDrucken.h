@@ -26,6 +26,8 @@ public:
 
     // "Drucken" (or "Als PDF speichern"): the chosen variant; closes the dialog once the job went out.
     void Drucken(bool alsPdf = false);
+    // "Vorschau": the pages of the chosen variant in the print preview, which can print them as well.
+    void Vorschau();
     // The printout of the chosen variant as it would go to the printer.
     Dokument ausdruck();
 

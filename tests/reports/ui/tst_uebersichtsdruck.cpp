@@ -149,10 +149,15 @@ void TestUebersichtsdruck::baumAlsMonatstabellen()
         von->setCurrentIndex(2);
         bis->setCurrentIndex(4);
         kind<QRadioButton>(d, neueSeite ? u"OptionNewSeite(0)"_s : u"OptionNewSeite(1)"_s)->click();
+        // The preview shows the same pages.
+        u.dialoge.druckDatei = m_ordner->filePath(u"vorschau.pdf"_s);
+        kind<QPushButton>(d, u"cmd_Vorschau"_s)->click();
         kind<QPushButton>(d, u"cmd_Drucken"_s)->click();
     });
     kind<QPushButton>(*f, u"cmd_Drucken1"_s)->click();
     QCOMPARE(texte(u.dialoge), QStringList{u"Druckauftrag fertig."_s});
+    QCOMPARE(u.dialoge.vorschauen, 1);
+    QCOMPARE(pdftext::seiten(m_ordner->filePath(u"vorschau.pdf"_s)), pdftext::seiten(pdf()));
     QCOMPARE(u.einstellungen.zahl(u"Print"_s, u"OptionNewPage"_s, -1), neueSeite ? 0 : 1);
     const QStringList seiten = pdftext::seiten(pdf());
     if (neueSeite) {
