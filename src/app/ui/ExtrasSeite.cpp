@@ -49,16 +49,23 @@ void ExtrasSeite::zuruecksetzen()
         k->setEnabled(false);
 }
 
-void ExtrasSeite::UeberstundenOeffnen()
+std::optional<QStringList> ExtrasSeite::personen()
 {
-    // The persons of the database, as the name lists show them.
     if (!m_k.fenster.VerbindungAuffrischen())
-        return;
+        return std::nullopt;
     QStringList namen;
     for (const PersonEintrag& p : Personenliste::lesen(m_k.zugriff))
         namen << p.name;
     m_k.zugriff.DatenbankSchliessen();
-    Ueberstundenverwaltung dialog(m_k, namen, this);
+    return namen;
+}
+
+void ExtrasSeite::UeberstundenOeffnen()
+{
+    const std::optional<QStringList> namen = personen();
+    if (!namen)
+        return;
+    Ueberstundenverwaltung dialog(m_k, *namen, this);
     m_k.dialoge.zeigen(dialog);
 }
 
@@ -67,13 +74,10 @@ void ExtrasSeite::VordruckeOeffnen()
     // The form page needs a screen as high as the sheet.
     if (!BildschirmPruefen())
         return;
-    if (!m_k.fenster.VerbindungAuffrischen())
+    const std::optional<QStringList> namen = personen();
+    if (!namen)
         return;
-    QStringList namen;
-    for (const PersonEintrag& p : Personenliste::lesen(m_k.zugriff))
-        namen << p.name;
-    m_k.zugriff.DatenbankSchliessen();
-    Druckvorlagen dialog(m_k, namen, this);
+    Druckvorlagen dialog(m_k, *namen, this);
     m_k.dialoge.zeigen(dialog);
 }
 

@@ -9,6 +9,7 @@
 #include "core/ui/Druck.h"
 #include "core/ui/Fensterdienste.h"
 #include "core/ui/Formular.h"
+#include "core/ui/Sanduhr.h"
 #include "reports/Adressbuch.h"
 
 #include <QDir>
@@ -16,20 +17,6 @@
 #include <QStyle>
 #include <QTextDocument>
 #include <QTreeWidgetItemIterator>
-
-namespace {
-
-// The hourglass while the tree is built or printed.
-class Sanduhr
-{
-public:
-    Sanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
-
-} // namespace
 
 AdressbuchSeite::AdressbuchSeite(const SeitenKontext& kontext, QWidget* eltern)
     : Seite(kontext, eltern), m_ui(new Ui::AdressbuchSeite)

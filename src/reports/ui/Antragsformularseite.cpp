@@ -1,7 +1,7 @@
 #include "Antragsformularseite.h"
 
+#include "Papierseite.h"
 #include "core/ui/Farben.h"
-#include "core/ui/Seitenbau.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -10,36 +10,7 @@
 
 namespace {
 
-constexpr int T = seitenbau::Twips;
-
-int px(int twips)
-{
-    return (twips + T / 2) / T;
-}
-
-QRect twipsRechteck(int x, int y, int b, int h)
-{
-    return {px(x), px(y), px(b), px(h)};
-}
-
-// The paper form's faces; the platform substitutes a sans-serif face where they are missing.
-QFont schrift(const QString& familie, qreal punkt, bool fett = false, bool kursiv = false)
-{
-    // Where the paper form's faces are missing, a narrow sans-serif keeps the captions inside their places.
-    QFont f;
-    f.setFamilies(
-        {familie, QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(punkt);
-    f.setBold(fett);
-    f.setItalic(kursiv);
-    return f;
-}
-
-QFont sansSerif(qreal punkt, bool fett = false, bool kursiv = false)
-{
-    return schrift(QStringLiteral("MS Sans Serif"), punkt, fett, kursiv);
-}
+using namespace papierseite;
 
 QPalette textfarbe(QPalette p, qint64 wert)
 {

@@ -15,11 +15,11 @@
 #include "core/ui/Farben.h"
 #include "core/ui/Fensterdienste.h"
 #include "core/ui/Formular.h"
+#include "core/ui/Sanduhr.h"
 #include "reports/Jahresuebersicht.h"
 #include "reports/Personenbaum.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTreeWidgetItemIterator>
@@ -29,16 +29,6 @@ namespace {
 const QString Tools = QStringLiteral("Tools");
 const QString UrlaubPfad = QStringLiteral("UrlaubPfad");
 constexpr int SymbolRolle = Qt::UserRole + 1;
-
-// The hourglass while an overview is built.
-class Sanduhr
-{
-public:
-    Sanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
 
 } // namespace
 

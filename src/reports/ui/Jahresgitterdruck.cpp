@@ -1,40 +1,14 @@
 #include "Jahresgitterdruck.h"
 
+#include "Papierseite.h"
 #include "core/ui/Farben.h"
-#include "core/ui/Seitenbau.h"
 #include "reports/Jahresgitter.h"
 
 #include <QLabel>
 
 namespace {
 
-int px(int twips)
-{
-    return (twips + seitenbau::Twips / 2) / seitenbau::Twips;
-}
-
-QRect twipsRechteck(int x, int y, int b, int h)
-{
-    return {px(x), px(y), px(b), px(h)};
-}
-
-QFont schrift(const QString& familie, qreal punkt, bool fett = false, bool kursiv = false)
-{
-    // Where the paper form's faces are missing, a narrow sans-serif keeps the captions inside their places.
-    QFont f;
-    f.setFamilies(
-        {familie, QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(punkt);
-    f.setBold(fett);
-    f.setItalic(kursiv);
-    return f;
-}
-
-QFont sansSerif(qreal punkt, bool fett = false)
-{
-    return schrift(QStringLiteral("MS Sans Serif"), punkt, fett);
-}
+using namespace papierseite;
 
 // The days a month can have on the page: February always 29, hidden in other years.
 constexpr std::array<int, 12> Monatslaenge = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -10,26 +10,16 @@
 #include "core/ui/Druck.h"
 #include "core/ui/Fensterdienste.h"
 #include "core/ui/Formular.h"
+#include "core/ui/Sanduhr.h"
 #include "reports/Auswertung.h"
 #include "reports/Baumdruck.h"
 #include "reports/Uebersicht.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
 
 namespace {
-
-// The hourglass while a printout is made.
-class Sanduhr
-{
-public:
-    Sanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
 
 // A small picture of a printed page: indented lines for the list, a grid for the table.
 QPixmap beispielbild(bool tabelle)
@@ -158,41 +148,37 @@ Dokument UebersichtDrucken::ausdruck()
 
 void UebersichtDrucken::Vorschau()
 {
+    mitSeiten([](Druckauftrag& auftrag, Druckseiten& seiten) {
+        auftrag.vorschau(seiten);
+        return druck::Ergebnis{};
+    });
+}
+
+void UebersichtDrucken::Drucken(bool alsPdf)
+{
+    const druck::Ergebnis ergebnis = mitSeiten([alsPdf](Druckauftrag& auftrag, Druckseiten& seiten) {
+        return alsPdf ? auftrag.alsPdf(seiten) : auftrag.standard(seiten);
+    });
+    if (ergebnis.stand == druck::Ergebnis::Abgebrochen)
+        return;
+    druck::melden(m_k.dialoge, ergebnis, QStringLiteral("Druckauftrag fehlerhaft,"));
+    accept();
+}
+
+druck::Ergebnis UebersichtDrucken::mitSeiten(const std::function<druck::Ergebnis(Druckauftrag&, Druckseiten&)>& weg)
+{
     if (variante() < 0) {
         m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, QStringLiteral("Wählen Sie eine Variante"));
-        return;
+        return {};
     }
+    Sanduhr sanduhr;
     QTextDocument text;
     dokumentSetzen(text, ausdruck(), QFont(QStringLiteral("Arial"), 10));
     Textseiten seiten(text);
     const int jahr = Uebersicht::Einstellung::lesen(m_k.einstellungen, m_k.uhr.heute()).jahr;
     Druckauftrag auftrag(m_k.dialoge, QStringLiteral("Übersicht %1").arg(jahr));
+    // The month table is wider than a portrait page.
     if (variante() == 1)
         auftrag.drucker().setPageOrientation(QPageLayout::Landscape);
-    auftrag.vorschau(seiten);
-}
-
-void UebersichtDrucken::Drucken(bool alsPdf)
-{
-    if (variante() < 0) {
-        m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, QStringLiteral("Wählen Sie eine Variante"));
-        return;
-    }
-    druck::Ergebnis ergebnis;
-    {
-        Sanduhr sanduhr;
-        QTextDocument text;
-        dokumentSetzen(text, ausdruck(), QFont(QStringLiteral("Arial"), 10));
-        Textseiten seiten(text);
-        const int jahr = Uebersicht::Einstellung::lesen(m_k.einstellungen, m_k.uhr.heute()).jahr;
-        Druckauftrag auftrag(m_k.dialoge, QStringLiteral("Übersicht %1").arg(jahr));
-        // The month table is wider than a portrait page.
-        if (variante() == 1)
-            auftrag.drucker().setPageOrientation(QPageLayout::Landscape);
-        ergebnis = alsPdf ? auftrag.alsPdf(seiten) : auftrag.standard(seiten);
-    }
-    if (ergebnis.stand == druck::Ergebnis::Abgebrochen)
-        return;
-    druck::melden(m_k.dialoge, ergebnis, QStringLiteral("Druckauftrag fehlerhaft,"));
-    accept();
+    return weg(auftrag, seiten);
 }

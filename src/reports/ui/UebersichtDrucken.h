@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/ui/Druck.h"
 #include "core/ui/SeitenKontext.h"
 #include "reports/Listendruck.h"
 
 #include <QDialog>
 #include <QScopedPointer>
 
+#include <functional>
 #include <vector>
 
 class Dokument;
@@ -32,6 +34,8 @@ public:
     Dokument ausdruck();
 
 private:
+    // The pages of the chosen variant on their way (print, PDF, preview); nothing without a variant.
+    druck::Ergebnis mitSeiten(const std::function<druck::Ergebnis(Druckauftrag&, Druckseiten&)>& weg);
     void varianteAnwenden();
     int variante() const;
 
