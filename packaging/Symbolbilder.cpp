@@ -1,7 +1,6 @@
 // Renders the program's SVG icon to the PNG sizes of the hicolor theme, for desktops and menus
 // that do not draw SVG themselves.
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -14,9 +13,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "Aufruf: tavinor-symbolbilder SYMBOL.svg ZIELORDNER GRÖSSE...\n");
         return 2;
     }
-    // Offscreen, so that a build without a display renders too.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // A QImage needs no application object and no display, so this runs on any build machine.
     QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
     if (!svg.isValid()) {
         std::fprintf(stderr, "Kein gültiges SVG: %s\n", argv[1]);
