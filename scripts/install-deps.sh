@@ -9,6 +9,7 @@ PACKAGES=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-dejavu-core xvfb xauth poppler-utils python3 python3-holidays python3-icalendar
     libbenchmark-dev clang libclang-rt-14-dev
+    dpkg-dev desktop-file-utils shared-mime-info
 )
 
 missing=()

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace Startargument {
 
@@ -15,6 +16,12 @@ Ergebnis auswerten(const QString& argument, Einstellungen& einstellungen)
         pfad.remove(0, 1);
     if (pfad.endsWith(u'"'))
         pfad.chop(1);
+    // A desktop may hand over the file as a URL; only a local one names a file we can open.
+    if (pfad.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive)) {
+        const QUrl url(pfad);
+        if (url.isLocalFile())
+            pfad = url.toLocalFile();
+    }
     if (pfad.isEmpty())
         return ergebnis;
 

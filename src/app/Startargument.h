@@ -21,7 +21,7 @@ struct Ergebnis
     QString titel;
 };
 
-// Removes one leading and one trailing double quote. A ".upd" file (any case) longer than 9999
+// Removes one leading and one trailing double quote; a "file:" URL stands for its local path. A ".upd" file (any case) longer than 9999
 // bytes is stored as "InitDir"/"UPD_File" with "Check_AutoGo" = 1 (section "UrlaubPfad").
 Ergebnis auswerten(const QString& argument, Einstellungen& einstellungen);
 

@@ -1,6 +1,7 @@
 #include "ui/Programmstart.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -10,6 +11,9 @@ int main(int argc, char* argv[])
     const Programmstart::Optionen optionen = Programmstart::auswerten(argumente);
     if (optionen.hilfe || !optionen.fehler.isEmpty())
         return Programmstart::hilfeAusgeben(optionen);
+    // Like --help, answered before any window system is touched, so it works without a display.
+    if (optionen.version)
+        return Programmstart::versionAusgeben();
     // A picture of the window needs no screen.
     if (!optionen.bildschirmfoto.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
@@ -18,5 +22,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("TAVINOR"));
     QApplication::setApplicationName(QStringLiteral("TAVINOR"));
+    // Installed, the desktop file and the icon theme carry the name "tavinor"; run from the build tree,
+    // the theme has no such icon and the window keeps the default one.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tavinor"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tavinor")));
     return Programmstart::ausfuehren(app, optionen);
 }

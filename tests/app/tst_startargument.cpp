@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 class TestStartargument : public QObject
@@ -12,6 +13,9 @@ class TestStartargument : public QObject
 private slots:
     void regeln_data();
     void regeln();
+    void pfadeVomDesktop_data();
+    void pfadeVomDesktop();
+    void fremdeUrl();
 };
 
 void TestStartargument::regeln_data()
@@ -75,6 +79,59 @@ void TestStartargument::regeln()
     } else {
         QVERIFY(ergebnis.meldung.isEmpty());
     }
+}
+
+// What a file manager hands over on a double click: a path with spaces or umlauts, or a file URL.
+void TestStartargument::pfadeVomDesktop_data()
+{
+    QTest::addColumn<QString>("unterordner");
+    QTest::addColumn<QString>("dateiname");
+    QTest::addColumn<bool>("alsUrl");
+
+    QTest::newRow("Pfad mit Leerzeichen") << "Personal Abteilung 3" << "Urlaub 2026.upd" << false;
+    QTest::newRow("URL mit Leerzeichen") << "Personal Abteilung 3" << "Urlaub 2026.upd" << true;
+    QTest::newRow("URL mit Umlauten und #") << "Büro #2" << "Übersicht ä.upd" << true;
+}
+
+void TestStartargument::pfadeVomDesktop()
+{
+    QFETCH(QString, unterordner);
+    QFETCH(QString, dateiname);
+    QFETCH(bool, alsUrl);
+
+    QTemporaryDir basis;
+    QVERIFY(basis.isValid());
+    QVERIFY(QDir(basis.path()).mkpath(unterordner));
+    const QString ordner = QDir(basis.path()).filePath(unterordner);
+    const QString pfad = QDir(ordner).filePath(dateiname);
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write(QByteArray(20000, '\0'));
+    datei.close();
+
+    const QString argument = alsUrl ? QUrl::fromLocalFile(pfad).toString(QUrl::FullyEncoded) : pfad;
+    if (alsUrl)
+        QVERIFY(argument.startsWith(QStringLiteral("file:///")) && !argument.contains(u' '));
+    Einstellungen einstellungen(basis.filePath(QStringLiteral("einstellungen.ini")));
+    const auto ergebnis = Startargument::auswerten(argument, einstellungen);
+    QCOMPARE(int(ergebnis.art), int(Startargument::Ergebnis::Art::Uebernommen));
+    QCOMPARE(einstellungen.EinstellungLesen(QStringLiteral("UrlaubPfad"), QStringLiteral("UPD_File")), dateiname);
+    QCOMPARE(QDir(einstellungen.EinstellungLesen(QStringLiteral("UrlaubPfad"), QStringLiteral("InitDir")))
+                 .canonicalPath(),
+             QDir(ordner).canonicalPath());
+}
+
+// Only a local file URL names a file; a remote one stays an unknown file and changes nothing.
+void TestStartargument::fremdeUrl()
+{
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    Einstellungen einstellungen(ordner.filePath(QStringLiteral("einstellungen.ini")));
+    const QString argument = QStringLiteral("sftp://server/freigabe/firma.upd");
+    const auto ergebnis = Startargument::auswerten(argument, einstellungen);
+    QCOMPARE(int(ergebnis.art), int(Startargument::Ergebnis::Art::Ungueltig));
+    QCOMPARE(ergebnis.meldung, argument + QStringLiteral(" ist keine gültige Urlaubsdatei."));
+    QVERIFY(einstellungen.EinstellungLesen(QStringLiteral("UrlaubPfad"), QStringLiteral("UPD_File")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestStartargument)

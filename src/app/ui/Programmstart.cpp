@@ -8,6 +8,7 @@
 #include "core/Einstellungen.h"
 #include "core/Streifenstil.h"
 #include "core/Uhr.h"
+#include "core/Version.h"
 #include "core/ui/Farben.h"
 #include "core/ui/QtDialoge.h"
 
@@ -87,6 +88,8 @@ Optionen auswerten(const QStringList& argumente)
             (a == QStringLiteral("--screenshot") ? o.bildschirmfoto : o.seite) = argumente[++i];
         } else if (a == QStringLiteral("--help") || a == QStringLiteral("-h")) {
             o.hilfe = true;
+        } else if (a == QStringLiteral("--version")) {
+            o.version = true;
         } else if (o.datenbank.isEmpty()) {
             o.datenbank = a;
         } else {
@@ -104,14 +107,26 @@ int hilfeAusgeben(const Optionen& optionen)
     std::fprintf(optionen.hilfe ? stdout : stderr,
                  "Aufruf: tavinor [--page G/I] [DATENBANK.upd]\n"
                  "       tavinor --screenshot BILD.png [--page G/I] [DATENBANK.upd]\n"
-                 "--page G/I zeigt zuerst Seite I der Gruppe G der Navigation (z. B. 3/1).\n");
+                 "       tavinor --help | --version\n"
+                 "DATENBANK.upd (Pfad oder file:-URL) wird beim Start geöffnet.\n"
+                 "--page G/I zeigt zuerst Seite I der Gruppe G der Navigation (z. B. 3/1).\n"
+                 "--screenshot speichert ein Bild des Hauptfensters, auch ohne Bildschirm.\n"
+                 "--help zeigt diesen Text, --version die Programmversion.\n");
     return optionen.hilfe ? 0 : 1;
+}
+
+int versionAusgeben()
+{
+    std::printf("TAVINOR %d.%d.%d\n", version::Major, version::Minor, version::Revision);
+    return 0;
 }
 
 int ausfuehren(QApplication& app, const Optionen& optionen)
 {
     if (optionen.hilfe || !optionen.fehler.isEmpty())
         return hilfeAusgeben(optionen);
+    if (optionen.version)
+        return versionAusgeben();
     std::unique_ptr<Einstellungen> einstellungen = einstellungenOeffnen();
     if (!optionen.bildschirmfoto.isEmpty())
         return bildschirmfoto(app, optionen, *einstellungen);

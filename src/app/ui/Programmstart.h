@@ -15,6 +15,7 @@ struct Optionen
     QString bildschirmfoto; // --screenshot FILE.png
     QString seite;          // --page G/I
     bool hilfe = false;
+    bool version = false; // --version
     QString fehler;
 };
 
@@ -22,6 +23,9 @@ Optionen auswerten(const QStringList& argumente);
 
 // Usage text (stdout for --help, stderr with the error otherwise); returns the exit code.
 int hilfeAusgeben(const Optionen& optionen);
+
+// "TAVINOR 1.0.0" on stdout; returns the exit code.
+int versionAusgeben();
 
 // Runs the program; returns the exit code.
 int ausfuehren(QApplication& app, const Optionen& optionen);
