@@ -11,6 +11,13 @@
 class Dokument
 {
 public:
+    // The face of a run; the faces a printout names, kept as a number so that a format stays a plain value.
+    enum class Schrift : quint8
+    {
+        Standard, // the face of whatever shows or prints it
+        Arial,
+        CourierNew
+    };
     struct Format
     {
         bool fett = false;
@@ -18,7 +25,7 @@ public:
         bool unterstrichen = false;
         int groesse = 8;  // points
         qint64 farbe = 0; // 0xBBGGRR, from 0x80000000 a colour of the system
-        QString schrift;  // font family; empty: the face of whatever shows or prints it
+        Schrift schrift = Schrift::Standard;
         bool operator==(const Format&) const = default;
     };
     struct Lauf

@@ -102,7 +102,7 @@ int Kinderzahl(const QString& schluessel)
 Dokument BaumDrucken(const std::vector<Druckknoten>& knoten, int jahr, bool jedePersonSeparat)
 {
     Dokument d;
-    d.format.schrift = QStringLiteral("Arial");
+    d.format.schrift = Dokument::Schrift::Arial;
     titel(d, jahr);
     const std::size_t n = knoten.size();
     int personen = 0;
@@ -252,9 +252,9 @@ Dokument MonatstabelleDrucken(const std::vector<Druckknoten>& knoten, const Tabe
 {
     const std::vector<Tabellenzeile> personen = zeilen(knoten, arbeitstage);
     const int v = wahl.groessenVersatz;
-    const QString tabellenschrift = QStringLiteral("Courier New");
+    const Dokument::Schrift tabellenschrift = Dokument::Schrift::CourierNew;
     Dokument d;
-    d.format.schrift = QStringLiteral("Arial");
+    d.format.schrift = Dokument::Schrift::Arial;
     const QString rand(25, u' ');
     for (int monat = wahl.monatVon; monat <= wahl.monatBis; ++monat) {
         if (wahl.jedenMonatNeueSeite && monat != wahl.monatVon)
@@ -296,7 +296,7 @@ Dokument MonatstabelleDrucken(const std::vector<Druckknoten>& knoten, const Tabe
             d.zeile(zeile + u'|');
         }
 
-        d.format.schrift = QStringLiteral("Arial");
+        d.format.schrift = Dokument::Schrift::Arial;
         d.format.groesse = 6;
         d.zeilenumbruch();
         d.zeile(u"  Legende");

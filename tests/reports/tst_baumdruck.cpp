@@ -128,7 +128,7 @@ void TestBaumdruck::listeDruecktNurMarkiertes()
     QVERIFY(!formatVon(u"Urlaubsantrag (1)"_s).fett);
     QCOMPARE(formatVon(u"3Zz"_s).groesse, 6);
     QCOMPARE(formatVon(u"3Zz"_s).farbe, 0x0000FF);
-    QCOMPARE(formatVon(u"Urlaubsantrag (1)"_s).schrift, u"Arial"_s);
+    QVERIFY(formatVon(u"Urlaubsantrag (1)"_s).schrift == Dokument::Schrift::Arial);
     QCOMPARE(formatVon(u"www.tavinor"_s).groesse, 5);
 }
 

@@ -100,13 +100,13 @@ void dokumentSetzen(QTextDocument& ziel, const Dokument& dokument, const QFont& 
     cursor.beginEditBlock();
     for (const Dokument::Lauf& lauf : dokument.laeufe()) {
         QTextCharFormat f;
-        if (lauf.format.schrift.isEmpty()) {
+        if (lauf.format.schrift == Dokument::Schrift::Standard) {
             f.setFontFamilies(grund.families().isEmpty() ? QStringList{grund.family()} : grund.families());
             f.setFontFixedPitch(grund.fixedPitch());
             f.setFontStyleHint(grund.styleHint());
         } else {
-            f.setFontFamilies({lauf.format.schrift});
-            const bool fest = lauf.format.schrift.startsWith(QStringLiteral("Courier"));
+            const bool fest = lauf.format.schrift == Dokument::Schrift::CourierNew;
+            f.setFontFamilies({fest ? QStringLiteral("Courier New") : QStringLiteral("Arial")});
             f.setFontFixedPitch(fest);
             f.setFontStyleHint(fest ? QFont::TypeWriter : QFont::SansSerif);
         }
