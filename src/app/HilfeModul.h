@@ -23,6 +23,9 @@ struct Umfeld
     QString jahrgang; // topic 46 with detail 9: the year chosen for the reset
 };
 
+// The control whose text is the year of topic 46 with detail 9.
+inline constexpr const char* JahrgangSteuerelement = "Combo_ResetJahrgang";
+
 // The pair of a topic. An invalid detail is "no detail"; numbers may come as text.
 Texte texte(int thema, const QVariant& detail = {}, const Umfeld& umfeld = {});
 

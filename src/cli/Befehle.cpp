@@ -214,6 +214,19 @@ Ergebnis schreibendOeffnen(Leser& leser, const Uhr& uhr, const QString& pfad, co
     return anmelden(leser.zugriff(), uhr, pfad, anmeldung, aktion);
 }
 
+// A reading command that needs a login: the writing commands' start, then the file open again for reading.
+Ergebnis angemeldetOeffnen(Leser& leser, const Uhr& uhr, const QString& pfad, const Anmeldedaten& anmeldung,
+                           const Aktion& aktion)
+{
+    if (Ergebnis e = schreibendOeffnen(leser, uhr, pfad, anmeldung, aktion); e.code != Erfolg)
+        return e;
+    if (const DatenZugriff::OeffnenErgebnis offen = leser.zugriff().DatenbankOeffnen(); !offen.ok()) {
+        return fehler(Dateifehler, QStringLiteral("Die Datenbank \"%1\" kann nicht mehr geöffnet werden: %2")
+                                       .arg(pfad, Anzeige::ohneSteuerzeichen(offen.meldung)));
+    }
+    return {};
+}
+
 } // namespace
 
 Ergebnis info(const QString& pfad)
@@ -655,15 +668,11 @@ Ergebnis jubilare(const QString& pfad, int art, int tage, const QDate& heute, co
 {
     Leser leser(pfad);
     const SystemUhr uhr;
-    if (Ergebnis e = schreibendOeffnen(leser, uhr, pfad, anmeldung,
+    if (Ergebnis e = angemeldetOeffnen(leser, uhr, pfad, anmeldung,
                                        {QStringLiteral("die Suche nach Geburtstagen und Jubiläen"), 1, {}});
         e.code != Erfolg)
         return e;
     DatenZugriff& z = leser.zugriff();
-    if (const DatenZugriff::OeffnenErgebnis offen = z.DatenbankOeffnen(); !offen.ok()) {
-        return fehler(Dateifehler, QStringLiteral("Die Datenbank \"%1\" kann nicht mehr geöffnet werden: %2")
-                                       .arg(pfad, Anzeige::ohneSteuerzeichen(offen.meldung)));
-    }
     const std::optional<std::vector<Jubilare::Person>> personen = Jubilare::lesen(z, true);
     if (!personen)
         return fehler(Konten, z.Fehlerbeschreibung());
@@ -782,14 +791,7 @@ Druckinhalt druckinhalt(const QString& pfad, Druckart art, int jahr, const std::
         const Aktion aktion = art == Druckart::Formular
                                   ? Aktion{QStringLiteral("der Druck der Vordrucke für Urlaubsanträge"), 2, {}}
                                   : Aktion{QStringLiteral("der Druck des Adressbuchs"), 1, {}};
-        d.ergebnis = schreibendOeffnen(leser, uhr, pfad, anmeldung, aktion);
-        if (d.ergebnis.code == Erfolg) {
-            if (const DatenZugriff::OeffnenErgebnis offen = leser.zugriff().DatenbankOeffnen(); !offen.ok()) {
-                d.ergebnis =
-                    fehler(Dateifehler, QStringLiteral("Die Datenbank \"%1\" kann nicht mehr geöffnet werden: %2")
-                                            .arg(pfad, Anzeige::ohneSteuerzeichen(offen.meldung)));
-            }
-        }
+        d.ergebnis = angemeldetOeffnen(leser, uhr, pfad, anmeldung, aktion);
     }
     if (d.ergebnis.code != Erfolg)
         return d;
@@ -823,12 +825,8 @@ Ergebnis exportieren(const QString& pfad, int jahr, bool ics, const std::array<b
     } else {
         const Aktion aktion{QStringLiteral("der Export von Krankmeldungen"), 1,
                             QStringLiteral("Es wurde nichts exportiert.")};
-        if (Ergebnis e = schreibendOeffnen(leser, uhr, pfad, anmeldung, aktion); e.code != Erfolg)
+        if (Ergebnis e = angemeldetOeffnen(leser, uhr, pfad, anmeldung, aktion); e.code != Erfolg)
             return e;
-        if (const DatenZugriff::OeffnenErgebnis offen = leser.zugriff().DatenbankOeffnen(); !offen.ok()) {
-            return fehler(Dateifehler, QStringLiteral("Die Datenbank \"%1\" kann nicht mehr geöffnet werden: %2")
-                                           .arg(pfad, Anzeige::ohneSteuerzeichen(offen.meldung)));
-        }
     }
     DatenZugriff& z = leser.zugriff();
     if (person && z.PersonSuchen(*person) == 0) {

@@ -6,11 +6,11 @@
 #include "absences/ui/Urlaupssperren.h"
 #include "calendar/ui/Jubilaeum.h"
 #include "core/DatenZugriff.h"
-#include "core/Personenliste.h"
 #include "core/Verbindungsstand.h"
 #include "core/ui/Dialoge.h"
 #include "core/ui/Fensterdienste.h"
 #include "core/ui/Formular.h"
+#include "core/ui/Personenauswahl.h"
 #include "core/ui/Seitenbau.h"
 #include "overtime/ui/BrueckentageDialog.h"
 #include "overtime/ui/Ueberstundenverwaltung.h"
@@ -49,20 +49,9 @@ void ExtrasSeite::zuruecksetzen()
         k->setEnabled(false);
 }
 
-std::optional<QStringList> ExtrasSeite::personen()
-{
-    if (!m_k.fenster.VerbindungAuffrischen())
-        return std::nullopt;
-    QStringList namen;
-    for (const PersonEintrag& p : Personenliste::lesen(m_k.zugriff))
-        namen << p.name;
-    m_k.zugriff.DatenbankSchliessen();
-    return namen;
-}
-
 void ExtrasSeite::UeberstundenOeffnen()
 {
-    const std::optional<QStringList> namen = personen();
+    const std::optional<QStringList> namen = PersonenNamenLesen(m_k);
     if (!namen)
         return;
     Ueberstundenverwaltung dialog(m_k, *namen, this);
@@ -74,7 +63,7 @@ void ExtrasSeite::VordruckeOeffnen()
     // The form page needs a screen as high as the sheet.
     if (!BildschirmPruefen())
         return;
-    const std::optional<QStringList> namen = personen();
+    const std::optional<QStringList> namen = PersonenNamenLesen(m_k);
     if (!namen)
         return;
     Druckvorlagen dialog(m_k, *namen, this);

@@ -5,7 +5,6 @@
 #include <QScopedPointer>
 
 #include <memory>
-#include <optional>
 
 class Bildschirm;
 
@@ -37,9 +36,6 @@ public:
     void JubilareZeigen();
 
 private:
-    // The persons of the database, as the name lists show them; nothing when the connection is refused.
-    std::optional<QStringList> personen();
-
     const QScopedPointer<Ui::ExtrasSeite> m_ui;
     std::unique_ptr<Bildschirm> m_systemBildschirm;
     Bildschirm* m_bildschirm = nullptr;

@@ -77,6 +77,9 @@ bool Hilfefilter::eventFilter(QObject* objekt, QEvent* ereignis)
     if (!unter)
         return false;
     const auto [nummer, detail] = thema(unter);
-    m_anzeige(nummer, detail);
+    // Looked up once: every hover passes here.
+    if (!m_jahrgang)
+        m_jahrgang = m_fenster->findChild<QObject*>(QLatin1String(HilfeModul::JahrgangSteuerelement));
+    m_anzeige(nummer, detail, m_jahrgang ? m_jahrgang->property("currentText").toString() : QString());
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QVariant>
 
 #include <functional>
@@ -16,7 +17,8 @@ class Hilfefilter : public QObject
 {
     Q_OBJECT
 public:
-    using Anzeige = std::function<void(int thema, const QVariant& detail)>;
+    // Topic, detail and the reset year the texts may name.
+    using Anzeige = std::function<void(int thema, const QVariant& detail, const QString& jahrgang)>;
 
     Hilfefilter(QWidget* fenster, const Einstellungen& einstellungen, Anzeige anzeige);
     ~Hilfefilter() override;
@@ -32,4 +34,5 @@ private:
     QWidget* m_fenster;
     const Einstellungen& m_einstellungen;
     Anzeige m_anzeige;
+    QPointer<QObject> m_jahrgang; // the reset year's list, once found
 };

@@ -30,8 +30,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCollator>
-#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -139,8 +137,10 @@ Urlaubsplan::Urlaubsplan(Kontext kontext, QWidget* eltern)
     // Every step of the construction goes on when one fails.
     m_k.zugriff.login() = LoginZustand{};
     aufbauenSeiten();
-    m_hilfe = new Hilfefilter(this, m_k.einstellungen,
-                              [this](int thema, const QVariant& detail) { HilfeAnzeigen(thema, detail); });
+    m_hilfe =
+        new Hilfefilter(this, m_k.einstellungen, [this](int thema, const QVariant& detail, const QString& jahrgang) {
+            HilfeAnzeigen(thema, detail, jahrgang);
+        });
     standZeigen();
     farbstreifenFaerben();
     ColorSetting();
@@ -186,7 +186,7 @@ void Urlaubsplan::aufbauenMenue()
     m_cmdExportieren = datei->addAction(QStringLiteral("Exportieren…"));
     m_cmdExportieren->setObjectName(QStringLiteral("Menue_Exportieren"));
     m_cmdExportieren->setEnabled(false);
-    connect(m_cmdExportieren, &QAction::triggered, this, &Urlaubsplan::Exportieren);
+    connect(m_cmdExportieren, &QAction::triggered, this, [this] { Exportdialog::oeffnen(seitenKontext(), this); });
 
     auto* navigation = menuBar()->addMenu(QStringLiteral("Navigation"));
     auto* seiten = new QActionGroup(this);
@@ -228,7 +228,7 @@ void Urlaubsplan::aufbauenMenue()
 
 void Urlaubsplan::aufbauenSeiten()
 {
-    const SeitenKontext kontext{m_k.einstellungen, m_k.zugriff, m_k.uhr, m_k.dialoge, *this};
+    const SeitenKontext kontext = seitenKontext();
     for (int g = 0; g < AnzahlGruppen; ++g) {
         auto* teil = new QWidget;
         teil->setObjectName(QStringLiteral("ProgrammTeil(%1)").arg(g));
@@ -273,12 +273,11 @@ void Urlaubsplan::ColorSetting()
     m_navigation->stilAnwenden(Navigationsstil::lesen(m_k.einstellungen));
 }
 
-void Urlaubsplan::HilfeAnzeigen(int thema, const QVariant& detail)
+void Urlaubsplan::HilfeAnzeigen(int thema, const QVariant& detail, const QString& jahrgang)
 {
     HilfeModul::Umfeld umfeld;
     umfeld.heute = m_k.uhr.heute();
-    if (const auto* jahrgang = findChild<const QComboBox*>(QStringLiteral("Combo_ResetJahrgang")))
-        umfeld.jahrgang = jahrgang->currentText();
+    umfeld.jahrgang = jahrgang;
     const int sprache = hilfeschalter::deutsch(m_k.einstellungen) ? 0 : 1;
     m_panel[4]->setText(HilfeModul::anzeige(m_hilfeEin->isChecked(), sprache, m_verbindung.stand().info.bezeichnung,
                                             thema, detail, umfeld));
@@ -346,20 +345,9 @@ void Urlaubsplan::FensterZuruecksetzen()
     standZeigen();
 }
 
-void Urlaubsplan::Exportieren()
+SeitenKontext Urlaubsplan::seitenKontext()
 {
-    if (!VerbindungAuffrischen())
-        return;
-    QStringList namen;
-    for (const PersonEintrag& p : Personenliste::lesen(m_k.zugriff))
-        namen << p.name;
-    m_k.zugriff.DatenbankSchliessen();
-    QCollator deutsch(QLocale(QLocale::German, QLocale::Germany));
-    deutsch.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(namen.begin(), namen.end(), deutsch);
-    const SeitenKontext kontext{m_k.einstellungen, m_k.zugriff, m_k.uhr, m_k.dialoge, *this};
-    Exportdialog dialog(kontext, namen, this);
-    m_k.dialoge.zeigen(dialog);
+    return {m_k.einstellungen, m_k.zugriff, m_k.uhr, m_k.dialoge, *this};
 }
 
 void Urlaubsplan::DatenNeuLaden()

@@ -4,6 +4,7 @@
 #include "Verbindungssteuerung.h"
 #include "app/Datenbankverbindung.h"
 #include "core/ui/Fensterdienste.h"
+#include "core/ui/SeitenKontext.h"
 
 #include <QMainWindow>
 
@@ -58,8 +59,6 @@ public:
     void DatenbankErstellen() override;
     // "100% Konvertieren": asks, converts the connected database and reports what changed.
     bool DatenbankKonvertieren();
-    // "Exportieren…" of the menu "Datenbank": the export dialog with the persons of the database.
-    void Exportieren();
     // Releases the connection (and this workstation's lock) and resets the window.
     void Abmelden() override;
 
@@ -78,7 +77,7 @@ public:
 
     // Panel 5: the text of the help topic in the chosen language, or the database description while the
     // help is off.
-    void HilfeAnzeigen(int thema, const QVariant& detail = {});
+    void HilfeAnzeigen(int thema, const QVariant& detail = {}, const QString& jahrgang = {});
     // The navigation bar takes the stored appearance and colours.
     void ColorSetting();
 
@@ -109,6 +108,8 @@ protected:
     bool event(QEvent* ereignis) override;
 
 private:
+    // What a page, or a dialog opened from the window, works with.
+    SeitenKontext seitenKontext();
     // Window reset, state refresh and loading; false when nothing was loaded.
     bool verbinden();
     void topTenAufnehmen();

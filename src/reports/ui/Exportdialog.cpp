@@ -8,8 +8,10 @@
 #include "core/ui/Dialoge.h"
 #include "core/ui/Fensterdienste.h"
 #include "core/ui/Formular.h"
+#include "core/ui/Personenauswahl.h"
 #include "reports/Export.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -32,7 +34,11 @@ Exportdialog::Exportdialog(const SeitenKontext& kontext, const QStringList& name
         m_ui->Combo_ExportJahr->addItem(QString::number(j));
     m_ui->Combo_ExportJahr->setCurrentText(QString::number(jahr));
     m_ui->Combo_ExportPerson->addItem(QStringLiteral("alle Personen"));
-    m_ui->Combo_ExportPerson->addItems(namen);
+    QStringList sortiert = namen;
+    QCollator deutsch(QLocale(QLocale::German, QLocale::Germany));
+    deutsch.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(sortiert.begin(), sortiert.end(), deutsch);
+    m_ui->Combo_ExportPerson->addItems(sortiert);
 
     const Export::Arten vorgabe = Export::Vorgabe();
     const bool einsicht = m_k.zugriff.login().persoenlicheDaten;
@@ -67,6 +73,15 @@ Exportdialog::Exportdialog(const SeitenKontext& kontext, const QStringList& name
 }
 
 Exportdialog::~Exportdialog() = default;
+
+void Exportdialog::oeffnen(const SeitenKontext& kontext, QWidget* fenster)
+{
+    const std::optional<QStringList> namen = PersonenNamenLesen(kontext);
+    if (!namen)
+        return;
+    Exportdialog dialog(kontext, *namen, fenster);
+    kontext.dialoge.zeigen(dialog);
+}
 
 bool Exportdialog::ics() const
 {

@@ -18,6 +18,9 @@ public:
     Exportdialog(const SeitenKontext& kontext, const QStringList& namen, QWidget* eltern = nullptr);
     ~Exportdialog() override;
 
+    // Opens the dialog with the persons of the database, after the window's connection refresh.
+    static void oeffnen(const SeitenKontext& kontext, QWidget* fenster);
+
     // "Exportieren": writes the file (replaced only by a complete one) and says how many entries it holds.
     bool Exportieren();
 
