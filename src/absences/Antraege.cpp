@@ -10,9 +10,12 @@
 #include "core/DatenZugriff.h"
 #include "core/DatenbankInfo.h"
 #include "core/Kodierung.h"
+#include "core/Satzfelder.h"
 #include "core/Uhr.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 
 namespace Antraege {
 
@@ -90,11 +93,16 @@ QString genehmigungVerweigert(int eintrag, int stufe, const KopfDatensatz& kopf)
         .arg(stufe);
 }
 
-// The save of the pages, for the chosen entries. With `allesOderNichts` a refused entry leaves the
+// What a save writes, chosen under the record's lock from the record as it stands then: the entries of
+// `liste` at `eintraege`. False writes nothing; the chooser has set the result's status.
+using Auswahl = std::function<bool(const PersonDatensatz& p, Antragsliste& liste, std::vector<int>& eintraege,
+                                   Gespeichert& ergebnis)>;
+
+// The save of the pages and of the command line. With `allesOderNichts` a refused entry leaves the
 // file untouched. Below the level of saving, or when it would set an approval the level does not allow,
-// nothing is written.
-Gespeichert speichern(DatenZugriff& zugriff, const Antragsliste& liste, const QString& name,
-                      const std::vector<int>& eintraege, bool allesOderNichts, const Uhr& uhr, const QString& benutzer)
+// nothing is written. The whole change runs under the record's lock.
+Gespeichert speichern(DatenZugriff& zugriff, const Antragsart& art, const QString& name, const Auswahl& waehlen,
+                      bool allesOderNichts, const Uhr& uhr, const QString& benutzer)
 {
     Gespeichert ergebnis;
     if (!Berechtigung::pruefen(zugriff, StufeSpeichern)) {
@@ -103,50 +111,60 @@ Gespeichert speichern(DatenZugriff& zugriff, const Antragsliste& liste, const QS
     }
     if (!offen(zugriff))
         return ergebnis;
-    const Antragsart& art = liste.art();
     // The connection refresh has just read the header: its blocks and switches apply.
     const KopfDatensatz kopf = zugriff.kopf();
-    const int satz = finden(zugriff, name);
-    if (satz <= 0) {
-        zugriff.DatenbankSchliessen();
-        ergebnis.status = nichtGefundenOderFehler(satz);
-        return ergebnis;
-    }
-
-    PersonDatensatz& p = zugriff.person();
-    if (!DarfGenehmigen(zugriff.AktuelleStufe(), kopf)) {
-        const int neu = ersteNeueGenehmigung(liste, eintraege, p);
-        if (neu >= 0) {
-            zugriff.FehlerMerken(genehmigungVerweigert(neu, zugriff.AktuelleStufe(), kopf));
-            zugriff.DatenbankSchliessen();
-            return ergebnis;
+    const DatenZugriff::Aenderungsergebnis a = zugriff.PersonAendern(kodierung::trimmen(name), [&](PersonDatensatz& p) {
+        // Runs again when the person had to be found anew.
+        ergebnis.abgelehnt.clear();
+        ergebnis.meldungen.clear();
+        Antragsliste liste(art);
+        std::vector<int> eintraege;
+        if (!waehlen(p, liste, eintraege, ergebnis))
+            return false;
+        if (!DarfGenehmigen(zugriff.AktuelleStufe(), kopf)) {
+            const int neu = ersteNeueGenehmigung(liste, eintraege, p);
+            if (neu >= 0) {
+                zugriff.FehlerMerken(genehmigungVerweigert(neu, zugriff.AktuelleStufe(), kopf));
+                ergebnis.status = Status::Fehler;
+                return false;
+            }
         }
-    }
-    for (const int i : eintraege) {
-        const Antrag& a = liste[i];
-        const QDateTime von = gespeichert(a.von);
-        QDateTime bis = gespeichert(a.bis);
-        if (EintragPruefen(art, kopf, p, von, bis)) {
-            eintragen(art, p, static_cast<std::size_t>(i), a, von, bis);
-        } else {
-            ergebnis.abgelehnt.push_back(i);
-            ergebnis.meldungen.push_back(SperrMeldung(i));
+        for (const int i : eintraege) {
+            const Antrag& e = liste[i];
+            const QDateTime von = gespeichert(e.von);
+            QDateTime bis = gespeichert(e.bis);
+            if (EintragPruefen(art, kopf, p, von, bis)) {
+                eintragen(art, p, static_cast<std::size_t>(i), e, von, bis);
+            } else {
+                ergebnis.abgelehnt.push_back(i);
+                ergebnis.meldungen.push_back(SperrMeldung(i));
+            }
         }
-    }
-    ergebnis.status = ergebnis.abgelehnt.empty() ? Status::Ok : Status::Abgelehnt;
-    if (allesOderNichts && !ergebnis.abgelehnt.empty()) {
-        zugriff.DatenbankSchliessen();
-        return ergebnis;
-    }
-
-    p.LetzteAenderung = uhr.jetzt();
-    p.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
-    ergebnis.kennzahlen = Personenkennzahlen::aus(art, p);
-    ergebnis.vermerk = Bearbeitungsvermerk(p);
-    // The header is read again right before its stamp is written.
-    const bool geschrieben = zugriff.PersonSchreiben(satz) && kopfStempeln(zugriff, StufeSpeichern, benutzer);
-    if (!geschrieben)
+        ergebnis.status = ergebnis.abgelehnt.empty() ? Status::Ok : Status::Abgelehnt;
+        if (allesOderNichts && !ergebnis.abgelehnt.empty())
+            return false;
+        p.LetzteAenderung = uhr.jetzt();
+        p.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
+        ergebnis.kennzahlen = Personenkennzahlen::aus(art, p);
+        ergebnis.vermerk = Bearbeitungsvermerk(p);
+        ergebnis.stand = Stand(art, p);
+        return true;
+    });
+    switch (a.status) {
+    case DatenZugriff::Aenderung::Ok:
+        // The header is read again right before its stamp is written.
+        if (!kopfStempeln(zugriff, StufeSpeichern, benutzer))
+            ergebnis.status = Status::Fehler;
+        break;
+    case DatenZugriff::Aenderung::Verworfen:
+        break;
+    case DatenZugriff::Aenderung::NichtGefunden:
+        ergebnis.status = Status::NichtGefunden;
+        break;
+    case DatenZugriff::Aenderung::Fehler:
         ergebnis.status = Status::Fehler;
+        break;
+    }
     zugriff.DatenbankSchliessen();
     return ergebnis;
 }
@@ -169,32 +187,51 @@ Geladen Laden(DatenZugriff& zugriff, const Antragsart& art, const QString& name)
     ergebnis.liste = Antragsliste::ausSatz(art, p);
     ergebnis.kennzahlen = Personenkennzahlen::aus(art, p);
     ergebnis.vermerk = Bearbeitungsvermerk(p);
+    ergebnis.stand = Stand(art, p);
     ergebnis.status = Status::Ok;
     return ergebnis;
 }
 
+QByteArray Stand(const Antragsart& art, const PersonDatensatz& p)
+{
+    // The entries, and on the vacation page the entitlement the figures come from.
+    if (&art == &Antragsart::urlaub())
+        return satzfelder::stand(p, {"Urlaub"});
+    return satzfelder::stand(p, {"Freistellung", "Urlaubsanspruch"});
+}
+
 Gespeichert Speichern(DatenZugriff& zugriff, const Antragsliste& liste, const QString& name, const Uhr& uhr,
-                      const QString& benutzer)
+                      const QString& benutzer, const QByteArray& geladen)
 {
     zugriff.FehlerbeschreibungLeeren();
-    std::vector<int> alle;
-    for (int i = 0; i < Antragsliste::Anzahl; ++i)
-        alle.push_back(i);
-    return speichern(zugriff, liste, name, alle, false, uhr, benutzer);
+    return speichern(
+        zugriff, liste.art(), name,
+        [&](const PersonDatensatz& p, Antragsliste& ziel, std::vector<int>& eintraege, Gespeichert& ergebnis) {
+            // What the page shows was changed elsewhere since it loaded: nothing is overwritten unasked.
+            if (!geladen.isEmpty() && Stand(liste.art(), p) != geladen) {
+                ergebnis.status = Status::Geaendert;
+                return false;
+            }
+            ziel = liste;
+            for (int i = 0; i < Antragsliste::Anzahl; ++i)
+                eintraege.push_back(i);
+            return true;
+        },
+        false, uhr, benutzer);
 }
 
 Gespeichert UrlaubSpeichern(DatenZugriff& zugriff, const Antragsliste& liste, const QString& name, const Uhr& uhr,
-                            const QString& benutzer)
+                            const QString& benutzer, const QByteArray& geladen)
 {
     Q_ASSERT(&liste.art() == &Antragsart::urlaub());
-    return Speichern(zugriff, liste, name, uhr, benutzer);
+    return Speichern(zugriff, liste, name, uhr, benutzer, geladen);
 }
 
 Gespeichert FreistellungSpeichern(DatenZugriff& zugriff, const Antragsliste& liste, const QString& name, const Uhr& uhr,
-                                  const QString& benutzer)
+                                  const QString& benutzer, const QByteArray& geladen)
 {
     Q_ASSERT(&liste.art() == &Antragsart::freistellung());
-    return Speichern(zugriff, liste, name, uhr, benutzer);
+    return Speichern(zugriff, liste, name, uhr, benutzer, geladen);
 }
 
 bool EintragPruefen(const Antragsart& art, const KopfDatensatz& kopf, PersonDatensatz& person, const QDateTime& von,
@@ -221,50 +258,50 @@ Angefuegt EintragAnfuegen(DatenZugriff& zugriff, const Antragsart& art, const QS
     if (!offen(zugriff))
         return ergebnis;
     const KopfDatensatz kopf = zugriff.kopf();
-    const int satz = finden(zugriff, name);
-    if (satz <= 0) {
-        zugriff.DatenbankSchliessen();
-        ergebnis.status = nichtGefundenOderFehler(satz);
-        return ergebnis;
-    }
-    const PersonDatensatz& p = zugriff.person();
-    Antragsliste liste = Antragsliste::ausSatz(art, p);
-    const int eintrag = liste.ersterFreierEintrag();
-    if (eintrag < 0) {
-        zugriff.DatenbankSchliessen();
-        ergebnis.status = Status::Abgelehnt;
-        ergebnis.meldung = KeinFreierEintrag(art, name);
-        return ergebnis;
-    }
-    // A new entry that arrives approved is an approval.
-    if (neu.genehmigt && !DarfGenehmigen(zugriff.AktuelleStufe(), kopf)) {
-        zugriff.FehlerMerken(genehmigungVerweigert(eintrag, zugriff.AktuelleStufe(), kopf));
-        zugriff.DatenbankSchliessen();
-        ergebnis.status = Status::Abgelehnt;
-        ergebnis.meldung = Meldung{Meldung::Art::Warnung, {}, zugriff.Fehlerbeschreibung()};
-        return ergebnis;
-    }
-
-    Antrag a;
-    a.von = neu.von;
-    a.bis = neu.bis;
-    a.text = neu.text;
-    a.genehmigt = neu.genehmigt;
-    if (neu.tage) {
-        a.tage = *neu.tage;
-    } else if (neu.bis.isNull()) {
-        // The page's count for a start without an end.
-        a.tage = 1.0;
-    } else {
-        const auto g = Tageszaehlung::Grundlage::aus(Feiertage::geltende(zugriff.kopf()), &p);
-        a.tage = Tageszaehlung::BenoetigteTage(neu.von, neu.bis, g, nichtArbeitstageBeachten);
-    }
-    liste[eintrag] = a;
-
-    const Gespeichert gespeichert = speichern(zugriff, liste, name, {eintrag}, true, uhr, benutzer);
+    // The free entry is chosen under the record's lock: two requests at once never take the same one.
+    int eintrag = -1;
+    std::optional<Meldung> abgewiesen;
+    const Gespeichert gespeichert = speichern(
+        zugriff, art, name,
+        [&](const PersonDatensatz& p, Antragsliste& liste, std::vector<int>& eintraege, Gespeichert& e) {
+            liste = Antragsliste::ausSatz(art, p);
+            eintrag = liste.ersterFreierEintrag();
+            if (eintrag < 0) {
+                e.status = Status::Abgelehnt;
+                abgewiesen = KeinFreierEintrag(art, name);
+                return false;
+            }
+            // A new entry that arrives approved is an approval.
+            if (neu.genehmigt && !DarfGenehmigen(zugriff.AktuelleStufe(), kopf)) {
+                zugriff.FehlerMerken(genehmigungVerweigert(eintrag, zugriff.AktuelleStufe(), kopf));
+                e.status = Status::Abgelehnt;
+                abgewiesen = Meldung{Meldung::Art::Warnung, {}, zugriff.Fehlerbeschreibung()};
+                return false;
+            }
+            Antrag a;
+            a.von = neu.von;
+            a.bis = neu.bis;
+            a.text = neu.text;
+            a.genehmigt = neu.genehmigt;
+            if (neu.tage) {
+                a.tage = *neu.tage;
+            } else if (neu.bis.isNull()) {
+                // The page's count for a start without an end.
+                a.tage = 1.0;
+            } else {
+                const auto g = Tageszaehlung::Grundlage::aus(Feiertage::geltende(kopf), &p);
+                a.tage = Tageszaehlung::BenoetigteTage(neu.von, neu.bis, g, nichtArbeitstageBeachten);
+            }
+            liste[eintrag] = a;
+            eintraege = {eintrag};
+            return true;
+        },
+        true, uhr, benutzer);
     ergebnis.status = gespeichert.status;
     ergebnis.eintrag = eintrag;
-    if (!gespeichert.meldungen.empty())
+    if (abgewiesen)
+        ergebnis.meldung = abgewiesen;
+    else if (!gespeichert.meldungen.empty())
         ergebnis.meldung = gespeichert.meldungen.front();
     if (gespeichert.status == Status::Ok) {
         // What the record now holds, the text as its field keeps it.

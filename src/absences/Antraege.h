@@ -36,7 +36,10 @@ enum class Status
     // not suffice).
     Abgelehnt,
     NichtGefunden, // no person of that name: the caller reports MeldeNichtGefunden
-    Fehler         // a read or write error, kept in Fehlerbeschreibung
+    Fehler,        // a read or write error, kept in Fehlerbeschreibung
+    // What the page loaded was changed at another workstation since: nothing was written, the page asks
+    // whether to load it again.
+    Geaendert
 };
 
 struct Geladen
@@ -45,11 +48,16 @@ struct Geladen
     Antragsliste liste;
     Personenkennzahlen kennzahlen;
     QString vermerk; // Bearbeitungsvermerk
+    // The stored bytes of what the page shows (Stand), handed back to the save.
+    QByteArray stand;
 };
 
 // UrlaubLaden / FreistellungLaden: the working copy, the figures and the stamp of the person `name`.
 // The page then shows the rows at offset 0 and sets its lamp grey.
 Geladen Laden(DatenZugriff& zugriff, const Antragsart& art, const QString& name);
+// The stored bytes of what the page of `art` shows of `p`: its entries and the entitlement. A save given
+// the bytes it loaded writes nothing when the record's differ (Status::Geaendert).
+QByteArray Stand(const Antragsart& art, const PersonDatensatz& p);
 
 struct Gespeichert
 {
@@ -61,6 +69,8 @@ struct Gespeichert
     // As the record now stands: booked and available days, the new stamp.
     Personenkennzahlen kennzahlen;
     QString vermerk;
+    // What the page now shows as stored: the new snapshot for its next save.
+    QByteArray stand;
 
     // The lamp turns green and ErgebnisMelden reports success only then.
     bool ok() const { return status == Status::Ok; }
@@ -78,12 +88,12 @@ struct Gespeichert
 // days and text). A save with an approval that DarfGenehmigen refuses writes nothing either (status
 // Fehler, Fehlerbeschreibung names the entry). Unticking or keeping an approval needs no more than saving.
 Gespeichert Speichern(DatenZugriff& zugriff, const Antragsliste& liste, const QString& name, const Uhr& uhr,
-                      const QString& benutzer);
+                      const QString& benutzer, const QByteArray& geladen = {});
 // The page names of the same save; the list must be of that kind.
 Gespeichert UrlaubSpeichern(DatenZugriff& zugriff, const Antragsliste& liste, const QString& name, const Uhr& uhr,
-                            const QString& benutzer);
+                            const QString& benutzer, const QByteArray& geladen = {});
 Gespeichert FreistellungSpeichern(DatenZugriff& zugriff, const Antragsliste& liste, const QString& name, const Uhr& uhr,
-                                  const QString& benutzer);
+                                  const QString& benutzer, const QByteArray& geladen = {});
 
 // The block test of one entry as the save runs it: an empty `bis` becomes `von`; true when the entry may
 // be stored. Block ends of `person` may be normalised (see SperrePruefen).

@@ -6,6 +6,7 @@
 #include "core/Crypto.h"
 #include "core/DatenZugriff.h"
 #include "core/Kodierung.h"
+#include "core/Satzfelder.h"
 #include "core/Uhr.h"
 
 #include <QLocale>
@@ -412,12 +413,28 @@ Geladen Laden(DatenZugriff& zugriff, Art art, const QString& name)
     for (int i = 0; i < b.angezeigt; ++i)
         ergebnis.eintraege.push_back(b.lesen(p, i));
     ergebnis.vermerk = Antraege::Bearbeitungsvermerk(p);
+    ergebnis.stand = Stand(art, p);
     ergebnis.status = Status::Ok;
     return ergebnis;
 }
 
+QByteArray Stand(Art art, const PersonDatensatz& p)
+{
+    switch (art) {
+    case Art::Fortbildung:
+        return satzfelder::stand(p, {"Fortbildung"});
+    case Art::Dienstreise:
+        return satzfelder::stand(p, {"Dienstreise"});
+    case Art::Krankenschein:
+        return satzfelder::stand(p, {"Krank"});
+    case Art::RoteListe:
+        return satzfelder::stand(p, {"RoteListe"});
+    }
+    return {};
+}
+
 Gespeichert Speichern(DatenZugriff& zugriff, Art art, const QString& name, int index, const Eintrag& eintrag,
-                      const Uhr& uhr, const QString& benutzer)
+                      const Uhr& uhr, const QString& benutzer, const QByteArray& geladen)
 {
     Gespeichert ergebnis;
     const Beschreibung& b = beschreibung(art);
@@ -427,36 +444,40 @@ Gespeichert Speichern(DatenZugriff& zugriff, Art art, const QString& name, int i
         return ergebnis;
     }
     const bool eintragVonLogin = zugriff.kopf().AdminOptionen[2] != 0;
-    const int satz = finden(zugriff, name);
-    if (satz <= 0) {
-        zugriff.DatenbankSchliessen();
-        ergebnis.status = satz == 0 ? Status::NichtGefunden : Status::Fehler;
-        return ergebnis;
-    }
-    PersonDatensatz& p = zugriff.person();
-    Eintrag e = eintrag;
-    if (art == Art::RoteListe) {
-        // A locked entry is released only from level 8, whatever the page showed.
-        const Eintrag vorher = b.lesen(p, index);
-        if (!vorher.von.isNull() && !vorher.schalter.at(1) && zugriff.AktuelleStufe() < RoteListeLesen) {
-            zugriff.FehlerMerken(QStringLiteral("Dieser Datensatz kann nicht bearbeitet werden."));
-            zugriff.DatenbankSchliessen();
-            return ergebnis;
+    const DatenZugriff::Aenderungsergebnis a = zugriff.PersonAendern(kodierung::trimmen(name), [&](PersonDatensatz& p) {
+        if (!geladen.isEmpty() && Stand(art, p) != geladen) {
+            ergebnis.status = Status::Geaendert;
+            return false;
         }
-        if (eintragVonLogin && e.texte.value(0).trimmed().isEmpty()) {
-            while (e.texte.size() < 1)
-                e.texte << QString();
-            e.texte[0] = benutzer;
+        Eintrag e = eintrag;
+        if (art == Art::RoteListe) {
+            // A locked entry is released only from level 8, whatever the page showed.
+            const Eintrag vorher = b.lesen(p, index);
+            if (!vorher.von.isNull() && !vorher.schalter.at(1) && zugriff.AktuelleStufe() < RoteListeLesen) {
+                zugriff.FehlerMerken(QStringLiteral("Dieser Datensatz kann nicht bearbeitet werden."));
+                return false;
+            }
+            if (eintragVonLogin && e.texte.value(0).trimmed().isEmpty()) {
+                while (e.texte.size() < 1)
+                    e.texte << QString();
+                e.texte[0] = benutzer;
+            }
         }
-    }
-    b.schreiben(p, index, e);
-    verdichten(b, p);
-    p.LetzteAenderung = uhr.jetzt();
-    p.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
-    ergebnis.vermerk = Antraege::Bearbeitungsvermerk(p);
-    const bool ok = zugriff.PersonSchreiben(satz) && kopfStempeln(zugriff, b.stufe, benutzer);
+        b.schreiben(p, index, e);
+        verdichten(b, p);
+        p.LetzteAenderung = uhr.jetzt();
+        p.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
+        ergebnis.vermerk = Antraege::Bearbeitungsvermerk(p);
+        ergebnis.stand = Stand(art, p);
+        return true;
+    });
+    if (a.status == DatenZugriff::Aenderung::NichtGefunden)
+        ergebnis.status = Status::NichtGefunden;
+    else if (a.ok())
+        ergebnis.status = kopfStempeln(zugriff, b.stufe, benutzer) ? Status::Ok : Status::Fehler;
+    else if (ergebnis.status != Status::Geaendert)
+        ergebnis.status = Status::Fehler;
     zugriff.DatenbankSchliessen();
-    ergebnis.status = ok ? Status::Ok : Status::Fehler;
     return ergebnis;
 }
 

@@ -108,7 +108,8 @@ enum class Status
 {
     Ok,
     NichtGefunden,
-    Fehler // a read or write error or a refusal, kept in Fehlerbeschreibung
+    Fehler,   // a read or write error or a refusal, kept in Fehlerbeschreibung
+    Geaendert // the list was changed at another workstation since the page loaded it: nothing written
 };
 
 struct Geladen
@@ -116,8 +117,11 @@ struct Geladen
     Status status = Status::Fehler;
     std::vector<Eintrag> eintraege; // the rows shown
     QString vermerk;
+    QByteArray stand; // the list's stored bytes, handed back to the save
 };
 Geladen Laden(DatenZugriff& zugriff, Art art, const QString& name);
+// The stored bytes of the list `art` in `p`.
+QByteArray Stand(Art art, const PersonDatensatz& p);
 
 // Writes the editor into entry `index` (from 0), compacts the list and stamps the record and the header.
 // Saving needs the list's level.
@@ -125,9 +129,11 @@ struct Gespeichert
 {
     Status status = Status::Fehler;
     QString vermerk;
+    QByteArray stand; // the list as now stored
     bool ok() const { return status == Status::Ok; }
 };
+// With `geladen` (the page's Stand) nothing is written when the stored list differs from it.
 Gespeichert Speichern(DatenZugriff& zugriff, Art art, const QString& name, int index, const Eintrag& eintrag,
-                      const Uhr& uhr, const QString& benutzer);
+                      const Uhr& uhr, const QString& benutzer, const QByteArray& geladen = {});
 
 } // namespace Eintragslisten

@@ -14,10 +14,12 @@ QDateTime gespeichert(const QDate& tag)
 
 bool kopfStempeln(DatenZugriff& zugriff, int stufe, const QString& benutzer)
 {
-    if (!Berechtigung::pruefen(zugriff, stufe) || !zugriff.KopfLesen())
+    if (!Berechtigung::pruefen(zugriff, stufe))
         return false;
-    zugriff.kopf().LetzterBenutzer = Crypto::Verschluesseln(benutzer);
-    return zugriff.KopfSchreiben();
+    return zugriff.KopfAendern([&](KopfDatensatz& kopf) {
+        kopf.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
+        return true;
+    }) == DatenZugriff::Aenderung::Ok;
 }
 
 } // namespace satzhilfen

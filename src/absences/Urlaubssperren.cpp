@@ -5,6 +5,7 @@
 #include "core/Crypto.h"
 #include "core/DatenZugriff.h"
 #include "core/Kodierung.h"
+#include "core/Satzfelder.h"
 #include "core/Uhr.h"
 
 #include <algorithm>
@@ -121,30 +122,49 @@ PersonSperren SperrenLaden(DatenZugriff& zugriff, const QString& name)
             ergebnis.sperren.bis[i] = p.SperreBis[i].date();
     }
     ergebnis.sperren.verwenden = p.SperrenVerwenden != 0;
+    ergebnis.stand = Stand(p);
     ergebnis.status = Status::Ok;
     return ergebnis;
 }
 
+QByteArray Stand(const PersonDatensatz& p)
+{
+    return satzfelder::stand(p, {"Sperre"});
+}
+
+QByteArray Stand(const KopfDatensatz& k)
+{
+    return satzfelder::stand(k, {"Sperre"});
+}
+
 Status SperrenSpeichern(DatenZugriff& zugriff, const QString& name, const Sperrliste& sperren, const Uhr& uhr,
-                        const QString& benutzer)
+                        const QString& benutzer, const QByteArray& geladen)
 {
     if (!Berechtigung::zuBeginnPruefen(zugriff, StufeSpeichern))
         return Status::Fehler;
     if (!offen(zugriff))
         return Status::Fehler;
-    const int satz = finden(zugriff, name);
-    if (satz <= 0) {
-        zugriff.DatenbankSchliessen();
-        return satz == 0 ? Status::NichtGefunden : Status::Fehler;
-    }
-    PersonDatensatz& p = zugriff.person();
-    eintragen(p, sperren);
-    p.SperrenVerwenden = sperren.verwenden ? 1 : 0;
-    p.LetzteAenderung = uhr.jetzt();
-    p.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
-    const bool ok = zugriff.PersonSchreiben(satz) && kopfStempeln(zugriff, StufeSpeichern, benutzer);
+    bool geaendert = false;
+    const DatenZugriff::Aenderungsergebnis a = zugriff.PersonAendern(kodierung::trimmen(name), [&](PersonDatensatz& p) {
+        if (!geladen.isEmpty() && Stand(p) != geladen) {
+            geaendert = true;
+            return false;
+        }
+        eintragen(p, sperren);
+        p.SperrenVerwenden = sperren.verwenden ? 1 : 0;
+        p.LetzteAenderung = uhr.jetzt();
+        p.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
+        return true;
+    });
+    Status status = Status::Fehler;
+    if (a.status == DatenZugriff::Aenderung::NichtGefunden)
+        status = Status::NichtGefunden;
+    else if (geaendert)
+        status = Status::Geaendert;
+    else if (a.ok() && kopfStempeln(zugriff, StufeSpeichern, benutzer))
+        status = Status::Ok;
     zugriff.DatenbankSchliessen();
-    return ok ? Status::Ok : Status::Fehler;
+    return status;
 }
 
 AllgemeineSperren AllgemeineSperrenLaden(DatenZugriff& zugriff)
@@ -163,27 +183,33 @@ AllgemeineSperren AllgemeineSperrenLaden(DatenZugriff& zugriff)
             ergebnis.sperren.bis[i] = k.SperreBis[i].date();
     }
     ergebnis.sperren.verwenden = k.SperrenAktiv;
+    ergebnis.stand = Stand(k);
     zugriff.DatenbankSchliessen();
     return ergebnis;
 }
 
-bool AllgemeineSperrenSpeichern(DatenZugriff& zugriff, const Sperrliste& sperren, const QString& benutzer)
+Status AllgemeineSperrenSpeichern(DatenZugriff& zugriff, const Sperrliste& sperren, const QString& benutzer,
+                                  const QByteArray& geladen)
 {
     if (!Berechtigung::zuBeginnPruefen(zugriff, StufeSpeichern))
-        return false;
+        return Status::Fehler;
     if (!offen(zugriff))
-        return false;
-    if (!zugriff.KopfLesen()) {
-        zugriff.DatenbankSchliessen();
-        return false;
-    }
-    KopfDatensatz& k = zugriff.kopf();
-    eintragen(k, sperren);
-    k.SperrenAktiv = sperren.verwenden;
-    k.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
-    const bool ok = zugriff.KopfSchreiben();
+        return Status::Fehler;
+    bool geaendert = false;
+    const auto a = zugriff.KopfAendern([&](KopfDatensatz& k) {
+        if (!geladen.isEmpty() && Stand(k) != geladen) {
+            geaendert = true;
+            return false;
+        }
+        eintragen(k, sperren);
+        k.SperrenAktiv = sperren.verwenden;
+        k.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
+        return true;
+    });
     zugriff.DatenbankSchliessen();
-    return ok;
+    if (geaendert)
+        return Status::Geaendert;
+    return a == DatenZugriff::Aenderung::Ok ? Status::Ok : Status::Fehler;
 }
 
 Meldung KeinNameGewaehlt()

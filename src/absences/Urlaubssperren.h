@@ -2,7 +2,9 @@
 
 #include "Sperrliste.h"
 
+#include "core/KopfDatensatz.h"
 #include "core/Meldung.h"
+#include "core/PersonDatensatz.h"
 
 #include <QDateTime>
 #include <QString>
@@ -43,13 +45,19 @@ enum class Status
 {
     Ok,
     NichtGefunden, // the caller reports MeldeNichtGefunden
-    Fehler         // a read or write error; its description is in Fehlerbeschreibung
+    Fehler,        // a read or write error; its description is in Fehlerbeschreibung
+    Geaendert      // the blocks were changed at another workstation since they were loaded: nothing written
 };
+
+// The stored bytes of the blocks of a person or of the header, handed from the load to the save.
+QByteArray Stand(const PersonDatensatz& p);
+QByteArray Stand(const KopfDatensatz& k);
 
 struct PersonSperren
 {
     Status status = Status::Fehler;
     Sperrliste sperren; // dates of the year 1800 are empty fields
+    QByteArray stand;
 };
 
 // The person page " Urlaubsperren": the blocks and "Sperren verwenden" of `name`.
@@ -58,8 +66,9 @@ PersonSperren SperrenLaden(DatenZugriff& zugriff, const QString& name);
 // Writes the page into the person's record: an empty start stores the empty date, an empty end the
 // start. Stamps LetzteAenderung (now) and LetzterBenutzer (`benutzer`, scrambled) of the record and
 // LetzterBenutzer of the header.
+// With `geladen` (the Stand of the load) nothing is written when the stored blocks differ from it.
 Status SperrenSpeichern(DatenZugriff& zugriff, const QString& name, const Sperrliste& sperren, const Uhr& uhr,
-                        const QString& benutzer);
+                        const QString& benutzer, const QByteArray& geladen = {});
 
 struct AllgemeineSperren
 {
@@ -67,6 +76,7 @@ struct AllgemeineSperren
     // "Ein Fehler beim lesen der Urlaubsspereen ist aufgetreten!" when the header could not be read;
     // the list then holds what the connection refresh had read.
     std::optional<Meldung> meldung;
+    QByteArray stand;
 };
 
 // The dialog "Urlaubssperren": the general blocks and SperrenAktiv.
@@ -74,7 +84,8 @@ AllgemeineSperren AllgemeineSperrenLaden(DatenZugriff& zugriff);
 
 // Writes the dialog into the header with the rules of SperrenSpeichern, SperrenAktiv from `verwenden`
 // and the header's LetzterBenutzer. False on a file error.
-bool AllgemeineSperrenSpeichern(DatenZugriff& zugriff, const Sperrliste& sperren, const QString& benutzer);
+Status AllgemeineSperrenSpeichern(DatenZugriff& zugriff, const Sperrliste& sperren, const QString& benutzer,
+                                  const QByteArray& geladen = {});
 
 // The page's messages (no icon in the page's own words: shown as information).
 Meldung KeinNameGewaehlt();  // save without a chosen name

@@ -273,10 +273,8 @@ bool FeiertageSpeichern(DatenZugriff& zugriff, const QList<QDate>& tage, const Q
 {
     if (!Berechtigung::zuBeginnPruefen(zugriff, StufeSpeichern))
         return false;
-    // Read right before writing: another workstation may have changed the header since it was opened.
-    bool ok = zugriff.KopfLesen();
-    if (ok) {
-        KopfDatensatz& kopf = zugriff.kopf();
+    // Read again under the header's lock: another workstation may have changed it since it was opened.
+    const bool ok = zugriff.KopfAendern([&](KopfDatensatz& kopf) {
         kopf.Feiertage.fill(kodierung::leeresDatum());
         const auto anzahl = std::min<qsizetype>(tage.size(), Anzahl);
         for (qsizetype i = 0; i < anzahl; ++i) {
@@ -284,8 +282,8 @@ bool FeiertageSpeichern(DatenZugriff& zugriff, const QList<QDate>& tage, const Q
                 kopf.Feiertage[static_cast<std::size_t>(i)] = kodierung::datum(tage.at(i));
         }
         benutzerStempeln(kopf, benutzer);
-        ok = zugriff.KopfSchreiben();
-    }
+        return true;
+    }) == DatenZugriff::Aenderung::Ok;
     zugriff.DatenbankSchliessen();
     return ok;
 }
@@ -295,22 +293,19 @@ bool FeiertagEntfernen(DatenZugriff& zugriff, const QDate& tag, const QString& b
     if (!Berechtigung::zuBeginnPruefen(zugriff, StufeSpeichern))
         return false;
     bool gefunden = false;
-    bool ok = zugriff.KopfLesen();
-    if (ok) {
-        KopfDatensatz& kopf = zugriff.kopf();
+    const DatenZugriff::Aenderung a = zugriff.KopfAendern([&](KopfDatensatz& kopf) {
         for (QDateTime& slot : kopf.Feiertage) {
             if (belegtAm(slot, tag)) {
                 slot = kodierung::leeresDatum();
                 gefunden = true;
             }
         }
-        if (gefunden) {
+        if (gefunden)
             benutzerStempeln(kopf, benutzer);
-            ok = zugriff.KopfSchreiben();
-        }
-    }
+        return gefunden;
+    });
     zugriff.DatenbankSchliessen();
-    return ok && gefunden;
+    return a == DatenZugriff::Aenderung::Ok && gefunden;
 }
 
 bool IstFeiertag(DatenZugriff& zugriff, const QDate& tag)

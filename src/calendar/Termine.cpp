@@ -39,20 +39,19 @@ void freigeben(PersonDatensatz& p, std::size_t i)
     p.TerminNachricht[i].clear();
 }
 
-void stempeln(DatenZugriff& zugriff, const Uhr& uhr)
+void stempeln(DatenZugriff& zugriff, PersonDatensatz& p, const Uhr& uhr)
 {
-    PersonDatensatz& p = zugriff.person();
     p.LetzteAenderung = uhr.jetzt();
     p.LetzterBenutzer = Crypto::Verschluesseln(zugriff.login().benutzerName);
 }
 
 bool kopfStempeln(DatenZugriff& zugriff)
 {
-    // Read right before writing: another workstation may have changed the header since the refresh.
-    if (!zugriff.KopfLesen())
-        return false;
-    zugriff.kopf().LetzterBenutzer = Crypto::Verschluesseln(zugriff.login().benutzerName);
-    return zugriff.KopfSchreiben();
+    // Read again under the header's lock: another workstation may have changed it since the refresh.
+    return zugriff.KopfAendern([&](KopfDatensatz& kopf) {
+        kopf.LetzterBenutzer = Crypto::Verschluesseln(zugriff.login().benutzerName);
+        return true;
+    }) == DatenZugriff::Aenderung::Ok;
 }
 
 template <class Passt> std::vector<Termin> sammeln(DatenZugriff& zugriff, Passt passt)
@@ -133,12 +132,18 @@ PersonTermine TermineLaden(DatenZugriff& zugriff, const QString& name)
     const PersonDatensatz& p = zugriff.person();
     for (std::size_t i = 0; i < ergebnis.eintraege.size(); ++i)
         ergebnis.eintraege[i] = {p.TerminDatum[i], Crypto::Klartext(p.TerminNachricht[i])};
+    ergebnis.stand = Stand(p);
     ergebnis.status = Status::Ok;
     return ergebnis;
 }
 
+QByteArray Stand(const PersonDatensatz& p)
+{
+    return satzfelder::stand(p, {"Termin"});
+}
+
 Status TerminSpeichern(DatenZugriff& zugriff, const QString& name, int slot, const QDateTime& zeitpunkt,
-                       const QString& nachricht, const Uhr& uhr)
+                       const QString& nachricht, const Uhr& uhr, const QByteArray& geladen, QByteArray* stand)
 {
     if (!Berechtigung::zuBeginnPruefen(zugriff, StufeSchreiben))
         return Status::Fehler;
@@ -149,19 +154,29 @@ Status TerminSpeichern(DatenZugriff& zugriff, const QString& name, int slot, con
     }
     if (!offen(zugriff))
         return Status::Fehler;
-    const int satz = finden(zugriff, name);
-    if (satz <= 0) {
-        zugriff.DatenbankSchliessen();
-        return satz == 0 ? Status::NichtGefunden : Status::Fehler;
-    }
-    PersonDatensatz& p = zugriff.person();
-    const auto i = static_cast<std::size_t>(slot);
-    p.TerminDatum[i] = kodierung::istLeer(zeitpunkt) ? kodierung::leeresDatum() : zeitpunkt;
-    p.TerminNachricht[i] = Crypto::Verschluesseln(kodierung::trimmen(nachricht).left(NachrichtLaenge));
-    stempeln(zugriff, uhr);
-    const bool ok = zugriff.PersonSchreiben(satz) && kopfStempeln(zugriff);
+    bool geaendert = false;
+    const DatenZugriff::Aenderungsergebnis a = zugriff.PersonAendern(kodierung::trimmen(name), [&](PersonDatensatz& p) {
+        if (!geladen.isEmpty() && Stand(p) != geladen) {
+            geaendert = true;
+            return false;
+        }
+        const auto i = static_cast<std::size_t>(slot);
+        p.TerminDatum[i] = kodierung::istLeer(zeitpunkt) ? kodierung::leeresDatum() : zeitpunkt;
+        p.TerminNachricht[i] = Crypto::Verschluesseln(kodierung::trimmen(nachricht).left(NachrichtLaenge));
+        stempeln(zugriff, p, uhr);
+        if (stand)
+            *stand = Stand(p);
+        return true;
+    });
+    Status status = Status::Fehler;
+    if (a.status == DatenZugriff::Aenderung::NichtGefunden)
+        status = Status::NichtGefunden;
+    else if (geaendert)
+        status = Status::Geaendert;
+    else if (a.ok() && kopfStempeln(zugriff))
+        status = Status::Ok;
     zugriff.DatenbankSchliessen();
-    return ok ? Status::Ok : Status::Fehler;
+    return status;
 }
 
 bool VerpassteTermineLoeschen(DatenZugriff& zugriff, const Uhr& uhr)
@@ -184,26 +199,25 @@ bool VerpassteTermineLoeschen(DatenZugriff& zugriff, const Uhr& uhr)
         if (std::none_of(daten.begin(), daten.end(),
                          [&](const QDateTime& t) { return !kodierung::istLeer(t) && vorbei(t, jetzt); }))
             continue;
-        // The writer reads the whole record again right before it writes it.
-        if (!zugriff.PersonLesen(satz)) {
-            ok = false;
-            continue;
-        }
-        PersonDatensatz& p = zugriff.person();
-        bool hier = false;
-        for (std::size_t i = 0; i < p.TerminDatum.size(); ++i) {
-            if (!kodierung::istLeer(p.TerminDatum[i]) && vorbei(p.TerminDatum[i], jetzt)) {
-                freigeben(p, i);
-                hier = true;
+        // The writer reads the whole record again under its lock.
+        const auto a = zugriff.SatzAendern(satz, [&](PersonDatensatz& p) {
+            bool hier = false;
+            for (std::size_t i = 0; i < p.TerminDatum.size(); ++i) {
+                if (!kodierung::istLeer(p.TerminDatum[i]) && vorbei(p.TerminDatum[i], jetzt)) {
+                    freigeben(p, i);
+                    hier = true;
+                }
             }
-        }
-        if (!hier)
-            continue;
-        stempeln(zugriff, uhr);
-        if (zugriff.PersonSchreiben(satz))
+            if (hier)
+                stempeln(zugriff, p, uhr);
+            return hier;
+        });
+        if (a == DatenZugriff::Aenderung::Ok)
             geaendert = true;
-        else
+        else if (a == DatenZugriff::Aenderung::Fehler)
             ok = false;
+        if (!zugriff.istOffen())
+            break;
     }
     if (geaendert && !kopfStempeln(zugriff))
         ok = false;
@@ -217,10 +231,7 @@ bool TerminLoeschen(DatenZugriff& zugriff, const QString& name, const QDateTime&
         return false;
     if (!offen(zugriff))
         return false;
-    const int satz = finden(zugriff, name);
-    bool ok = false;
-    if (satz > 0) {
-        PersonDatensatz& p = zugriff.person();
+    const DatenZugriff::Aenderungsergebnis a = zugriff.PersonAendern(kodierung::trimmen(name), [&](PersonDatensatz& p) {
         bool frei = false;
         for (std::size_t i = 0; i < p.TerminDatum.size(); ++i) {
             if (!kodierung::istLeer(p.TerminDatum[i]) && p.TerminDatum[i] == zeitpunkt) {
@@ -228,10 +239,10 @@ bool TerminLoeschen(DatenZugriff& zugriff, const QString& name, const QDateTime&
                 frei = true;
             }
         }
-        ok = frei && zugriff.PersonSchreiben(satz);
-    }
+        return frei;
+    });
     zugriff.DatenbankSchliessen();
-    return ok;
+    return a.ok();
 }
 
 } // namespace Termine

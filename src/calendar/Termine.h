@@ -50,7 +50,8 @@ enum class Status
 {
     Ok,
     NichtGefunden, // the caller reports MeldeNichtGefunden
-    Fehler         // refused, or a file error; the reason is in Fehlerbeschreibung
+    Fehler,        // refused, or a file error; the reason is in Fehlerbeschreibung
+    Geaendert      // changed at another workstation since the editor loaded it: nothing written
 };
 
 struct Eintrag
@@ -63,15 +64,21 @@ struct PersonTermine
 {
     Status status = Status::Fehler;
     std::array<Eintrag, Anzahl> eintraege{};
+    QByteArray stand; // the appointments' stored bytes, handed back to the save
 };
+// The stored bytes of the appointments of `p`.
+QByteArray Stand(const PersonDatensatz& p);
 
 // The editor's list: the 20 slots of the person called `name`.
 PersonTermine TermineLaden(DatenZugriff& zugriff, const QString& name);
 
 // Writes slot `slot` (0..19) of the person: `zeitpunkt` (null or empty: the slot becomes free) and the
 // trimmed message. Stamps the record (now, the logged-in user) and the header's LetzterBenutzer. Level 3.
+// With `geladen` (the editor's Stand) nothing is written when the stored appointments differ from it; `stand`
+// (when given) receives the new one after a save.
 Status TerminSpeichern(DatenZugriff& zugriff, const QString& name, int slot, const QDateTime& zeitpunkt,
-                       const QString& nachricht, const Uhr& uhr);
+                       const QString& nachricht, const Uhr& uhr, const QByteArray& geladen = {},
+                       QByteArray* stand = nullptr);
 
 // Frees every past slot of every person; each changed record is stamped, and the header when anything
 // changed. Level 3. True when no step failed.

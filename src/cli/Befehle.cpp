@@ -10,12 +10,14 @@
 #include "calendar/Jubilare.h"
 #include "calendar/Termine.h"
 #include "core/Arbeitsplatz.h"
+#include "core/Dateischutz.h"
 #include "core/DatenZugriff.h"
 #include "core/DemoDatenbank.h"
 #include "core/Einstellungen.h"
 #include "core/Kodierung.h"
 #include "core/NeueDatenbank.h"
 #include "core/Personenliste.h"
+#include "core/Systemfehler.h"
 #include "core/Uhr.h"
 #include "core/Wartung.h"
 #include "overtime/Brueckentage.h"
@@ -40,6 +42,7 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <memory>
 
 namespace Befehle {
@@ -276,8 +279,11 @@ Ergebnis person(const QString& pfad, const QString& name)
     return erfolg(QJsonDocument(o));
 }
 
-Ergebnis erstellen(const QString& pfad, const QString& bezeichnung)
+Ergebnis erstellen(const QString& pfad, const QString& bezeichnung, bool erzwingen)
 {
+    SystemArbeitsplatz arbeitsplatz;
+    if (const auto grund = dateischutz::neueDatenbankVerweigert(pfad, erzwingen, arbeitsplatz))
+        return fehler(Dateifehler, *grund);
     const KopfDatensatz kopf = NeueDatenbank::kopfErstellen(
         SystemUhr(), bezeichnung, SystemArbeitsplatz().Windowsbenutzer(), QRandomGenerator::global()->generateDouble());
     QString grund;
@@ -287,8 +293,11 @@ Ergebnis erstellen(const QString& pfad, const QString& bezeichnung)
                                             {QStringLiteral("DatenbankID"), kopf.DatenbankID}}));
 }
 
-Ergebnis demo(const QString& pfad, int anzahl, quint32 seed, int jahr)
+Ergebnis demo(const QString& pfad, int anzahl, quint32 seed, int jahr, bool erzwingen)
 {
+    SystemArbeitsplatz arbeitsplatz;
+    if (const auto grund = dateischutz::neueDatenbankVerweigert(pfad, erzwingen, arbeitsplatz))
+        return fehler(Dateifehler, *grund);
     const DemoDatenbank::Inhalt inhalt = DemoDatenbank::erzeugen(anzahl, seed, jahr);
     QString grund;
     if (!DemoDatenbank::dateiSchreiben(pfad, inhalt, &grund))
@@ -458,6 +467,7 @@ Ergebnis antragStellen(const QString& pfad, const Antragsangaben& angaben, const
     case Antraege::Status::NichtGefunden:
         return nichtVorhanden(pfad, angaben.name);
     case Antraege::Status::Fehler:
+    case Antraege::Status::Geaendert: // only a page's save compares what it loaded
         return fehler(Dateifehler, QStringLiteral("Fehler beim Schreiben in \"%1\": %2")
                                        .arg(pfad, Anzeige::ohneSteuerzeichen(z.Fehlerbeschreibung())));
     }
@@ -841,14 +851,20 @@ Ergebnis exportieren(const QString& pfad, int jahr, bool ics, const std::array<b
     if (!z.Fehlerbeschreibung().isEmpty())
         return leser.lesefehler();
     const QByteArray daten = ics ? Export::Ics(*eintraege, uhr.jetzt()) : Export::Csv(*eintraege);
+    if (!ausgabe.isEmpty()) {
+        if (const auto grund = dateischutz::ausgabeVerweigert(ausgabe, pfad))
+            return fehler(Dateifehler, *grund + QStringLiteral(" Es wurde nichts exportiert."));
+    }
     if (ausgabe.isEmpty()) {
         Ergebnis e;
         e.daten = daten;
         return e;
     }
+    // Whole or not at all: a full disk leaves the old file, or none.
     QSaveFile datei(ausgabe);
+    datei.setDirectWriteFallback(false);
     if (!datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() || !datei.commit())
-        return schreibfehler(ausgabe, datei.errorString());
+        return schreibfehler(ausgabe, systemfehler::text(errno));
     Ergebnis e;
     e.text = QDir::toNativeSeparators(ausgabe) + u'\n';
     return e;

@@ -61,8 +61,10 @@ struct Antragsangaben
 Ergebnis info(const QString& pfad);
 Ergebnis personen(const QString& pfad);
 Ergebnis person(const QString& pfad, const QString& name);
-Ergebnis erstellen(const QString& pfad, const QString& bezeichnung);
-Ergebnis demo(const QString& pfad, int anzahl, quint32 seed, int jahr);
+// Both refuse an existing file that is not empty unless `erzwingen`, and never replace a database under
+// another workstation's exclusive lock (exit 2, the file unchanged).
+Ergebnis erstellen(const QString& pfad, const QString& bezeichnung, bool erzwingen = false);
+Ergebnis demo(const QString& pfad, int anzahl, quint32 seed, int jahr, bool erzwingen = false);
 // The needed days from `von` to `bis` for the person `name` (with `krank` the lost working days of a
 // sick note), as the program counts them from the file.
 Ergebnis zaehlen(const QString& pfad, const QString& name, const QDate& von, const QDate& bis, bool krank,

@@ -53,10 +53,10 @@ QString hilfetext()
                "DatenbankID)\n"
                "  person DATEI NAME   alle Felder der ersten Person, deren Name genau NAME lautet\n"
                "                      (\"Nachname, Vorname\", Groß- und Kleinschreibung zählt)\n"
-               "  create DATEI [--description TEXT]\n"
+               "  create DATEI [--description TEXT] [--force]\n"
                "                      neue, leere Datenbank wie im Programm; TEXT ist die Bezeichnung\n"
                "                      (höchstens 50 Zeichen, längere werden abgeschnitten)\n"
-               "  demo DATEI [--persons N] [--seed S] [--year J]\n"
+               "  demo DATEI [--persons N] [--seed S] [--year J] [--force]\n"
                "                      Beispieldatenbank mit N Personen (Vorgabe 25, 0 bis %1) und ihren\n"
                "                      Einträgen im Jahr J (Vorgabe: laufendes Jahr, %2 bis %3); S ist der\n"
                "                      Startwert des Zufalls (Vorgabe 1, 0 bis 4294967295). Gleiche Werte\n"
@@ -219,7 +219,9 @@ QString hilfetext()
                "  Anmeldung; birthdays nur auf einer Datenbank ohne Benutzerkonten; create und demo legen neue\n"
                "  Dateien an und bleiben ohne Anmeldung.\n"
                "\n"
-               "create und demo ersetzen eine vorhandene Datei. info, persons, person, create, demo, import und\n"
+               "create und demo ersetzen eine vorhandene, nicht leere Datei nur mit --force, eine an einem anderen\n"
+               "Arbeitsplatz exklusiv gesperrte Datenbank nie. print --pdf und export -o schreiben nie auf eine\n"
+               "Datenbank und ihre Ausgabe ganz oder gar nicht. info, persons, person, create, demo, import und\n"
                "request geben JSON aus (UTF-8); Kennwörter und reservierte Felder werden nie ausgegeben, ein leeres\n"
                "Datum erscheint als null. count gibt die Tage als Zahl mit Dezimalkomma aus (\"5,5\"), holidays ein\n"
                "Datum TT.MM.JJJJ je Zeile, overview den Text der Übersicht genau so, wie er endet (ohne angehängten\n"
@@ -275,11 +277,11 @@ const QList<Befehl>& befehle()
         {QStringLiteral("info"), {Datei}, {}, {}},
         {QStringLiteral("persons"), {Datei}, {}, {}},
         {QStringLiteral("person"), {Datei, QStringLiteral("der Name")}, {}, {}},
-        {QStringLiteral("create"), {Datei}, {QStringLiteral("--description")}, {}},
+        {QStringLiteral("create"), {Datei}, {QStringLiteral("--description")}, {QStringLiteral("--force")}},
         {QStringLiteral("demo"),
          {Datei},
          {QStringLiteral("--persons"), QStringLiteral("--seed"), QStringLiteral("--year")},
-         {}},
+         {QStringLiteral("--force")}},
         {QStringLiteral("count"),
          {Datei},
          {QStringLiteral("--person"), QStringLiteral("--from"), QStringLiteral("--to"), QStringLiteral("--no-working")},
@@ -792,7 +794,8 @@ Befehle::Ergebnis ausfuehren(const Aufruf& a)
     if (befehl == QStringLiteral("person"))
         return Befehle::person(datei, a.positionen.at(1));
     if (befehl == QStringLiteral("create"))
-        return Befehle::erstellen(datei, a.optionen.value(QStringLiteral("--description")));
+        return Befehle::erstellen(datei, a.optionen.value(QStringLiteral("--description")),
+                                  a.optionen.contains(QStringLiteral("--force")));
     if (befehl == QStringLiteral("count"))
         return zaehlen(a);
     if (befehl == QStringLiteral("holidays"))
@@ -826,7 +829,8 @@ Befehle::Ergebnis ausfuehren(const Aufruf& a)
     const auto seed = ganzeZahl(a, QStringLiteral("--seed"), 1, 0, 4294967295LL);
     const auto jahr = ganzeZahl(a, QStringLiteral("--year"), SystemUhr().heute().year(), DemoDatenbank::MinJahr,
                                 DemoDatenbank::MaxJahr);
-    return Befehle::demo(datei, static_cast<int>(anzahl), static_cast<quint32>(seed), static_cast<int>(jahr));
+    return Befehle::demo(datei, static_cast<int>(anzahl), static_cast<quint32>(seed), static_cast<int>(jahr),
+                         a.optionen.contains(QStringLiteral("--force")));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class Einstellungen;
@@ -39,6 +40,8 @@ public:
         // The German message the user must see on failure, and its title ("" = the program's name).
         QString meldung;
         QString titel;
+        // On success: what the user must be told although the file opened (an orphaned lock was lifted).
+        QString hinweis;
         bool ok() const { return status == Oeffnen::Ok; }
     };
 
@@ -86,6 +89,8 @@ public:
 
     // The record number of the first person whose decoded, trimmed name equals `name` exactly; 0 if none.
     int PersonSuchen(const QString& name);
+    // The same without reading the match: -1 on a read error.
+    int PersonSuchenOhneLesen(const QString& name);
 
     enum class Neuschreiben
     {
@@ -100,8 +105,83 @@ public:
     // replaced. Until then the database stands untouched.
     Neuschreiben SaetzeEntfernen(const std::vector<int>& weglassen,
                                  const std::function<void(KopfDatensatz&)>& kopfAnpassen);
+    // Writes the open database anew with every person record changed by `aendern` (record number, record;
+    // false leaves the record as it was) and the header by `kopfAnpassen`, into a new file beside it that
+    // takes its place in one step, all under the lock of every record: another workstation sees every
+    // person as before or every person changed, also when this process dies part-way.
+    // `vorher` runs once every lock is held, before anything is written: false ends the rewrite (Fehler).
+    Neuschreiben SaetzeUmschreiben(const std::function<bool(int, PersonDatensatz&)>& aendern,
+                                   const std::function<void(KopfDatensatz&)>& kopfAnpassen,
+                                   const std::function<bool()>& vorher = {});
+    // The same, with the records to leave out chosen under the lock of every record: `weglassen` sees the
+    // record number and the record's name (scrambled, as stored; nothing else is decoded).
+    Neuschreiben SaetzeEntfernen(const std::function<bool(int, const QString& name)>& weglassen,
+                                 const std::function<void(KopfDatensatz&)>& kopfAnpassen);
     // Called after every record slot SaetzeEntfernen has copied (slots done, slots in the file).
     void FortschrittSetzen(std::function<void(int, int)> fortschritt) { m_fortschritt = std::move(fortschritt); }
+
+    // Changing records while other workstations write the same file. Each change is read-change-write of
+    // one record under an OS lock of that record's bytes (fcntl, open-file-description locks), held only
+    // for that change; the header's lock also covers choosing a new record and the counters. A rewrite
+    // of the whole file holds every record's lock. Reading takes no lock.
+    enum class Aenderung
+    {
+        Ok,            // written
+        Verworfen,     // the change function wrote nothing (its reason is the caller's)
+        NichtGefunden, // no person of that name
+        Fehler         // nothing written; the reason is in Fehlerbeschreibung
+    };
+    struct Aenderungsergebnis
+    {
+        Aenderung status = Aenderung::Fehler;
+        int satz = 0;
+        bool ok() const { return status == Aenderung::Ok; }
+    };
+    using PersonAenderung = std::function<bool(PersonDatensatz&)>;
+    using KopfAenderung = std::function<bool(KopfDatensatz&)>;
+
+    // Finds the person `name` (decoded, trimmed, exact), locks the record, reads it whole into person() and
+    // lets `aendern` change it there; when it returns true the record is written before the lock ends.
+    // `aendern` sees the record as it stands under the lock, never an older read. When another workstation
+    // replaced the file meanwhile (a removal), the person is found again in the new file.
+    Aenderungsergebnis PersonAendern(const QString& name, const PersonAenderung& aendern);
+    // The same for record `satz` as found by the caller. A file replaced meanwhile is an error here: the
+    // record number may now name somebody else.
+    Aenderung SatzAendern(int satz, const PersonAenderung& aendern);
+    // The header under its lock: read again, changed by `aendern`, written.
+    Aenderung KopfAendern(const KopfAenderung& aendern);
+    // The header's lock for code that changes kopf() in several steps: taken, the header read again; released
+    // when the guard ends. False (no lock) on failure, the reason in Fehlerbeschreibung.
+    class Kopfsperre
+    {
+    public:
+        Kopfsperre(Kopfsperre&& andere) noexcept : m_zugriff(std::exchange(andere.m_zugriff, nullptr)) {}
+        Kopfsperre(const Kopfsperre&) = delete;
+        Kopfsperre& operator=(const Kopfsperre&) = delete;
+        Kopfsperre& operator=(Kopfsperre&&) = delete;
+        ~Kopfsperre();
+        explicit operator bool() const { return m_zugriff != nullptr; }
+
+    private:
+        friend class DatenZugriff;
+        explicit Kopfsperre(DatenZugriff* zugriff) : m_zugriff(zugriff) {}
+        DatenZugriff* m_zugriff;
+    };
+    [[nodiscard]] Kopfsperre KopfSperren();
+
+    // A new person at the end of the file, under the header's lock: `anlegen` sees the header as it stands
+    // and the new record's number, may search the file (a name taken meanwhile), fills person() and changes
+    // the header. The record is written whole in one write before the header; when a write fails the file
+    // is cut back to its old length, so no part of a person stays behind.
+    Aenderungsergebnis PersonAnfuegen(const std::function<bool(KopfDatensatz&, PersonDatensatz&, int satz)>& anlegen);
+
+    // The header's exclusive lock is backed by an OS lock that its holder keeps while the flag is set, so a
+    // workstation that finds the flag without a living holder can lift it. Take it before setting the flag,
+    // release it after clearing the flag. Held on a handle of its own, not closed by DatenbankSchliessen.
+    bool ExklusivHalten(bool halten);
+    bool haeltExklusiv() const { return m_halter.isOpen(); }
+    // Whether some process holds the exclusive lock's OS lock on the current file (this one included).
+    bool ExklusivHalterLebt();
 
     KopfDatensatz& kopf() { return m_kopf; }
     PersonDatensatz& person() { return m_person; }
@@ -119,7 +199,28 @@ public:
 
     Arbeitsplatz& arbeitsplatz() { return m_arbeitsplatz; }
 
+    // How long a change waits for another workstation's lock before it gives up.
+    static constexpr int SperrFristMs = 30000;
+    // Without the OS locks: for measuring what they cost, never for the program.
+    void SperrenAbschalten(bool ab) { m_ohneSperren = ab; }
+
 private:
+    enum class Gesperrt
+    {
+        Ja,
+        Ersetzt, // the file at the path is no longer the one open: nothing locked, the new file is open
+        Fehler
+    };
+    Gesperrt sperren(qint64 von, qint64 laenge);
+    void entsperren(qint64 von, qint64 laenge);
+    // Locks everything but the exclusive holder's byte.
+    Gesperrt allesSperren();
+    void allesEntsperren();
+    bool dateiErsetzt();
+    bool neuOeffnen();
+    Aenderung gesperrtAendern(int satz, const PersonAenderung& aendern, bool& ersetzt);
+    Neuschreiben neuSchreiben(const std::function<bool(int satz, QByteArray& slot)>& slotAnpassen,
+                              const std::function<bool()>& vorher = {});
     bool lesen(qint64 offset, int laenge, QByteArray& ziel);
     bool lesen(qint64 offset, char* ziel, int laenge);
     bool personBytes(int satz, QByteArray& daten);
@@ -137,4 +238,6 @@ private:
     QString m_fehler;
     LoginZustand m_login;
     std::function<void(int, int)> m_fortschritt;
+    QFile m_halter;
+    bool m_ohneSperren = false;
 };

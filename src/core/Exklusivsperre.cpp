@@ -33,14 +33,27 @@ bool setzen(DatenZugriff& zugriff, bool sperren)
         zugriff.DatenbankSchliessen();
         return false;
     }
-    bool ok = zugriff.KopfLesen();
-    // Below the level, releasing is allowed for this workstation's own lock only.
-    if (ok && !sperren && !eigene(zugriff.kopf(), zugriff.arbeitsplatz()))
-        ok = Berechtigung::pruefen(zugriff, StufeSetzen);
-    if (ok) {
-        eintragen(zugriff.kopf(), zugriff.arbeitsplatz(), sperren);
-        ok = zugriff.KopfSchreiben();
+    // The OS lock behind the flag is taken before the flag is set and released after it is cleared, so that
+    // another workstation that finds the flag without it knows the holder has died.
+    if (sperren && !zugriff.ExklusivHalten(true)) {
+        zugriff.DatenbankSchliessen();
+        return false;
     }
+    bool ok = false;
+    {
+        const DatenZugriff::Kopfsperre sperre = zugriff.KopfSperren();
+        ok = static_cast<bool>(sperre);
+        // Below the level, releasing is allowed for this workstation's own lock only.
+        if (ok && !sperren && !eigene(zugriff.kopf(), zugriff.arbeitsplatz()))
+            ok = Berechtigung::pruefen(zugriff, StufeSetzen);
+        if (ok) {
+            eintragen(zugriff.kopf(), zugriff.arbeitsplatz(), sperren);
+            ok = zugriff.KopfSchreiben();
+        }
+    }
+    // Kept while the flag may stand; let go once it is cleared (or could not be set).
+    if (sperren != ok)
+        zugriff.ExklusivHalten(false);
     zugriff.DatenbankSchliessen();
     return ok;
 }

@@ -352,3 +352,38 @@ QByteArray personSchreiben(const PersonDatensatz& person)
 }
 
 } // namespace satzfelder
+
+namespace satzfelder {
+
+namespace {
+
+template <class Satz>
+QByteArray standAus(const QByteArray& bytes, const std::vector<Feld<Satz>>& felder,
+                    std::initializer_list<QByteArrayView> praefixe)
+{
+    QByteArray ergebnis;
+    for (const auto& f : felder) {
+        const QByteArrayView name(f.name);
+        for (const QByteArrayView p : praefixe) {
+            if (name.startsWith(p)) {
+                ergebnis += bytes.mid(f.offset, f.groesse());
+                break;
+            }
+        }
+    }
+    return ergebnis;
+}
+
+} // namespace
+
+QByteArray stand(const PersonDatensatz& person, std::initializer_list<QByteArrayView> praefixe)
+{
+    return standAus(personSchreiben(person), personFelder(), praefixe);
+}
+
+QByteArray stand(const KopfDatensatz& kopf, std::initializer_list<QByteArrayView> praefixe)
+{
+    return standAus(kopfSchreiben(kopf), kopfFelder(), praefixe);
+}
+
+} // namespace satzfelder

@@ -187,5 +187,9 @@ const std::vector<Feld<PersonDatensatz>>& personNamensFelder();
 // in offset order, as every table here is.
 void personLesen(PersonDatensatz& ziel, const QByteArray& daten, const std::vector<Feld<PersonDatensatz>>& felder);
 QByteArray personSchreiben(const PersonDatensatz& person);
+// The stored bytes of every field whose name begins with one of `praefixe`, one after the other: what a
+// page that shows those fields loaded, to tell before it saves whether somebody changed them meanwhile.
+QByteArray stand(const PersonDatensatz& person, std::initializer_list<QByteArrayView> praefixe);
+QByteArray stand(const KopfDatensatz& kopf, std::initializer_list<QByteArrayView> praefixe);
 
 } // namespace satzfelder

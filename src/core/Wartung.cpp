@@ -2,17 +2,21 @@
 
 #include "Berechtigung.h"
 #include "Crypto.h"
+#include "Dateiersatz.h"
 #include "DatenZugriff.h"
 #include "Einstellungen.h"
 #include "Kodierung.h"
 #include "NeueDatenbank.h"
+#include "Satzfelder.h"
+#include "Systemfehler.h"
 #include "Uhr.h"
 #include "Version.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
 
 namespace Wartung {
 
@@ -23,35 +27,36 @@ constexpr int BezeichnungBreite = 50;
 // A file this short holds the header and at most a part of one person: nothing to clean.
 constexpr qint64 KleinsteDateiMitPersonen = 10332;
 
-bool kopieren(const QString& quelle, const QString& ziel, QString& fehler)
+// A complete copy, written beside the target and then put in its place: a link planted at the target's name
+// is replaced itself, never written through, and the copy is no more readable than the database. Without
+// `ersetzen` an existing file of that name stays untouched and the copy fails.
+bool kopieren(const QString& quelle, const QString& ziel, QString& fehler, bool ersetzen = true)
 {
     QFile ein(quelle);
     if (!ein.open(QIODevice::ReadOnly)) {
-        fehler = QStringLiteral("%1: %2").arg(quelle, ein.errorString());
+        fehler = systemfehler::mitPfad(quelle, errno);
         return false;
     }
-    QSaveFile aus(ziel);
-    if (!aus.open(QIODevice::WriteOnly)) {
-        fehler = QStringLiteral("%1: %2").arg(ziel, aus.errorString());
+    Dateiersatz aus(ziel, ein.permissions());
+    if (!aus.oeffnen()) {
+        fehler = aus.fehler();
         return false;
     }
     QByteArray block;
     while (!ein.atEnd()) {
         block = ein.read(1 << 20);
         if (block.isEmpty() && ein.error() != QFileDevice::NoError) {
-            fehler = QStringLiteral("%1: %2").arg(quelle, ein.errorString());
-            aus.cancelWriting();
+            fehler = systemfehler::mitPfad(quelle, errno);
             return false;
         }
-        if (aus.write(block) != block.size()) {
-            fehler = QStringLiteral("%1: %2").arg(ziel, aus.errorString());
-            aus.cancelWriting();
+        if (!aus.schreiben(block)) {
+            fehler = aus.fehler();
             return false;
         }
     }
-    // Only a complete copy replaces the old one.
-    if (!aus.commit()) {
-        fehler = QStringLiteral("%1: %2").arg(ziel, aus.errorString());
+    // Only a complete copy takes the name.
+    if (!aus.uebernehmen(ersetzen)) {
+        fehler = aus.fehler();
         return false;
     }
     return true;
@@ -60,16 +65,25 @@ bool kopieren(const QString& quelle, const QString& ziel, QString& fehler)
 void personenAendern(DatenZugriff& zugriff, bool& ok, const std::function<void(PersonDatensatz&)>& aenderung)
 {
     const int saetze = zugriff.AnzahlSaetze();
-    for (int satz = 2; satz <= saetze; ++satz) {
-        // A record that cannot be read or written is passed over; the run goes on.
-        if (!zugriff.PersonLesen(satz)) {
-            ok = false;
-            continue;
-        }
-        aenderung(zugriff.person());
-        if (!zugriff.PersonSchreiben(satz))
+    for (int satz = 2; satz <= saetze && zugriff.istOffen(); ++satz) {
+        // A record that cannot be read or written is passed over; the run goes on. Each under its lock.
+        const auto a = zugriff.SatzAendern(satz, [&](PersonDatensatz& p) {
+            aenderung(p);
+            return true;
+        });
+        if (a != DatenZugriff::Aenderung::Ok)
             ok = false;
     }
+}
+
+// The header under its lock, or `ok` false.
+void kopfAendern(DatenZugriff& zugriff, bool& ok, const std::function<void(KopfDatensatz&)>& aenderung)
+{
+    if (!zugriff.istOffen() || zugriff.KopfAendern([&](KopfDatensatz& kopf) {
+            aenderung(kopf);
+            return true;
+        }) != DatenZugriff::Aenderung::Ok)
+        ok = false;
 }
 
 } // namespace
@@ -78,6 +92,36 @@ QString KopieName(const QString& datenbankPfad)
 {
     const QFileInfo info(datenbankPfad);
     return info.dir().filePath(QStringLiteral("Sicherheitskopie von ") + info.fileName());
+}
+
+QString KopieVorRueckstellung(const QString& datenbankPfad, const QDateTime& zeit, int nummer)
+{
+    const QFileInfo info(datenbankPfad);
+    QString name = QStringLiteral("Sicherheitskopie von %1 vor Rückstellung %2")
+                       .arg(info.fileName(), zeit.toString(QStringLiteral("yyyy-MM-dd HH.mm")));
+    if (nummer > 1)
+        name += QStringLiteral(" (%1)").arg(nummer);
+    return info.dir().filePath(name);
+}
+
+QString SicherheitskopieVorRueckstellung(DatenZugriff& zugriff, const Uhr& uhr)
+{
+    const QString pfad = zugriff.DatenbankPfad();
+    const QDateTime jetzt = uhr.jetzt();
+    QString fehler;
+    // Never in place of an older copy: the next free number of the same minute.
+    for (int nummer = 1; nummer <= 100; ++nummer) {
+        const QString ziel = KopieVorRueckstellung(pfad, jetzt, nummer);
+        if (QFileInfo(ziel).exists() || QFileInfo(ziel).isSymLink())
+            continue;
+        fehler.clear();
+        if (kopieren(pfad, ziel, fehler, false))
+            return ziel;
+        if (!QFileInfo(ziel).exists() && !QFileInfo(ziel).isSymLink())
+            break;
+    }
+    zugriff.FehlerMerken(fehler.isEmpty() ? systemfehler::mitPfad(pfad, EEXIST) : fehler);
+    return {};
 }
 
 bool SicherheitskopieErstellen(DatenZugriff& zugriff, Einstellungen& einstellungen, const Uhr& uhr, bool manuell)
@@ -159,12 +203,11 @@ Konvertierung DatenbankKonvertieren(DatenZugriff& zugriff)
             k.aenderungen << QStringLiteral("- Einrichtung der Überstundeneingabe (max 10 Einträge/Person)");
         }
         if (offen(&KopfDatensatz::Abgleich4)) {
-            KopfDatensatz& kopf = zugriff.kopf();
-            kopf.SperreVon.fill(kodierung::leeresDatum());
-            kopf.SperreBis.fill(kodierung::leeresDatum());
-            kopf.SperrenAktiv = false;
-            if (!zugriff.KopfSchreiben())
-                ok = false;
+            kopfAendern(zugriff, ok, [](KopfDatensatz& kopf) {
+                kopf.SperreVon.fill(kodierung::leeresDatum());
+                kopf.SperreBis.fill(kodierung::leeresDatum());
+                kopf.SperrenAktiv = false;
+            });
             personenAendern(zugriff, ok, [](PersonDatensatz& p) { p.Halbtag = {0, 0}; });
             k.aenderungen << QStringLiteral("- halbe Arbeitstage für Sa/So eingerichtet (Standard=voller AT)")
                           << QStringLiteral("- Eingabe von allgemein gültigen Urlaubssperren");
@@ -174,19 +217,17 @@ Konvertierung DatenbankKonvertieren(DatenZugriff& zugriff)
             k.aenderungen << QStringLiteral("- Datumseinrichtung zur Eingabe der Vertragslänge (Vertrag bis)");
         }
         if (offen(&KopfDatensatz::Abgleich6)) {
-            KopfDatensatz& kopf = zugriff.kopf();
-            for (std::size_t i = 0; i < kopf.BenutzerPersoenlicheDaten.size(); ++i)
-                kopf.BenutzerPersoenlicheDaten[i] = kopf.BenutzerStufe[i] >= 6;
-            if (!zugriff.KopfSchreiben())
-                ok = false;
+            kopfAendern(zugriff, ok, [](KopfDatensatz& kopf) {
+                for (std::size_t i = 0; i < kopf.BenutzerPersoenlicheDaten.size(); ++i)
+                    kopf.BenutzerPersoenlicheDaten[i] = kopf.BenutzerStufe[i] >= 6;
+            });
             k.aenderungen << QStringLiteral("- Sichtschutz persönlicher Daten");
         }
     }
     if (k.aenderungen.isEmpty())
         k.aenderungen << QStringLiteral("- Abgleich zur aktuellen Version");
 
-    if (zugriff.KopfLesen()) {
-        KopfDatensatz& kopf = zugriff.kopf();
+    kopfAendern(zugriff, ok, [](KopfDatensatz& kopf) {
         kopf.VersionMajor = static_cast<qint16>(version::Major);
         kopf.VersionMinor = static_cast<qint16>(version::Minor);
         kopf.VersionRevision = static_cast<qint16>(version::Revision);
@@ -195,11 +236,7 @@ Konvertierung DatenbankKonvertieren(DatenZugriff& zugriff)
              {&KopfDatensatz::Abgleich1, &KopfDatensatz::Abgleich2, &KopfDatensatz::Abgleich3,
               &KopfDatensatz::Abgleich4, &KopfDatensatz::Abgleich5, &KopfDatensatz::Abgleich6})
             kopf.*flag = 1;
-        if (!zugriff.KopfSchreiben())
-            ok = false;
-    } else {
-        ok = false;
-    }
+    });
     zugriff.DatenbankSchliessen();
     k.ok = ok;
     return k;
@@ -212,14 +249,12 @@ bool BezeichnungAendern(DatenZugriff& zugriff, const QString& text, const QStrin
         return false;
     if (!zugriff.DatenbankOeffnen().ok())
         return false;
-    bool ok = zugriff.KopfLesen();
-    if (ok) {
-        KopfDatensatz& kopf = zugriff.kopf();
+    bool ok = true;
+    kopfAendern(zugriff, ok, [&](KopfDatensatz& kopf) {
         // A single blank scrambles to the empty text: the description is cleared.
         kopf.Bezeichnung = Crypto::Verschluesseln(kodierung::trimmen(text.left(BezeichnungBreite)));
         kopf.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
-        ok = zugriff.KopfSchreiben();
-    }
+    });
     zugriff.DatenbankSchliessen();
     return ok;
 }
@@ -231,26 +266,39 @@ int RoteListeBereinigen(DatenZugriff& zugriff, const Uhr& uhr)
     int entfernt = 0;
     if (zugriff.Dateilaenge() > KleinsteDateiMitPersonen) {
         const QDate heute = uhr.jetzt().date();
+        // The search reads the two fields it tests; only a record with something to remove is read whole,
+        // under its lock, and tested again there.
+        static const auto felder = satzfelder::personFeldauswahl({"RoteListeBis", "RoteListeAutoEntfernen"});
+        const auto abgelaufen = [&](const PersonDatensatz& p, std::size_t i) {
+            return p.RoteListeAutoEntfernen[i] && !kodierung::istLeer(p.RoteListeBis[i]) &&
+                   p.RoteListeBis[i].date() <= heute;
+        };
         const int saetze = zugriff.AnzahlSaetze();
-        for (int satz = 2; satz <= saetze; ++satz) {
-            if (!zugriff.PersonLesen(satz))
+        for (int satz = 2; satz <= saetze && zugriff.istOffen(); ++satz) {
+            if (!zugriff.PersonFelderLesen(satz, felder))
                 continue;
-            PersonDatensatz& p = zugriff.person();
+            bool etwas = false;
+            for (std::size_t i = 0; i < PersonDatensatz::AnzahlRoteListe && !etwas; ++i)
+                etwas = abgelaufen(zugriff.listenPerson(), i);
+            if (!etwas)
+                continue;
             int hier = 0;
-            for (std::size_t i = 0; i < p.RoteListeBis.size(); ++i) {
-                if (!p.RoteListeAutoEntfernen[i] || kodierung::istLeer(p.RoteListeBis[i]) ||
-                    p.RoteListeBis[i].date() > heute)
-                    continue;
-                p.RoteListeAm[i] = kodierung::leeresDatum();
-                p.RoteListeBis[i] = kodierung::leeresDatum();
-                p.RoteListeEintragVon[i].clear();
-                p.RoteListeArt[i].clear();
-                p.RoteListeGrund[i].clear();
-                p.RoteListeAutoEntfernen[i] = false;
-                p.RoteListeBearbeitbar[i] = true;
-                ++hier;
-            }
-            if (hier > 0 && zugriff.PersonSchreiben(satz))
+            const auto a = zugriff.SatzAendern(satz, [&](PersonDatensatz& p) {
+                for (std::size_t i = 0; i < p.RoteListeBis.size(); ++i) {
+                    if (!abgelaufen(p, i))
+                        continue;
+                    p.RoteListeAm[i] = kodierung::leeresDatum();
+                    p.RoteListeBis[i] = kodierung::leeresDatum();
+                    p.RoteListeEintragVon[i].clear();
+                    p.RoteListeArt[i].clear();
+                    p.RoteListeGrund[i].clear();
+                    p.RoteListeAutoEntfernen[i] = false;
+                    p.RoteListeBearbeitbar[i] = true;
+                    ++hier;
+                }
+                return hier > 0;
+            });
+            if (a == DatenZugriff::Aenderung::Ok)
                 entfernt += hier;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,12 @@ namespace Wartung {
 
 // "Sicherheitskopie von " and the file name, in the database's folder.
 QString KopieName(const QString& datenbankPfad);
+
+// The copy made before a year change of all persons: "Sicherheitskopie von NAME vor Rückstellung
+// 2026-12-31 17.05", with " (2)" and on when that name is taken; it never replaces any file.
+QString KopieVorRueckstellung(const QString& datenbankPfad, const QDateTime& zeit, int nummer = 1);
+// Makes that copy of the current database; its path, or empty with the reason in Fehlerbeschreibung.
+QString SicherheitskopieVorRueckstellung(DatenZugriff& zugriff, const Uhr& uhr);
 
 // The copy of the current database file. A manual copy is made every time; the automatic one once a day
 // (the date is kept per database in section "Safety Copy", also after a failed copy). The new copy is

@@ -62,49 +62,50 @@ Ergebnis Speichern(DatenZugriff& zugriff, const Angaben& angaben, const Uhr& uhr
     const QDate bis = angaben.bis.isNull() ? angaben.von : angaben.bis;
     const QString text = angaben.text.left(TextLaenge);
     bool ok = true;
-    for (int satz = 2; satz <= zugriff.AnzahlSaetze(); ++satz) {
-        if (!zugriff.PersonLesen(satz)) {
-            ok = false;
-            continue;
-        }
-        PersonDatensatz& p = zugriff.person();
-        const int i = angaben.urlaub ? erstesFreies(p.UrlaubVon) : erstesFreies(p.FreistellungVon);
-        if (i < 0) {
-            ergebnis.ohneEintrag << Crypto::Klartext(p.Name);
-        } else {
-            const auto k = static_cast<std::size_t>(i);
-            // Working-day values of the days that are not holidays: a holiday on a day off is not taken twice.
-            const double tage = angaben.nichtArbeitstage
-                                    ? Tageszaehlung::BenoetigteTage(angaben.von, bis,
-                                                                    Tageszaehlung::Grundlage::aus(feiertage, &p), true)
-                                    : angaben.tage;
-            if (angaben.urlaub) {
-                p.UrlaubVon[k] = kodierung::datum(angaben.von);
-                p.UrlaubBis[k] = kodierung::datum(bis);
-                p.UrlaubTage[k] = static_cast<float>(tage);
-                p.UrlaubKostenstelle[k] = text;
-                p.UrlaubGenehmigt[k] = angaben.genehmigt ? 1 : 0;
-                p.UrlaubQuittiert[k] = angaben.quittiert ? 1 : 0;
+    const int saetze = zugriff.AnzahlSaetze();
+    for (int satz = 2; satz <= saetze; ++satz) {
+        // Each person under its own record's lock, read again there.
+        const auto aenderung = zugriff.SatzAendern(satz, [&](PersonDatensatz& p) {
+            const int i = angaben.urlaub ? erstesFreies(p.UrlaubVon) : erstesFreies(p.FreistellungVon);
+            if (i < 0) {
+                ergebnis.ohneEintrag << Crypto::Klartext(p.Name);
             } else {
-                p.FreistellungVon[k] = kodierung::datum(angaben.von);
-                p.FreistellungBis[k] = kodierung::datum(bis);
-                p.FreistellungTage[k] = static_cast<float>(tage);
-                p.FreistellungGrund[k] = text;
-                p.FreistellungGenehmigt[k] = angaben.genehmigt ? 1 : 0;
-                p.FreistellungQuittiert[k] = angaben.quittiert ? 1 : 0;
+                const auto k = static_cast<std::size_t>(i);
+                // Working-day values of the days that are not holidays: a holiday on a day off is not taken twice.
+                const double tage = angaben.nichtArbeitstage
+                                        ? Tageszaehlung::BenoetigteTage(
+                                              angaben.von, bis, Tageszaehlung::Grundlage::aus(feiertage, &p), true)
+                                        : angaben.tage;
+                if (angaben.urlaub) {
+                    p.UrlaubVon[k] = kodierung::datum(angaben.von);
+                    p.UrlaubBis[k] = kodierung::datum(bis);
+                    p.UrlaubTage[k] = static_cast<float>(tage);
+                    p.UrlaubKostenstelle[k] = text;
+                    p.UrlaubGenehmigt[k] = angaben.genehmigt ? 1 : 0;
+                    p.UrlaubQuittiert[k] = angaben.quittiert ? 1 : 0;
+                } else {
+                    p.FreistellungVon[k] = kodierung::datum(angaben.von);
+                    p.FreistellungBis[k] = kodierung::datum(bis);
+                    p.FreistellungTage[k] = static_cast<float>(tage);
+                    p.FreistellungGrund[k] = text;
+                    p.FreistellungGenehmigt[k] = angaben.genehmigt ? 1 : 0;
+                    p.FreistellungQuittiert[k] = angaben.quittiert ? 1 : 0;
+                }
             }
-        }
-        p.LetzteAenderung = uhr.jetzt();
-        p.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
-        if (!zugriff.PersonSchreiben(satz))
+            p.LetzteAenderung = uhr.jetzt();
+            p.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
+            return true;
+        });
+        if (aenderung != DatenZugriff::Aenderung::Ok)
             ok = false;
+        if (!zugriff.istOffen())
+            break;
     }
-    if (zugriff.KopfLesen()) {
-        zugriff.kopf().LetzterBenutzer = Crypto::Verschluesseln(benutzer);
-        ok = zugriff.KopfSchreiben() && ok;
-    } else {
-        ok = false;
-    }
+    ok = zugriff.istOffen() && zugriff.KopfAendern([&](KopfDatensatz& kopf) {
+        kopf.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
+        return true;
+    }) == DatenZugriff::Aenderung::Ok &&
+         ok;
     zugriff.DatenbankSchliessen();
     if (!ergebnis.ohneEintrag.isEmpty()) {
         zugriff.FehlerbeschreibungLeeren();

@@ -5,6 +5,7 @@
 #include "core/DatenZugriff.h"
 #include "core/Kodierung.h"
 #include "core/LoginZustand.h"
+#include "core/Satzfelder.h"
 #include "core/Uhr.h"
 #include "users/Rechte.h"
 
@@ -114,12 +115,18 @@ Geladen Laden(DatenZugriff& zugriff, const QString& name)
         return g;
     for (std::size_t i = 0; i < Anzahl; ++i)
         g.eintraege.push_back(lesen(zugriff.person(), i));
+    g.stand = Stand(zugriff.person());
     g.status = Status::Ok;
     return g;
 }
 
+QByteArray Stand(const PersonDatensatz& p)
+{
+    return satzfelder::stand(p, {"Ueberstunden"});
+}
+
 Status Speichern(DatenZugriff& zugriff, const QString& name, int index, const Eintrag& eintrag, double tage,
-                 const Uhr& uhr, const QString& benutzer)
+                 const Uhr& uhr, const QString& benutzer, const QByteArray& geladen, QByteArray* stand)
 {
     zugriff.FehlerbeschreibungLeeren();
     const auto abbrechen = [&](Status s) {
@@ -136,38 +143,44 @@ Status Speichern(DatenZugriff& zugriff, const QString& name, int index, const Ei
     }
     if (index < 0 || index >= Anzahl)
         return abbrechen(Status::Fehler);
-    const int satz = zugriff.PersonSuchen(kodierung::trimmen(name));
-    if (satz <= 0)
-        return abbrechen(satz == 0 ? Status::NichtGefunden : Status::Fehler);
-    if (!zugriff.PersonLesen(satz))
-        return abbrechen(Status::Fehler);
-    PersonDatensatz& p = zugriff.person();
-    const auto i = static_cast<std::size_t>(index);
-    // Booking and crediting are the booker's: level 6, whatever the dialog showed.
-    const bool bucht = (eintrag.verbucht && !p.UeberstundenVerbucht[i]) || tage != 0;
-    if (bucht && !zugriff.login().DarfVerbuchen()) {
-        Berechtigung::pruefen(zugriff, 6);
-        return abbrechen(Status::Fehler);
-    }
-    // Hours are credited once: a second booking of the stored entry would add the days again.
-    if (tage != 0 && p.UeberstundenVerbucht[i]) {
-        zugriff.FehlerMerken(QStringLiteral("Diese Überstunden sind bereits verbucht."));
-        return abbrechen(Status::Fehler);
-    }
-    schreiben(p, i, eintrag);
-    p.Urlaubsanspruch[1] += static_cast<float>(tage);
-    packen(p);
-    p.LetzteAenderung = uhr.jetzt();
-    p.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
-    bool ok = zugriff.PersonSchreiben(satz);
-    if (ok && zugriff.KopfLesen()) {
-        zugriff.kopf().LetzterBenutzer = Crypto::Verschluesseln(benutzer);
-        ok = zugriff.KopfSchreiben();
-    } else {
-        ok = false;
-    }
-    zugriff.DatenbankSchliessen();
-    return ok ? Status::Ok : Status::Fehler;
+    Status status = Status::Fehler;
+    // The booked flag and the credit are read and written under the record's lock: a second save at
+    // another workstation cannot credit the same hours again.
+    const DatenZugriff::Aenderungsergebnis a = zugriff.PersonAendern(kodierung::trimmen(name), [&](PersonDatensatz& p) {
+        if (!geladen.isEmpty() && Stand(p) != geladen) {
+            status = Status::Geaendert;
+            return false;
+        }
+        const auto i = static_cast<std::size_t>(index);
+        // Booking and crediting are the booker's: level 6, whatever the dialog showed.
+        const bool bucht = (eintrag.verbucht && !p.UeberstundenVerbucht[i]) || tage != 0;
+        if (bucht && !zugriff.login().DarfVerbuchen()) {
+            Berechtigung::pruefen(zugriff, 6);
+            return false;
+        }
+        // Hours are credited once: a second booking of the stored entry would add the days again.
+        if (tage != 0 && p.UeberstundenVerbucht[i]) {
+            zugriff.FehlerMerken(QStringLiteral("Diese Überstunden sind bereits verbucht."));
+            return false;
+        }
+        schreiben(p, i, eintrag);
+        p.Urlaubsanspruch[1] += static_cast<float>(tage);
+        packen(p);
+        p.LetzteAenderung = uhr.jetzt();
+        p.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
+        if (stand)
+            *stand = Stand(p);
+        return true;
+    });
+    if (a.status == DatenZugriff::Aenderung::NichtGefunden)
+        return abbrechen(Status::NichtGefunden);
+    if (!a.ok())
+        return abbrechen(status);
+    const bool ok = zugriff.KopfAendern([&](KopfDatensatz& kopf) {
+        kopf.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
+        return true;
+    }) == DatenZugriff::Aenderung::Ok;
+    return abbrechen(ok ? Status::Ok : Status::Fehler);
 }
 
 } // namespace Ueberstunden

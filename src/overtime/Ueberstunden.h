@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PersonDatensatz.h"
+
 #include <QDate>
 #include <QString>
 
@@ -33,14 +35,18 @@ enum class Status
 {
     Ok,
     NichtGefunden,
-    Fehler // a read or write error or a refusal, in Fehlerbeschreibung
+    Fehler,   // a read or write error or a refusal, in Fehlerbeschreibung
+    Geaendert // the entries were changed at another workstation since they were loaded: nothing written
 };
 
 struct Geladen
 {
     Status status = Status::Fehler;
     std::vector<Eintrag> eintraege;
+    QByteArray stand; // the entries' stored bytes, handed back to the save
 };
+// The stored bytes of the overtime entries of `p`.
+QByteArray Stand(const PersonDatensatz& p);
 Geladen Laden(DatenZugriff& zugriff, const QString& name);
 
 // Hours as days of a working day, rounded to two decimals: 12 h / 8 = 1,5.
@@ -53,7 +59,9 @@ QString zahlText(double zahl);
 // Stores the editor into slot `index` (a free entry clears it), credits `tage` to the additional vacation,
 // packs the used slots to the front and stamps record and header. Storing needs the overtime right (level 4,
 // or level 1 with the administrator's setting 10); booking an entry or crediting days needs level 6.
+// With `geladen` (the Stand of the load) nothing is written when the stored entries differ from it; after a
+// save `stand` (when given) receives the new one.
 Status Speichern(DatenZugriff& zugriff, const QString& name, int index, const Eintrag& eintrag, double tage,
-                 const Uhr& uhr, const QString& benutzer);
+                 const Uhr& uhr, const QString& benutzer, const QByteArray& geladen = {}, QByteArray* stand = nullptr);
 
 } // namespace Ueberstunden

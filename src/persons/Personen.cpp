@@ -6,7 +6,6 @@
 #include "core/Berechtigung.h"
 #include "core/Crypto.h"
 #include "core/DatenZugriff.h"
-#include "core/Exklusivsperre.h"
 #include "core/Kodierung.h"
 #include "core/Satzfelder.h"
 #include "core/Uhr.h"
@@ -99,11 +98,13 @@ void stempeln(PersonDatensatz& p, const Uhr& uhr, const QString& benutzer)
 // belongs to.
 bool kopfStempeln(DatenZugriff& zugriff, int stufe, const QString& benutzer, int neuePersonen = 0)
 {
-    if (!Berechtigung::pruefen(zugriff, stufe) || !zugriff.KopfLesen())
+    if (!Berechtigung::pruefen(zugriff, stufe))
         return false;
-    zugriff.kopf().LetzterBenutzer = Crypto::Verschluesseln(benutzer);
-    zugriff.kopf().PersonenZaehler += neuePersonen;
-    return zugriff.KopfSchreiben();
+    return zugriff.KopfAendern([&](KopfDatensatz& kopf) {
+        kopf.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
+        kopf.PersonenZaehler += neuePersonen;
+        return true;
+    }) == DatenZugriff::Aenderung::Ok;
 }
 
 // Closes the file and hands back the result: a failure keeps its description in Fehlerbeschreibung.
@@ -128,35 +129,6 @@ bool offenPruefen(DatenZugriff& zugriff)
     return false;
 }
 
-struct Sperre
-{
-    bool exklusiv = false;
-    QString benutzer;
-    QString computer;
-
-    static Sperre aus(const KopfDatensatz& kopf)
-    {
-        return {kopf.Exklusiv, kopf.ExklusivBenutzer, kopf.ExklusivComputer};
-    }
-    void eintragen(KopfDatensatz& kopf) const
-    {
-        kopf.Exklusiv = exklusiv;
-        kopf.ExklusivBenutzer = benutzer;
-        kopf.ExklusivComputer = computer;
-    }
-};
-
-// Puts the lock back as it was before the removal; the rest of the header as it stands now. Part of the
-// removal: only reached after its check, at its level.
-void sperreZurueck(DatenZugriff& zugriff, const Sperre& vorher)
-{
-    if (zugriff.istOffen() && Berechtigung::pruefen(zugriff, StufeEntfernen) && zugriff.KopfLesen()) {
-        vorher.eintragen(zugriff.kopf());
-        zugriff.KopfSchreiben();
-    }
-    zugriff.DatenbankSchliessen();
-}
-
 } // namespace
 
 QString NameWieGespeichert(const QString& name)
@@ -178,47 +150,54 @@ Ergebnis PersonAnlegen(DatenZugriff& zugriff, const Personendaten& daten, const 
         return {};
 
     const QString gespeichert = NameWieGespeichert(name);
-    const int vorhanden = suchen(zugriff, gespeichert);
-    if (vorhanden < 0)
+    if (!Berechtigung::pruefen(zugriff, StufeAnlegen))
         return schliessen(zugriff, {});
-    if (vorhanden > 0) {
-        return abgelehnt(zugriff, doppelname(QStringLiteral("Die Person %1 ist bereit in der Datenbank. Der Name "
-                                                            "kann nicht mehrmals vergeben werden!")
-                                                 .arg(gespeichert)));
-    }
-
-    // Always appended; no record is reused.
-    const int satz = zugriff.AnzahlSaetze() + 1;
-    if (!zugriff.KopfLesen())
-        return schliessen(zugriff, {});
-    const KopfDatensatz& kopf = zugriff.kopf();
-    if (kopf.PersonenZaehler == std::numeric_limits<qint32>::max()) {
-        zugriff.FehlerMerken(QStringLiteral("Der Personenzähler der Datenbank ist erschöpft."));
-        return schliessen(zugriff, {});
-    }
-
-    // A default record is the cleared one: every entry list free, SperrenVerwenden 1.
-    PersonDatensatz p;
-    p.DatenbankID = kopf.DatenbankID;
-    p.PersonNr = kopf.PersonenZaehler + 1;
-    seitenfelderSetzen(p, daten, name);
-    p.Geburtstag = datumOderLeer(daten.geburtstag);
-    p.BeschaeftigtSeit = datumOderLeer(daten.beschaeftigtSeit);
-    p.VertragBis = datumOderLeer(daten.vertragBis);
-    p.Aufnahme = kodierung::datum(uhr.heute());
-    // Stored as typed on creation.
-    p.Kontonummer = daten.kontonummer;
-    p.Bankleitzahl = daten.bankleitzahl;
-    p.Bankname = daten.bankname;
-    stempeln(p, uhr, benutzer);
-
-    zugriff.person() = p;
-    // The counter only follows a record that was written.
-    if (!zugriff.PersonSchreiben(satz) || !kopfStempeln(zugriff, StufeAnlegen, benutzer, 1))
+    // The name check, the record, the PersonNr and the counter under the header's lock: two workstations
+    // creating at once never share a record, a number or a name.
+    std::optional<Meldung> abgewiesen;
+    bool lesefehler = false;
+    const DatenZugriff::Aenderungsergebnis a =
+        zugriff.PersonAnfuegen([&](KopfDatensatz& kopf, PersonDatensatz& p, int) {
+            const int vorhanden = suchen(zugriff, gespeichert);
+            if (vorhanden < 0) {
+                lesefehler = true;
+                return false;
+            }
+            if (vorhanden > 0) {
+                abgewiesen = doppelname(QStringLiteral("Die Person %1 ist bereit in der Datenbank. Der Name "
+                                                       "kann nicht mehrmals vergeben werden!")
+                                            .arg(gespeichert));
+                return false;
+            }
+            if (kopf.PersonenZaehler == std::numeric_limits<qint32>::max()) {
+                zugriff.FehlerMerken(QStringLiteral("Der Personenzähler der Datenbank ist erschöpft."));
+                return false;
+            }
+            // A default record is the cleared one: every entry list free, SperrenVerwenden 1.
+            p = PersonDatensatz();
+            p.DatenbankID = kopf.DatenbankID;
+            p.PersonNr = kopf.PersonenZaehler + 1;
+            seitenfelderSetzen(p, daten, name);
+            p.Geburtstag = datumOderLeer(daten.geburtstag);
+            p.BeschaeftigtSeit = datumOderLeer(daten.beschaeftigtSeit);
+            p.VertragBis = datumOderLeer(daten.vertragBis);
+            p.Aufnahme = kodierung::datum(uhr.heute());
+            // Stored as typed on creation.
+            p.Kontonummer = daten.kontonummer;
+            p.Bankleitzahl = daten.bankleitzahl;
+            p.Bankname = daten.bankname;
+            stempeln(p, uhr, benutzer);
+            kopf.PersonenZaehler += 1;
+            kopf.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
+            return true;
+        });
+    if (abgewiesen)
+        return abgelehnt(zugriff, *abgewiesen);
+    if (!a.ok())
         return schliessen(zugriff, {});
     Ergebnis ergebnis;
     ergebnis.ok = true;
-    ergebnis.satz = satz;
+    ergebnis.satz = a.satz;
     return schliessen(zugriff, ergebnis);
 }
 
@@ -228,14 +207,16 @@ std::optional<Personendaten> PersonLaden(DatenZugriff& zugriff, const QString& n
     if (!offenPruefen(zugriff))
         return daten;
     const int satz = suchen(zugriff, kodierung::trimmen(name));
-    if (satz > 0 && zugriff.PersonLesen(satz))
+    if (satz > 0 && zugriff.PersonLesen(satz)) {
         daten = Personendaten::aus(zugriff.person());
+        daten->stand = Stand(zugriff.person());
+    }
     zugriff.DatenbankSchliessen();
     return daten;
 }
 
 Ergebnis PersonAendern(DatenZugriff& zugriff, const QString& alterName, const Personendaten& daten, const Uhr& uhr,
-                       const QString& benutzer)
+                       const QString& benutzer, const QByteArray& geladen)
 {
     if (!Berechtigung::zuBeginnPruefen(zugriff, StufeAendern))
         return {};
@@ -262,40 +243,67 @@ Ergebnis PersonAendern(DatenZugriff& zugriff, const QString& alterName, const Pe
                                                  .arg(gespeichert)));
     }
 
-    // Read again right before writing: what another workstation wrote meanwhile stays.
-    if (!zugriff.PersonLesen(satz))
-        return schliessen(zugriff, {});
-    PersonDatensatz& p = zugriff.person();
-    // The administrator can lock the names; the page shows the name read-only then, and no other way renames.
-    if (zugriff.kopf().AdminOptionen[NamenGesperrt] != 0 && Crypto::Klartext(p.Name) != gespeichert) {
-        return abgelehnt(zugriff,
-                         hinweis(QStringLiteral("Die Änderung der Personennamen ist gesperrt, Daten werden nicht "
-                                                "übernommen.")));
+    // Changed under the record's lock, read again there: what another workstation wrote meanwhile in the
+    // fields this page does not show stays.
+    std::optional<Meldung> abgewiesen;
+    bool geaendert = false;
+    const DatenZugriff::Aenderung a = zugriff.SatzAendern(satz, [&](PersonDatensatz& p) {
+        if (Crypto::Klartext(p.Name) != kodierung::trimmen(alterName)) {
+            abgewiesen =
+                hinweis(QStringLiteral("Die Person wurde nicht mehr gefunden, Daten werden nicht übernommen."));
+            return false;
+        }
+        if (!geladen.isEmpty() && Stand(p) != geladen) {
+            geaendert = true;
+            return false;
+        }
+        // The administrator can lock the names; the page shows the name read-only then, and no other way renames.
+        if (zugriff.kopf().AdminOptionen[NamenGesperrt] != 0 && Crypto::Klartext(p.Name) != gespeichert) {
+            abgewiesen = hinweis(QStringLiteral("Die Änderung der Personennamen ist gesperrt, Daten werden nicht "
+                                                "übernommen."));
+            return false;
+        }
+        seitenfelderSetzen(p, daten, neuerName);
+        p.Kontonummer = kodierung::trimmen(daten.kontonummer);
+        p.Bankleitzahl = kodierung::trimmen(daten.bankleitzahl);
+        p.Bankname = kodierung::trimmen(daten.bankname);
+        // An empty date field keeps the stored date.
+        if (!kodierung::istLeer(daten.geburtstag))
+            p.Geburtstag = kodierung::datum(daten.geburtstag);
+        if (!kodierung::istLeer(daten.beschaeftigtSeit))
+            p.BeschaeftigtSeit = kodierung::datum(daten.beschaeftigtSeit);
+        if (!kodierung::istLeer(daten.vertragBis))
+            p.VertragBis = kodierung::datum(daten.vertragBis);
+        stempeln(p, uhr, benutzer);
+        return true;
+    });
+    if (abgewiesen)
+        return abgelehnt(zugriff, *abgewiesen);
+    if (geaendert) {
+        zugriff.FehlerMerken(QStringLiteral("Die Daten wurden inzwischen an einem anderen Arbeitsplatz geändert."));
+        Ergebnis e;
+        e.geaendert = true;
+        return schliessen(zugriff, e);
     }
-    seitenfelderSetzen(p, daten, neuerName);
-    p.Kontonummer = kodierung::trimmen(daten.kontonummer);
-    p.Bankleitzahl = kodierung::trimmen(daten.bankleitzahl);
-    p.Bankname = kodierung::trimmen(daten.bankname);
-    // An empty date field keeps the stored date.
-    if (!kodierung::istLeer(daten.geburtstag))
-        p.Geburtstag = kodierung::datum(daten.geburtstag);
-    if (!kodierung::istLeer(daten.beschaeftigtSeit))
-        p.BeschaeftigtSeit = kodierung::datum(daten.beschaeftigtSeit);
-    if (!kodierung::istLeer(daten.vertragBis))
-        p.VertragBis = kodierung::datum(daten.vertragBis);
-    stempeln(p, uhr, benutzer);
-
-    if (!zugriff.PersonSchreiben(satz) || !kopfStempeln(zugriff, StufeAendern, benutzer))
+    if (a != DatenZugriff::Aenderung::Ok || !kopfStempeln(zugriff, StufeAendern, benutzer))
         return schliessen(zugriff, {});
     Ergebnis ergebnis;
     ergebnis.ok = true;
     ergebnis.satz = satz;
+    ergebnis.stand = Stand(zugriff.person());
     return schliessen(zugriff, ergebnis);
+}
+
+QByteArray Stand(const PersonDatensatz& p)
+{
+    // What the person pages show: the name, the master and bank data, the entitlement, the working days.
+    return satzfelder::stand(p, {"Name", "Stammdaten", "Email", "Urlaubsanspruch", "Geburtstag", "BeschaeftigtSeit",
+                                 "VertragBis", "Zusatz", "Kontonummer", "Bankleitzahl", "Bankname",
+                                 "Einzugsermaechtigung", "Arbeitstage", "Halbtag"});
 }
 
 Ergebnis PersonEntfernen(DatenZugriff& zugriff, const QString& name, const QString& benutzer)
 {
-    // Covers every write below: the lock (KopfSchreiben), the copy (SaetzeEntfernen) and putting the lock back.
     if (!Berechtigung::zuBeginnPruefen(zugriff, StufeEntfernen))
         return {};
     const QString gesucht = kodierung::trimmen(name);
@@ -309,52 +317,48 @@ Ergebnis PersonEntfernen(DatenZugriff& zugriff, const QString& name, const QStri
         }
         if (!offenPruefen(zugriff))
             return {};
-        if (!zugriff.KopfLesen())
+        // A first look without any lock: nothing is rewritten for a name that is not there.
+        std::vector<int> treffer;
+        if (!alleSuchen(zugriff, gesucht, treffer))
             return schliessen(zugriff, {});
-        const Sperre vorher = Sperre::aus(zugriff.kopf());
-
-        // Other workstations are kept out while the file is copied; a writer that opened the file before
-        // is caught by the comparison at the end of the copy.
-        Exklusivsperre::eintragen(zugriff.kopf(), zugriff.arbeitsplatz(), true);
-        if (!zugriff.KopfSchreiben()) {
-            sperreZurueck(zugriff, vorher);
-            return {};
-        }
-
-        std::vector<int> weglassen;
-        if (!alleSuchen(zugriff, gesucht, weglassen)) {
-            sperreZurueck(zugriff, vorher);
-            return {};
-        }
-        if (weglassen.empty()) {
+        if (treffer.empty()) {
             zugriff.FehlerMerken(gesucht.isEmpty()
                                      ? QStringLiteral("Es gibt keinen Datensatz ohne Namen.")
                                      : QStringLiteral("Die Person \"%1\" wurde nicht gefunden.").arg(gesucht));
-            sperreZurueck(zugriff, vorher);
-            return {};
+            return schliessen(zugriff, {});
         }
+        if (!Berechtigung::pruefen(zugriff, StufeEntfernen))
+            return schliessen(zugriff, {});
 
-        // The new file carries the lock as it was before, so the replacement lifts this removal's lock.
-        const auto art = zugriff.SaetzeEntfernen(weglassen, [&](KopfDatensatz& kopf) {
-            vorher.eintragen(kopf);
-            kopf.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
-        });
+        // The records are chosen again under the lock of every record, which the whole rewrite holds: no save
+        // of another workstation falls between the copy and the replacement.
+        std::vector<int> weglassen;
+        const auto art = zugriff.SaetzeEntfernen(
+            [&](int satz, const QString& gespeicherterName) {
+                if (Crypto::Klartext(gespeicherterName) != gesucht)
+                    return false;
+                weglassen.push_back(satz);
+                return true;
+            },
+            [&](KopfDatensatz& kopf) { kopf.LetzterBenutzer = Crypto::Verschluesseln(benutzer); });
         if (art == DatenZugriff::Neuschreiben::Ok) {
             Ergebnis ergebnis;
-            ergebnis.satz = weglassen.front();
+            ergebnis.satz = weglassen.empty() ? 0 : weglassen.front();
             ergebnis.ok = weglassen.size() == 1;
-            if (!ergebnis.ok) {
+            if (weglassen.empty()) {
+                zugriff.FehlerMerken(QStringLiteral("Die Person \"%1\" wurde nicht gefunden.").arg(gesucht));
+            } else if (!ergebnis.ok) {
                 zugriff.FehlerMerken(
                     QStringLiteral("Es wurden %1 Datensätze entfernt, nicht genau einer.").arg(weglassen.size()));
             }
             return ergebnis;
         }
-        sperreZurueck(zugriff, vorher);
+        zugriff.DatenbankSchliessen();
         if (art == DatenZugriff::Neuschreiben::Fehler)
             return {};
     }
     zugriff.FehlerMerken(QStringLiteral("Die Datenbank wurde während des Entfernens immer wieder an einem anderen "
-                                        "Arbeitsplatz geändert; die Person wurde nicht entfernt."));
+                                        "Arbeitsplatz neu geschrieben; die Person wurde nicht entfernt."));
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Meldung.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -9,6 +10,7 @@
 class DatenZugriff;
 class Uhr;
 struct Personendaten;
+struct PersonDatensatz;
 
 // The operations on person records. Each expects the file opened by the connection refresh (header
 // read) and closes it; a failure keeps its description in Fehlerbeschreibung. Names are compared
@@ -28,6 +30,9 @@ struct Ergebnis
     // A message the user must see before the shared result message ("Doppelname", not found).
     std::optional<Meldung> meldung;
     int satz = 0; // the record written
+    // Nothing written: the person was changed at another workstation since the page loaded it.
+    bool geaendert = false;
+    QByteArray stand; // after a change: the new Stand
 };
 
 // Appends a new person built from `daten` (PersonNr from PersonenZaehler + 1, Aufnahme today, every
@@ -39,8 +44,11 @@ std::optional<Personendaten> PersonLaden(DatenZugriff& zugriff, const QString& n
 
 // Writes the editable fields back to the person `alterName`, possibly under a new name; an empty date
 // keeps the stored one; the entry lists stay as read.
+// With `geladen` (the Stand the page loaded) nothing is written when the stored fields differ from it.
 Ergebnis PersonAendern(DatenZugriff& zugriff, const QString& alterName, const Personendaten& daten, const Uhr& uhr,
-                       const QString& benutzer);
+                       const QString& benutzer, const QByteArray& geladen = {});
+// The stored bytes of the fields the person pages show.
+QByteArray Stand(const PersonDatensatz& p);
 
 // The name as the file gives it back once stored: trimmed, scrambled, cut to the field's 40 characters
 // and Windows-1252, unscrambled. Names are unique in this form.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 
@@ -30,6 +31,8 @@ struct Personendaten
     qint16 datenbankId = 0;
     qint32 personNr = 0;
     QDate aufnahme;
+    // The stored bytes of what the pages show (Personen::Stand), when read from the file.
+    QByteArray stand;
 
     static Personendaten aus(const PersonDatensatz& satz);
 };

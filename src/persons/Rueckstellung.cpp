@@ -7,6 +7,7 @@
 #include "core/Uhr.h"
 #include "core/Wartung.h"
 
+#include <QHash>
 #include <QLocale>
 
 namespace Rueckstellung {
@@ -135,63 +136,102 @@ bool Rueckstellen(DatenZugriff& zugriff, Einstellungen& einstellungen, const Uhr
                   const std::optional<QString>& name, const Auswahl& auswahl, const Frage& frage,
                   const QString& benutzer)
 {
+    (void)einstellungen;
     zugriff.FehlerbeschreibungLeeren();
     if (!Berechtigung::pruefen(zugriff, StufeRuecksetzen))
         return false;
-    if (!name) {
-        // A year change never loses data silently: the copy comes first, or nothing happens.
-        zugriff.DatenbankSchliessen();
-        if (!Wartung::SicherheitskopieErstellen(zugriff, einstellungen, uhr, true)) {
-            const QString grund = zugriff.Fehlerbeschreibung();
-            zugriff.FehlerbeschreibungLeeren();
-            zugriff.FehlerMerken(QStringLiteral("Die Sicherheitskopie konnte nicht erstellt werden (%1). Die "
-                                                "Rückstellung wurde nicht begonnen.")
-                                     .arg(grund));
-            return false;
-        }
-    }
-    if (!zugriff.DatenbankOeffnen().ok())
+    if (!zugriff.istOffen() && !zugriff.DatenbankOeffnen().ok())
         return false;
+    const auto an = [&](Option o) { return auswahl.optionen[static_cast<std::size_t>(o)]; };
 
-    std::vector<int> saetze;
-    if (name) {
-        const int satz = zugriff.PersonSuchen(kodierung::trimmen(*name));
-        if (satz <= 0) {
-            zugriff.DatenbankSchliessen();
-            return false;
+    // The questions come first, without any lock held while the user decides; the reset then applies
+    // the answers to the records as they stand under the lock. A person nobody was asked about (created
+    // meanwhile) keeps the old remainder.
+    QHash<QString, Antwort> antworten;
+    if (an(ResturlaubVerarbeiten) && an(ResturlaubBestaetigen) && frage) {
+        std::vector<int> saetze;
+        if (name) {
+            const int satz = zugriff.PersonSuchenOhneLesen(kodierung::trimmen(*name));
+            if (satz > 0)
+                saetze.push_back(satz);
+        } else {
+            for (int satz = 2; satz <= zugriff.AnzahlSaetze(); ++satz)
+                saetze.push_back(satz);
         }
-        saetze.push_back(satz);
-    } else {
-        for (int satz = 2; satz <= zugriff.AnzahlSaetze(); ++satz)
-            saetze.push_back(satz);
+        for (const int satz : saetze) {
+            if (!zugriff.PersonLesen(satz))
+                continue;
+            PersonDatensatz probe = zugriff.person();
+            const QString klar = Crypto::Klartext(probe.Name);
+            if (klar.isEmpty())
+                continue;
+            zuruecksetzen(probe, auswahl, [&](const QString& n, double rest, double alt) {
+                const Antwort antwort = frage(n, rest, alt);
+                antworten.insert(klar, antwort);
+                return antwort;
+            });
+        }
     }
-
-    bool ok = true;
-    for (const int satz : saetze) {
-        if (!zugriff.PersonLesen(satz)) {
-            ok = false;
-            continue;
-        }
-        PersonDatensatz& p = zugriff.person();
-        // A slot without a name holds nobody.
-        if (Crypto::Klartext(p.Name).isEmpty())
-            continue;
-        zuruecksetzen(p, auswahl, frage);
+    const Frage gegeben = [&](const QString& n, double, double) { return antworten.value(n, Antwort::Abbrechen); };
+    const auto ruecksetzen = [&](PersonDatensatz& p) {
+        zuruecksetzen(p, auswahl, gegeben);
         p.SperrenVerwenden = 1;
         p.LetzteAenderung = uhr.jetzt();
         p.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
-        if (!zugriff.PersonSchreiben(satz))
+    };
+
+    if (name) {
+        const DatenZugriff::Aenderungsergebnis a =
+            zugriff.PersonAendern(kodierung::trimmen(*name), [&](PersonDatensatz& p) {
+                ruecksetzen(p);
+                return true;
+            });
+        bool ok = a.ok();
+        if (ok && zugriff.KopfAendern([&](KopfDatensatz& kopf) {
+                kopf.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
+                return true;
+            }) != DatenZugriff::Aenderung::Ok)
             ok = false;
+        zugriff.DatenbankSchliessen();
+        return ok;
     }
-    if (zugriff.KopfLesen()) {
-        zugriff.kopf().LetzterBenutzer = Crypto::Verschluesseln(benutzer);
-        if (!zugriff.KopfSchreiben())
-            ok = false;
-    } else {
-        ok = false;
-    }
+
+    // Every person at once: a new file beside the database takes its place in one step, under the lock of
+    // every record. Right before, under the same locks, the copy of the file as it stands: it gets a name of
+    // its own and never replaces an earlier copy. Without the copy nothing is reset.
+    QString kopie;
+    QString kopieFehler;
+    const DatenZugriff::Neuschreiben art = zugriff.SaetzeUmschreiben(
+        [&](int, PersonDatensatz& p) {
+            // A slot without a name holds nobody.
+            if (Crypto::Klartext(p.Name).isEmpty())
+                return false;
+            ruecksetzen(p);
+            return true;
+        },
+        [&](KopfDatensatz& kopf) { kopf.LetzterBenutzer = Crypto::Verschluesseln(benutzer); },
+        [&] {
+            kopie = Wartung::SicherheitskopieVorRueckstellung(zugriff, uhr);
+            if (kopie.isEmpty()) {
+                kopieFehler = zugriff.Fehlerbeschreibung();
+                zugriff.FehlerbeschreibungLeeren();
+            }
+            return !kopie.isEmpty();
+        });
     zugriff.DatenbankSchliessen();
-    return ok;
+    if (!kopieFehler.isEmpty()) {
+        zugriff.FehlerbeschreibungLeeren();
+        zugriff.FehlerMerken(QStringLiteral("Die Sicherheitskopie konnte nicht erstellt werden (%1). Die "
+                                            "Rückstellung wurde nicht begonnen.")
+                                 .arg(kopieFehler));
+        return false;
+    }
+    if (art == DatenZugriff::Neuschreiben::Geaendert) {
+        zugriff.FehlerMerken(QStringLiteral("Die Datenbank wurde inzwischen an einem anderen Arbeitsplatz neu "
+                                            "geschrieben; die Rückstellung wurde nicht ausgeführt. Bitte erneut "
+                                            "starten."));
+    }
+    return art == DatenZugriff::Neuschreiben::Ok;
 }
 
 } // namespace Rueckstellung

@@ -142,6 +142,12 @@ Ergebnis kontoSchreiben(DatenZugriff& zugriff, const Uhr& uhr, const QString& na
     Ergebnis offen = kopfOeffnen(zugriff, uhr);
     if (!offen.ok)
         return offen;
+    // Read again under the header's lock: two accounts stored at once at two workstations both stay.
+    const DatenZugriff::Kopfsperre sperre = zugriff.KopfSperren();
+    if (!sperre) {
+        zugriff.DatenbankSchliessen();
+        return {false, std::nullopt};
+    }
     KopfDatensatz& kopf = zugriff.kopf();
     const QString klarName = name.trimmed();
 
@@ -224,6 +230,11 @@ Ergebnis KontoLoeschen(DatenZugriff& zugriff, const Uhr& uhr, const QString& nam
     Ergebnis offen = kopfOeffnen(zugriff, uhr);
     if (!offen.ok)
         return offen;
+    const DatenZugriff::Kopfsperre sperre = zugriff.KopfSperren();
+    if (!sperre) {
+        zugriff.DatenbankSchliessen();
+        return {false, std::nullopt};
+    }
     KopfDatensatz& kopf = zugriff.kopf();
     for (int i = 0; i < KopfDatensatz::AnzahlBenutzer; ++i) {
         if (Crypto::Klartext(kopf.BenutzerName[slot(i)]) == name) {

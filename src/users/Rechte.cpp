@@ -160,7 +160,9 @@ Oeffnung AdminEinstellungenSpeichern(DatenZugriff& zugriff, const Uhr& uhr,
     Oeffnung o = DatenbankOeffnen(zugriff, uhr);
     if (!o.ok)
         return o;
-    if (!zugriff.KopfLesen()) {
+    // Read again under the header's lock, right before writing.
+    const DatenZugriff::Kopfsperre sperre = zugriff.KopfSperren();
+    if (!sperre) {
         zugriff.DatenbankSchliessen();
         return {false, std::nullopt};
     }

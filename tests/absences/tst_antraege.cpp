@@ -384,7 +384,8 @@ private slots:
                 l.ok = Urlaubssperren::SperrenSpeichern(zugriff, name, sperren, m_uhr, Benutzer) ==
                        Urlaubssperren::Status::Ok;
             } else {
-                l.ok = Urlaubssperren::AllgemeineSperrenSpeichern(zugriff, sperren, Benutzer);
+                l.ok = Urlaubssperren::AllgemeineSperrenSpeichern(zugriff, sperren, Benutzer) ==
+                       Urlaubssperren::Status::Ok;
             }
             return l;
         };

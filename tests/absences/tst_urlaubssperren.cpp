@@ -247,7 +247,7 @@ private slots:
         neu.von[19] = tag(u"24.12.2026"_s);
         neu.verwenden = true;
         QVERIFY(zugriff.DatenbankOeffnen().ok());
-        QVERIFY(Urlaubssperren::AllgemeineSperrenSpeichern(zugriff, neu, Benutzer));
+        QCOMPARE(Urlaubssperren::AllgemeineSperrenSpeichern(zugriff, neu, Benutzer), Urlaubssperren::Status::Ok);
         QVERIFY(!zugriff.istOffen());
         const QByteArray nachher = personendatei::lesen(pfad());
         KopfDatensatz k = satzfelder::kopfLesen(vorher);
@@ -266,7 +266,7 @@ private slots:
 
         neu.verwenden = false;
         QVERIFY(zugriff.DatenbankOeffnen().ok());
-        QVERIFY(Urlaubssperren::AllgemeineSperrenSpeichern(zugriff, neu, Benutzer));
+        QCOMPARE(Urlaubssperren::AllgemeineSperrenSpeichern(zugriff, neu, Benutzer), Urlaubssperren::Status::Ok);
         QVERIFY(personendatei::lesen(pfad()).mid(schalter, 2) == QByteArray(2, '\0'));
     }
 
@@ -279,7 +279,8 @@ private slots:
         QVERIFY(geladen.meldung);
         QCOMPARE(geladen.meldung->text, u"Ein Fehler beim lesen der Urlaubsspereen ist aufgetreten!"_s);
         QCOMPARE(geladen.meldung->art, Meldung::Art::Fehler);
-        QVERIFY(!Urlaubssperren::AllgemeineSperrenSpeichern(zugriff, Sperrliste(), Benutzer));
+        QCOMPARE(Urlaubssperren::AllgemeineSperrenSpeichern(zugriff, Sperrliste(), Benutzer),
+                 Urlaubssperren::Status::Fehler);
         QVERIFY(!QFile::exists(pfad()));
     }
 };

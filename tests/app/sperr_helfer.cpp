@@ -1,6 +1,9 @@
 // A second workstation in its own process: opens, locks or releases a database under the given names,
 // logged in as the program is after opening (the state refresh: level 8 without user accounts).
-// Prints the refusal message on stdout; exit code 0 = done, 3 = refused, 1 = wrong use or write error.
+// Prints the refusal message on stdout, or after opening the notice of a lifted orphaned lock; exit code
+// 0 = done, 3 = refused, 1 = wrong use or write error. "sperren" keeps running as the lock's holder: it
+// prints "gesperrt" and waits for a line on stdin; "freigeben" there releases the lock, the end of the
+// input leaves without releasing it (as a workstation that dies).
 #include "Testanmeldung.h"
 
 #include "core/Arbeitsplatz.h"
@@ -10,6 +13,9 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
 
 int main(int argc, char* argv[])
 {
@@ -25,9 +31,22 @@ int main(int argc, char* argv[])
         return 3;
     }
     if (a[2] == QStringLiteral("oeffnen")) {
+        std::printf("%s", offen.hinweis.toUtf8().constData());
         zugriff.DatenbankSchliessen();
         return 0;
     }
     testanmeldung::zustand(zugriff);
-    return Exklusivsperre::setzen(zugriff, a[2] == QStringLiteral("sperren")) ? 0 : 1;
+    if (a[2] != QStringLiteral("sperren"))
+        return Exklusivsperre::setzen(zugriff, false) ? 0 : 1;
+    if (!Exklusivsperre::setzen(zugriff, true))
+        return 1;
+    std::printf("gesperrt\n");
+    std::fflush(stdout);
+    std::string zeile;
+    if (!std::getline(std::cin, zeile) || zeile != "freigeben")
+        std::_Exit(0);
+    if (!zugriff.DatenbankOeffnen().ok())
+        return 1;
+    testanmeldung::zustand(zugriff);
+    return Exklusivsperre::setzen(zugriff, false) ? 0 : 1;
 }

@@ -357,7 +357,14 @@ void TestDatenbanken::sperreZwischenProzessen()
         return p.exitCode();
     };
 
-    QCOMPARE(lauf(QStringLiteral("sperren"), QStringLiteral("PC-A"), QStringLiteral("anna")), 0);
+    // The holder keeps running while it holds the lock, as the program does.
+    const auto halten = [&](QProcess& halter, const QString& pc, const QString& benutzer) {
+        halter.start(helfer, {datei, QStringLiteral("sperren"), pc, benutzer});
+        return halter.waitForStarted() && halter.waitForReadyRead(20000) &&
+               halter.readLine() == QByteArray("gesperrt\n");
+    };
+    QProcess halter;
+    QVERIFY(halten(halter, QStringLiteral("PC-A"), QStringLiteral("anna")));
     QString meldung;
     QCOMPARE(lauf(QStringLiteral("oeffnen"), QStringLiteral("PC-B"), QStringLiteral("bernd"), &meldung), 3);
     QCOMPARE(meldung, QStringLiteral("Zugriff wurde verweigert. Alle Rechte liegen zur Zeit auf dem PC \"PC-A\" beim "
@@ -366,8 +373,24 @@ void TestDatenbanken::sperreZwischenProzessen()
     QCOMPARE(lauf(QStringLiteral("oeffnen"), QStringLiteral("PC-A"), QStringLiteral("bernd")), 3);
     QCOMPARE(lauf(QStringLiteral("oeffnen"), QStringLiteral("PC-A"), QStringLiteral("anna")), 0);
 
-    QCOMPARE(lauf(QStringLiteral("freigeben"), QStringLiteral("PC-A"), QStringLiteral("anna")), 0);
-    QCOMPARE(lauf(QStringLiteral("oeffnen"), QStringLiteral("PC-B"), QStringLiteral("bernd")), 0);
+    halter.write("freigeben\n");
+    QVERIFY(halter.waitForFinished(20000));
+    QCOMPARE(halter.exitCode(), 0);
+    QCOMPARE(lauf(QStringLiteral("oeffnen"), QStringLiteral("PC-B"), QStringLiteral("bernd"), &meldung), 0);
+    QCOMPARE(meldung, QString());
+
+    // A holder that dies leaves the flag without its OS lock: the next workstation lifts it and says so.
+    QProcess toter;
+    QVERIFY(halten(toter, QStringLiteral("PC-A"), QStringLiteral("anna")));
+    QCOMPARE(lauf(QStringLiteral("oeffnen"), QStringLiteral("PC-B"), QStringLiteral("bernd")), 3);
+    toter.kill();
+    QVERIFY(toter.waitForFinished(20000));
+    QVERIFY(testdatenbank::kopfLesen(datei).Exklusiv);
+    QCOMPARE(lauf(QStringLiteral("oeffnen"), QStringLiteral("PC-B"), QStringLiteral("bernd"), &meldung), 0);
+    QCOMPARE(meldung, QStringLiteral("Die exklusive Sperre von PC-A / anna ist verwaist und wurde aufgehoben."));
+    QVERIFY(!testdatenbank::kopfLesen(datei).Exklusiv);
+    QCOMPARE(lauf(QStringLiteral("oeffnen"), QStringLiteral("PC-B"), QStringLiteral("bernd"), &meldung), 0);
+    QCOMPARE(meldung, QString());
 
     // A lock without a user name refuses nobody.
     QVERIFY(testdatenbank::kopfAendern(datei, [](KopfDatensatz& kopf) {

@@ -1,4 +1,5 @@
 #include "Arbeitsumgebung.h"
+#include "Exklusivhalter.h"
 #include "Testdatenbank.h"
 
 #include "app/Startargument.h"
@@ -256,6 +257,7 @@ void TestUrlaubsplan::verweigerteDatenbank()
     QFETCH(QString, text);
 
     QString datei = pfad(QStringLiteral("firma.upd"));
+    std::unique_ptr<Exklusivhalter> halter;
     if (fall == QStringLiteral("fehlt")) {
         datei = pfad(QStringLiteral("weg.upd"));
     } else if (fall == QStringLiteral("kurz")) {
@@ -268,6 +270,7 @@ void TestUrlaubsplan::verweigerteDatenbank()
             kopf.ExklusivBenutzer = QStringLiteral("bernd");
             kopf.ExklusivComputer = QStringLiteral("PC-B");
         }));
+        halter = std::make_unique<Exklusivhalter>(datei);
     }
 
     Arbeitsumgebung umgebung(ini());

@@ -1,3 +1,4 @@
+#include "Exklusivhalter.h"
 #include "Pdftext.h"
 #include "Testdatenbank.h"
 
@@ -22,6 +23,10 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 #include <functional>
 #include <tuple>
@@ -85,6 +90,20 @@ class TstCli : public QObject
         p.start(QStringLiteral(TAVINOR_CLI), argumente);
         p.write(eingabe);
         p.closeWriteChannel();
+        return abwarten(p);
+    }
+
+    // As with a full disk: the command may not let any file grow beyond `grenze` bytes.
+    static Lauf startenMitGrenze(const QStringList& argumente, qint64 grenze)
+    {
+        QProcess p;
+        p.setChildProcessModifier([grenze] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit r{};
+            r.rlim_cur = r.rlim_max = static_cast<rlim_t>(grenze);
+            setrlimit(RLIMIT_FSIZE, &r);
+        });
+        p.start(QStringLiteral(TAVINOR_CLI), argumente);
         return abwarten(p);
     }
 
@@ -439,7 +458,8 @@ private slots:
         QTest::newRow("unbekannte Person") << QStringList{"--what", "overview", "--person", "Niemand", "--pdf", "x.pdf"}
                                            << 3 << QStringLiteral("Keine Person mit dem Namen \"Niemand\".");
         QTest::newRow("Ordner fehlt") << QStringList{"--what", "overview", "--pdf", "fehlt/x.pdf"} << 2
-                                      << QStringLiteral("kann nicht geschrieben werden.");
+                                      << QStringLiteral("kann nicht geschrieben werden: Die Datei oder der Ordner ist "
+                                                        "nicht vorhanden.");
     }
     void druckenFehler()
     {
@@ -706,6 +726,9 @@ private slots:
         QFETCH(bool, gleich);
         const QString a = pfad(QStringLiteral("a.upd"));
         const QString b = pfad(QStringLiteral("b.upd"));
+        // demo never replaces a database unasked.
+        QFile::remove(a);
+        QFile::remove(b);
         QCOMPARE(starten(QStringList{QStringLiteral("demo"), a} + ersteOptionen).code, 0);
         QCOMPARE(starten(QStringList{QStringLiteral("demo"), b} + zweiteOptionen).code, 0);
         const QByteArray erste = lesen(a);
@@ -1004,6 +1027,8 @@ private slots:
         kopf.ExklusivBenutzer = QStringLiteral("jemand");
         kopf.ExklusivComputer = QStringLiteral("ANDERER-PC");
         QVERIFY(schreiben(gesperrt, satzfelder::kopfSchreiben(kopf)));
+        const Exklusivhalter halter(gesperrt);
+        QVERIFY(halter.ok());
         const QString neu = pfad(QStringLiteral("nie-geschrieben.upd"));
 
         for (QString& a : argumente) {
@@ -1801,17 +1826,22 @@ private slots:
             p.UrlaubVon[0] = kodierung::datum(2024, 6, 7);
             p.UrlaubTage[0] = 8;
         }));
-        const QString kopiePfad = pfad(QStringLiteral("Sicherheitskopie von zaehlen.upd"));
-        QFile::remove(kopiePfad);
+        // The copy before a reset of all persons carries the date and time in its name.
+        const auto kopien = [&] {
+            return QDir(QFileInfo(datei).absolutePath())
+                .entryList({QStringLiteral("Sicherheitskopie von zaehlen.upd vor Rückstellung *")}, QDir::Files);
+        };
+        for (const QString& k : kopien())
+            QFile::remove(pfad(k));
         const QByteArray vorher = lesen(datei);
         const Lauf lauf = starten(QStringList{QStringLiteral("reset"), datei} + optionen, eingabe);
         QCOMPARE(lauf.code, code);
         const PersonDatensatz anna = annaAus(lesen(datei));
         QCOMPARE(anna.Urlaubsanspruch[2], rest);
         QCOMPARE(kodierung::istLeer(anna.UrlaubVon[0]), geleert);
-        QCOMPARE(QFile::exists(kopiePfad), kopie);
+        QCOMPARE(kopien().size(), kopie ? 1 : 0);
         if (kopie)
-            QCOMPARE(lesen(kopiePfad), vorher);
+            QCOMPARE(lesen(pfad(kopien().constFirst())), vorher);
         if (code != 0) {
             QCOMPARE(lesen(datei), vorher);
             return;
@@ -1906,16 +1936,22 @@ private slots:
     void ruecksetzenOhneKopieNicht()
     {
         const QString datei = kontenDatenbank(QStringLiteral("keine"));
-        const QString kopiePfad = pfad(QStringLiteral("Sicherheitskopie von zaehlen.upd"));
-        QFile::remove(kopiePfad);
-        QVERIFY(QDir().mkdir(kopiePfad));
         const QByteArray vorher = lesen(datei);
-        const Lauf lauf = starten({QStringLiteral("reset"), datei, QStringLiteral("--all"), QStringLiteral("--plus")});
-        QVERIFY(QDir().rmdir(kopiePfad));
+        // The copy cannot be written whole, as on a full disk.
+        const Lauf lauf = startenMitGrenze(
+            {QStringLiteral("reset"), datei, QStringLiteral("--all"), QStringLiteral("--plus")}, vorher.size() / 2);
         QCOMPARE(lauf.code, 2);
         QVERIFY2(lauf.fehler.contains(QStringLiteral("Die Rückstellung wurde nicht begonnen.")),
                  qPrintable(lauf.fehler));
+        QVERIFY2(lauf.fehler.contains(QStringLiteral("Der Datenträger ist voll")) ||
+                     lauf.fehler.contains(QStringLiteral("größer, als das System erlaubt")),
+                 qPrintable(lauf.fehler));
         QCOMPARE(lesen(datei), vorher);
+        // Nothing is left beside the database.
+        QCOMPARE(QDir(QFileInfo(datei).absolutePath())
+                     .entryList({QStringLiteral("*vor Rückstellung*"), QStringLiteral(".*.neu")},
+                                QDir::Files | QDir::Hidden),
+                 QStringList());
     }
 
     // The password comes from the terminal or, with --password-stdin, from standard input: anything else
@@ -2103,6 +2139,8 @@ private slots:
 
         const QString db = pfad(QStringLiteral("steuerzeichen.upd"));
         QVERIFY(schreiben(db, datei));
+        // A lock flag in the file is held by a living workstation.
+        const Exklusivhalter halter(db);
         argumente.replaceInStrings(QStringLiteral("%DB%"), db);
         QProcess p;
         p.start(QStringLiteral(TAVINOR_CLI), argumente);

@@ -1,3 +1,4 @@
+#include "Exklusivhalter.h"
 #include "OhneRootRechte.h"
 #include "Personendatei.h"
 #include "Testanmeldung.h"
@@ -20,7 +21,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
 #include <QTest>
+#include <optional>
 
 #include <cstdio>
 #include <memory>
@@ -95,6 +98,7 @@ private slots:
     void mindestlaengeOeffnet();
     void exklusivSperre_data();
     void exklusivSperre();
+    void verwaisteSperre();
     void eigeneSperreMitFremdenZeichen_data();
     void eigeneSperreMitFremdenZeichen();
     void exklusivSperreBrauchtStufe_data();
@@ -112,8 +116,7 @@ private slots:
     void felderLesenAmDateiende();
     void saetzeEntfernen_data();
     void saetzeEntfernen();
-    void saetzeEntfernenWaehrendGeschrieben_data();
-    void saetzeEntfernenWaehrendGeschrieben();
+    void saetzeEntfernenNachErsetzen();
     void saetzeEntfernenOhnePlatzDaneben();
     void schreibgeschuetzt();
     void neueDatenbank();
@@ -286,10 +289,16 @@ void TestDatenZugriff::exklusivSperre()
     kopf.ExklusivComputer = sperrComputer;
     kopf.ExklusivBenutzer = sperrBenutzer;
     QVERIFY(schreibenAlles(pfad(), dateiBauen(kopf, {person(u"Meier, Anna"_s, 1)})));
+    // The holder is alive: it keeps the OS lock behind the flag.
+    FesterArbeitsplatz halterPlatz(sperrComputer, sperrBenutzer);
+    DatenZugriff halter(pfad(), halterPlatz);
+    if (exklusiv)
+        QVERIFY(halter.ExklusivHalten(true));
 
     FesterArbeitsplatz arbeitsplatz(meinComputer, meinBenutzer);
     DatenZugriff zugang(*m_einstellungen, arbeitsplatz);
     const auto ergebnis = zugang.DatenbankOeffnen();
+    QVERIFY(ergebnis.hinweis.isEmpty());
 
     if (verweigert) {
         QCOMPARE(ergebnis.status, DatenZugriff::Oeffnen::Gesperrt);
@@ -304,6 +313,40 @@ void TestDatenZugriff::exklusivSperre()
         QCOMPARE(zugang.AktuelleStufe(), -1);
         QCOMPARE(zugang.PersonSuchen(u"Meier, Anna"_s), 2);
     }
+}
+
+void TestDatenZugriff::verwaisteSperre()
+{
+    KopfDatensatz kopf = neuerKopf();
+    kopf.Exklusiv = true;
+    kopf.ExklusivComputer = u"PC-B"_s;
+    kopf.ExklusivBenutzer = u"bob"_s;
+    QVERIFY(schreibenAlles(pfad(), dateiBauen(kopf, {person(u"Meier, Anna"_s, 1)})));
+
+    // Nobody holds the OS lock behind the flag: its holder is gone, the flag is lifted once.
+    FesterArbeitsplatz arbeitsplatz(u"PC-A"_s, u"alice"_s);
+    DatenZugriff zugang(*m_einstellungen, arbeitsplatz);
+    const auto ergebnis = zugang.DatenbankOeffnen();
+    QVERIFY2(ergebnis.ok(), qPrintable(ergebnis.meldung));
+    QCOMPARE(ergebnis.hinweis, u"Die exklusive Sperre von PC-B / bob ist verwaist und wurde aufgehoben."_s);
+    QVERIFY(!zugang.kopf().Exklusiv);
+    zugang.DatenbankSchliessen();
+    const KopfDatensatz danach = satzfelder::kopfLesen(personendatei::lesen(pfad()));
+    QVERIFY(!danach.Exklusiv);
+    QVERIFY(kodierung::trimmen(danach.ExklusivBenutzer).isEmpty());
+    QVERIFY(zugang.DatenbankOeffnen().hinweis.isEmpty());
+
+    // A lock taken through the program is alive while its holder lives, and ends with it.
+    FesterArbeitsplatz halterPlatz(u"PC-B"_s, u"bob"_s);
+    auto halter = std::make_unique<DatenZugriff>(pfad(), halterPlatz);
+    halter->StufeSetzen(10);
+    QVERIFY(halter->DatenbankOeffnen().ok());
+    QVERIFY(Exklusivsperre::setzen(*halter, true));
+    QCOMPARE(zugang.DatenbankOeffnen().status, DatenZugriff::Oeffnen::Gesperrt);
+    halter.reset();
+    const auto spaeter = zugang.DatenbankOeffnen();
+    QVERIFY(spaeter.ok());
+    QVERIFY(!spaeter.hinweis.isEmpty());
 }
 
 void TestDatenZugriff::eigeneSperreMitFremdenZeichen_data()
@@ -410,6 +453,9 @@ void TestDatenZugriff::exklusivSperreBrauchtStufe()
             Exklusivsperre::eintragen(k, FesterArbeitsplatz(u"PC-B"_s, u"bob"_s), true);
         }));
     }
+    std::optional<Exklusivhalter> halter;
+    if (vorher == u"fremde"_s)
+        halter.emplace(pfad());
     const QByteArray davor = lesenAlles(pfad());
     zugriff().login() = {stufe, u"JEMAND"_s, false};
 
@@ -894,6 +940,7 @@ void TestDatenZugriff::anmeldungZustand()
     kopf.ExklusivComputer = u"PC-B"_s;
     kopf.ExklusivBenutzer = u"bob"_s;
     QVERIFY(schreibenAlles(pfad(), satzfelder::kopfSchreiben(kopf)));
+    const Exklusivhalter halter(pfad());
     QVERIFY(!Anmeldung::ZustandAktualisieren(zugriff()));
     QCOMPARE(zugriff().AktuelleStufe(), -2);
 }
@@ -1003,75 +1050,32 @@ void TestDatenZugriff::saetzeEntfernen()
         QCOMPARE(fortschritt.at(i), qMakePair(i + 1, personen + 1));
 }
 
-void TestDatenZugriff::saetzeEntfernenWaehrendGeschrieben_data()
+void TestDatenZugriff::saetzeEntfernenNachErsetzen()
 {
-    QTest::addColumn<QString>("aenderung");
-    QTest::addColumn<int>("beiSatz"); // the change lands after this slot was copied
-    QTest::addColumn<bool>("ersetzt");
-
-    // Already copied: the new file would lose it.
-    QTest::newRow("kopierter satz") << u"satz2"_s << 4 << false;
-    QTest::newRow("kopf") << u"kopf"_s << 2 << false;
-    QTest::newRow("neue person angehaengt") << u"anhaengen"_s << 3 << false;
-    QTest::newRow("datei von anderem ersetzt") << u"ersetzen"_s << 2 << false;
-    // Not copied yet: the copy takes it along.
-    QTest::newRow("satz vor dem kopieren") << u"satz5"_s << 2 << true;
-}
-
-void TestDatenZugriff::saetzeEntfernenWaehrendGeschrieben()
-{
-    QFETCH(QString, aenderung);
-    QFETCH(int, beiSatz);
-    QFETCH(bool, ersetzt);
-
     const QByteArray vorher = personendatei::datei(
         neuerKopf(), personendatei::personen({u"Arndt, Lea"_s, u"Busch, Ida"_s, u"Meier, Anna"_s, u"Zorn, Uwe"_s}));
     QVERIFY(schreibenAlles(pfad(), vorher));
-    QByteArray geaendert = vorher;
-    if (aenderung == u"satz2"_s)
-        geaendert.replace(SatzLaenge + 406, 8, "Nachtrag");
-    else if (aenderung == u"satz5"_s)
-        geaendert.replace(4 * SatzLaenge + 406, 8, "Nachtrag");
-    else if (aenderung == u"kopf"_s)
-        geaendert.replace(884, 3, "QQQ");
-    else if (aenderung == u"anhaengen"_s)
-        geaendert = personendatei::datei(neuerKopf(),
-                                         personendatei::personen({u"Arndt, Lea"_s, u"Busch, Ida"_s, u"Meier, Anna"_s,
-                                                                  u"Zorn, Uwe"_s, u"Neu, Nina"_s}));
-    else
-        geaendert = personendatei::datei(neuerKopf(), personendatei::personen({u"Arndt, Lea"_s, u"Zorn, Uwe"_s}));
-    QVERIFY(geaendert != vorher);
-
-    zugriff().FortschrittSetzen([&](int satz, int) {
-        if (satz != beiSatz)
-            return;
-        if (aenderung == u"ersetzen"_s) {
-            // A whole new file put in the database's place, as a removal elsewhere does.
-            const QString neu = pfad(u"anderer.upd"_s);
-            QVERIFY(schreibenAlles(neu, geaendert));
-            QVERIFY(std::rename(QFile::encodeName(neu).constData(), QFile::encodeName(pfad()).constData()) == 0);
-        } else {
-            QFile anderer(pfad());
-            QVERIFY(anderer.open(QIODevice::ReadWrite));
-            QCOMPARE(anderer.write(geaendert), geaendert.size());
-        }
-    });
     QVERIFY(zugriff().DatenbankOeffnen().ok());
-    const auto ergebnis = zugriff().SaetzeEntfernen({4}, [](KopfDatensatz&) {});
-    QCOMPARE(zugriff().Fehlerbeschreibung(), QString());
+
+    // Another workstation rewrote the file after this one opened it: the record numbers this one chose
+    // may name other persons now, so nothing is rewritten and the caller is told to look again.
+    FesterArbeitsplatz andererPlatz(u"PC-B"_s, u"bernd"_s);
+    DatenZugriff anderer(pfad(), andererPlatz);
+    QVERIFY(anderer.DatenbankOeffnen().ok());
+    QCOMPARE(anderer.SaetzeEntfernen({2}, [](KopfDatensatz&) {}), DatenZugriff::Neuschreiben::Ok);
+    const QByteArray ersetzt = lesenAlles(pfad());
+
+    QCOMPARE(zugriff().SaetzeEntfernen({4}, [](KopfDatensatz&) {}), DatenZugriff::Neuschreiben::Geaendert);
+    QVERIFY(lesenAlles(pfad()) == ersetzt);
     QCOMPARE(QDir(m_ordner->path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{u"einstellungen.ini"_s, u"urlaub.upd"_s}));
-    if (ersetzt) {
-        QCOMPARE(ergebnis, DatenZugriff::Neuschreiben::Ok);
-        const QByteArray danach = lesenAlles(pfad());
-        QCOMPARE(danach.size(), 3 * SatzLaenge + PersonDatensatz::Groesse);
-        QCOMPARE(danach.mid(3 * SatzLaenge + 406, 8), QByteArray("Nachtrag"));
-        return;
-    }
-    // Nothing replaced: the file as the other one left it, still open for the caller.
-    QCOMPARE(ergebnis, DatenZugriff::Neuschreiben::Geaendert);
+    // The new file is open now: the next attempt works on it.
     QVERIFY(zugriff().istOffen());
-    QVERIFY(lesenAlles(pfad()) == geaendert);
+    QCOMPARE(zugriff().PersonSuchen(u"Meier, Anna"_s), 3);
+    QCOMPARE(zugriff().SaetzeEntfernen({3}, [](KopfDatensatz&) {}), DatenZugriff::Neuschreiben::Ok);
+    QVERIFY(zugriff().DatenbankOeffnen().ok());
+    QCOMPARE(zugriff().PersonSuchen(u"Meier, Anna"_s), 0);
+    QCOMPARE(zugriff().PersonSuchen(u"Zorn, Uwe"_s), 3);
 }
 
 void TestDatenZugriff::saetzeEntfernenOhnePlatzDaneben()
@@ -1087,11 +1091,8 @@ void TestDatenZugriff::saetzeEntfernenOhnePlatzDaneben()
     QVERIFY(schreibenAlles(m_ordner->filePath(u"daten"_s), "kein Ordner"));
 
     QCOMPARE(zugang.SaetzeEntfernen({2}, [](KopfDatensatz&) {}), DatenZugriff::Neuschreiben::Fehler);
-    QVERIFY2(zugang.Fehlerbeschreibung().startsWith(u"Neben der Datenbank kann keine neue Datei angelegt werden: "_s),
+    QVERIFY2(zugang.Fehlerbeschreibung().startsWith(u"Die Datenbank ist an ihrem Ort nicht mehr vorhanden: "_s),
              qPrintable(zugang.Fehlerbeschreibung()));
-    // Still open, so that the caller can undo what it set before.
-    QVERIFY(zugang.istOffen());
-    QVERIFY(zugang.KopfLesen());
     QCOMPARE(QDir(m_ordner->filePath(u"verschoben"_s)).entryList(QDir::Files | QDir::Hidden),
              QStringList{u"urlaub.upd"_s});
     QVERIFY(lesenAlles(m_ordner->filePath(u"verschoben/urlaub.upd"_s)) == vorher);

@@ -75,27 +75,21 @@ void TestMehrplatz::abbruchMittenImEntfernen()
     while (!p.canReadLine() && p.state() == QProcess::Running)
         p.waitForReadyRead(60000);
     QCOMPARE(p.readLine(), QByteArray("halt\n"));
-    // Mid-rewrite: the database itself untouched but for the lock.
-    const QByteArray mitten = personendatei::lesen(pfad());
-    QVERIFY(satzfelder::kopfLesen(mitten).Exklusiv);
-    QVERIFY(mitten.mid(KopfDatensatz::Groesse) == vorher.mid(KopfDatensatz::Groesse));
+    // Mid-rewrite: the database itself untouched; the new file is written beside it.
+    QVERIFY(personendatei::lesen(pfad()) == vorher);
     p.kill();
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitStatus(), QProcess::CrashExit);
 
-    // Every record as before; the header differs only by the lock of the killed workstation.
-    const QByteArray danach = personendatei::lesen(pfad());
-    QCOMPARE(danach.size(), vorher.size());
-    QVERIFY(danach.mid(KopfDatensatz::Groesse) == vorher.mid(KopfDatensatz::Groesse));
-    KopfDatensatz k = satzfelder::kopfLesen(danach);
-    QVERIFY(k.Exklusiv);
-    QCOMPARE(kodierung::trimmen(k.ExklusivComputer), u"PC-A"_s);
-    QCOMPARE(kodierung::trimmen(k.ExklusivBenutzer), u"anna"_s);
-    k.Exklusiv = kopf.Exklusiv;
-    k.ExklusivBenutzer = kopf.ExklusivBenutzer;
-    k.ExklusivComputer = kopf.ExklusivComputer;
-    QCOMPARE(satzfelder::kopfSchreiben(k), vorher.left(KopfDatensatz::Groesse));
+    // Every byte as before: no lock left behind, nothing half replaced.
+    QVERIFY(personendatei::lesen(pfad()) == vorher);
 
+    // Another workstation opens it, finds every person and can finish the removal.
+    {
+        FesterArbeitsplatz anderer(u"PC-B"_s, u"bernd"_s);
+        DatenZugriff zugriff(pfad(), anderer);
+        QVERIFY(zugriff.DatenbankOeffnen().ok());
+    }
     // The same workstation opens it, finds every person and can finish the removal.
     FesterArbeitsplatz platz(u"PC-A"_s, u"anna"_s);
     DatenZugriff zugriff(pfad(), platz);

@@ -15,6 +15,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <thread>
 
 #include <csignal>
 #include <memory>
@@ -106,7 +109,6 @@ private slots:
     void entfernen();
     void entfernenScheitert_data();
     void entfernenScheitert();
-    void entfernenWaehrendAndererSchreibt_data();
     void entfernenWaehrendAndererSchreibt();
     void schreibenBrauchtStufe_data();
     void schreibenBrauchtStufe();
@@ -575,7 +577,7 @@ void TestPersonen::entfernenScheitert_data()
 
     QTest::newRow("schreibgeschuetzter ordner") << u"ordner"_s << u"Neben der Datenbank kann keine neue Datei"_s;
     // Root is stopped by these as well.
-    QTest::newRow("ordner durch datei ersetzt") << u"ersetzt"_s << u"Neben der Datenbank kann keine neue Datei"_s;
+    QTest::newRow("ordner durch datei ersetzt") << u"ersetzt"_s << u"Die Datenbank ist an ihrem Ort nicht mehr"_s;
     QTest::newRow("platte voll") << u"voll"_s << u"Die Datenbank kann nicht neu geschrieben werden"_s;
 }
 
@@ -633,62 +635,50 @@ void TestPersonen::entfernenScheitert()
     QVERIFY(personendatei::lesen(danach + u"/urlaub.upd"_s) == vorher);
 }
 
-void TestPersonen::entfernenWaehrendAndererSchreibt_data()
-{
-    QTest::addColumn<bool>("immer");
-
-    QTest::newRow("einmal") << false;
-    QTest::newRow("bei jedem versuch") << true;
-}
-
 void TestPersonen::entfernenWaehrendAndererSchreibt()
 {
-    QFETCH(bool, immer);
-
     const QByteArray vorher = personendatei::datei(
         personendatei::kopf(4),
         personendatei::personen({u"Arndt, Lea"_s, u"Busch, Ida"_s, u"Meier, Anna"_s, u"Krause, Tim"_s}));
     QVERIFY(personendatei::schreiben(pfad(), vorher));
 
-    // Another workstation that opened the file before the lock writes a note into record 2 while the
-    // copy is past it.
-    int durchlaeufe = 0;
-    QByteArray notiz;
+    // Another workstation saves a person while the copy is half done: its save waits for the rewrite's locks
+    // and then lands in the new file, not in the one that is being replaced.
+    FesterArbeitsplatz andererPlatz(u"PC-B"_s, u"bernd"_s);
+    DatenZugriff anderer(pfad(), andererPlatz);
+    QVERIFY(anderer.DatenbankOeffnen().ok());
+    std::thread schreiber;
+    DatenZugriff::Aenderung gespeichert = DatenZugriff::Aenderung::Fehler;
     m_zugriff->FortschrittSetzen([&](int satz, int) {
-        if (satz == 1)
-            ++durchlaeufe;
-        if (satz != 4 || (!immer && durchlaeufe > 1))
+        if (satz != 3 || schreiber.joinable())
             return;
-        QFile anderer(pfad());
-        notiz = u"Nachtrag %1"_s.arg(durchlaeufe).toLatin1().leftJustified(150, ' ');
-        QVERIFY(anderer.open(QIODevice::ReadWrite));
-        QVERIFY(anderer.seek(SatzLaenge + 406));
-        QCOMPARE(anderer.write(notiz), notiz.size());
+        schreiber = std::thread([&] {
+            gespeichert = anderer
+                              .PersonAendern(u"Krause, Tim"_s,
+                                             [](PersonDatensatz& p) {
+                                                 p.Zusatz = u"Nachtrag"_s;
+                                                 return true;
+                                             })
+                              .status;
+        });
+        // Long enough for the other save to be waiting at the lock.
+        QThread::msleep(200);
     });
     oeffnen();
     const Personen::Ergebnis ergebnis = Personen::PersonEntfernen(*m_zugriff, u"Meier, Anna"_s, Benutzer);
+    QVERIFY(schreiber.joinable());
+    schreiber.join();
+    QVERIFY2(ergebnis.ok, qPrintable(m_zugriff->Fehlerbeschreibung()));
+    QCOMPARE(gespeichert, DatenZugriff::Aenderung::Ok);
     QVERIFY(!m_zugriff->istOffen());
     QCOMPARE(dateienIn(m_ordner->path()), QStringList{u"urlaub.upd"_s});
 
     const QByteArray datei = personendatei::lesen(pfad());
-    // The other workstation's note is never lost.
-    QCOMPARE(datei.mid(SatzLaenge + 406, 150), notiz);
-    const KopfDatensatz kopf = satzfelder::kopfLesen(datei);
-    QVERIFY(!kopf.Exklusiv);
-    QVERIFY(kodierung::trimmen(kopf.ExklusivBenutzer).isEmpty());
-    if (!immer) {
-        QVERIFY2(ergebnis.ok, qPrintable(m_zugriff->Fehlerbeschreibung()));
-        QCOMPARE(durchlaeufe, 2);
-        QCOMPARE(namenIn(datei), (QStringList{u"Arndt, Lea"_s, u"Busch, Ida"_s, u"Krause, Tim"_s}));
-        return;
-    }
-    QVERIFY(!ergebnis.ok);
-    QCOMPARE(durchlaeufe, 5);
-    QCOMPARE(m_zugriff->Fehlerbeschreibung(), u"Die Datenbank wurde während des Entfernens immer wieder an einem "
-                                              u"anderen Arbeitsplatz geändert; die Person wurde nicht entfernt."_s);
-    QByteArray erwartet = vorher;
-    erwartet.replace(SatzLaenge + 406, 150, notiz);
-    QVERIFY(datei == erwartet);
+    QCOMPARE(namenIn(datei), (QStringList{u"Arndt, Lea"_s, u"Busch, Ida"_s, u"Krause, Tim"_s}));
+    // The other workstation's save is never lost: Krause moved to record 4 and carries it.
+    const PersonDatensatz krause =
+        satzfelder::personLesen(personendatei::slot(datei, 4).left(PersonDatensatz::Groesse));
+    QCOMPARE(kodierung::trimmen(krause.Zusatz), u"Nachtrag"_s);
 }
 
 void TestPersonen::schreibenBrauchtStufe_data()

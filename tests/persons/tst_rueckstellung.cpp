@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 using Rueckstellung::Antwort;
 
 namespace {
@@ -188,21 +192,37 @@ void TestRueckstellung::allePersonenMitFrageUndKopie()
     QCOMPARE(gefragt, (QStringList{QStringLiteral("Berg, Anna"), QStringLiteral("Ost, Olaf")}));
     QCOMPARE(person(2).Urlaubsanspruch[2], 37.0F);
     QCOMPARE(person(3).Urlaubsanspruch[2], 37.0F);
-    // The copy beside the database holds the state before the reset.
-    QCOMPARE(inhalt(Wartung::KopieName(m_datei)), vorher);
+    // The copy beside the database holds the state before the reset, under a name of its own.
+    const QString kopie = Wartung::KopieVorRueckstellung(m_datei, m_uhr.jetzt());
+    QCOMPARE(
+        QFileInfo(kopie).fileName(),
+        QStringLiteral("Sicherheitskopie von %1 vor Rückstellung 2024-01-08 09.00").arg(QFileInfo(m_datei).fileName()));
+    QCOMPARE(inhalt(kopie), vorher);
     QCOMPARE(Crypto::Klartext(testdatenbank::kopfLesen(m_datei).LetzterBenutzer), QStringLiteral("CHEF"));
 }
 
 void TestRueckstellung::ohneKopieKeineRueckstellung()
 {
-    // The copy cannot be written: a directory stands where it belongs.
-    QVERIFY(QDir(m_dir->path()).mkdir(QFileInfo(Wartung::KopieName(m_datei)).fileName()));
+    // The copy cannot be written whole: the system refuses files larger than half the database, as a full
+    // disk would (root too).
     const QByteArray vorher = inhalt(m_datei);
-    QVERIFY(!zuruecksetzen(std::nullopt, mit({Rueckstellung::Urlaub, Rueckstellung::PlusurlaubHinzufuegen})));
+    rlimit alt{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &alt), 0);
+    const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit knapp = alt;
+    knapp.rlim_cur = static_cast<rlim_t>(vorher.size() / 2);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &knapp), 0);
+    const bool ok = zuruecksetzen(std::nullopt, mit({Rueckstellung::Urlaub, Rueckstellung::PlusurlaubHinzufuegen}));
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &alt), 0);
+    std::signal(SIGXFSZ, signalVorher);
+    QVERIFY(!ok);
     QVERIFY2(m_z->Fehlerbeschreibung().startsWith(QStringLiteral("Die Sicherheitskopie konnte nicht erstellt werden")),
              qPrintable(m_z->Fehlerbeschreibung()));
     QVERIFY(m_z->Fehlerbeschreibung().endsWith(QStringLiteral("Die Rückstellung wurde nicht begonnen.")));
     QCOMPARE(inhalt(m_datei), vorher);
+    // Nothing is left beside the database.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("upd")),
+             QStringList{QFileInfo(m_datei).fileName()});
 }
 
 void TestRueckstellung::nurAbStufe7()

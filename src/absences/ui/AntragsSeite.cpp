@@ -337,6 +337,8 @@ void AntragsSeite::Laden()
             m_k.fenster.MeldeNichtGefunden();
         } else if (g.status == Antraege::Status::Ok) {
             m_liste = g.liste;
+            m_geladen = g.liste;
+            m_stand = g.stand;
             kennzahlenZeigen(g.kennzahlen);
             m_ui->Vermerk->setText(g.vermerk);
             zeilenZeigen(m_liste.lesen(0));
@@ -376,7 +378,11 @@ bool AntragsSeite::Speichern()
         return false;
     }
     const Antraege::Gespeichert g = Antraege::Speichern(m_k.zugriff, m_liste, m_namen->currentText().trimmed(), m_k.uhr,
-                                                        m_k.zugriff.login().benutzerName);
+                                                        m_k.zugriff.login().benutzerName, m_stand);
+    if (g.status == Antraege::Status::Geaendert) {
+        anderswoGeaendert();
+        return false;
+    }
     if (g.status == Antraege::Status::NichtGefunden) {
         m_k.fenster.setLampe(m_art.lampe, KontrollLampe::Zustand::Rot);
         m_k.fenster.MeldeNichtGefunden();
@@ -388,10 +394,48 @@ bool AntragsSeite::Speichern()
     if (g.status != Antraege::Status::Fehler) {
         kennzahlenZeigen(g.kennzahlen);
         m_ui->Vermerk->setText(g.vermerk);
+        m_stand = g.stand;
+        m_geladen = m_liste;
+        for (const int i : g.abgelehnt)
+            m_geladen[i] = Antrag();
     }
     m_k.fenster.setLampe(m_art.lampe, g.ok() ? KontrollLampe::Zustand::Gruen : KontrollLampe::Zustand::Rot);
     m_k.fenster.ErgebnisMelden(g.ok());
     return g.ok();
+}
+
+void AntragsSeite::anderswoGeaendert()
+{
+    const QString name = m_namen->currentText().trimmed();
+    if (!meldungen::neuLadenFragen(m_k.dialoge, name, true)) {
+        m_k.fenster.setLampe(m_art.lampe, KontrollLampe::Zustand::Gelb);
+        return;
+    }
+    // The user's own entries: those that differ from what the page had loaded.
+    std::vector<Antrag> eigene;
+    for (int i = 0; i < Antragsliste::Anzahl; ++i) {
+        if (!m_liste[i].leer() && !(m_liste[i] == m_geladen[i]))
+            eigene.push_back(m_liste[i]);
+    }
+    Laden();
+    // Carried over into free rows unless the stored data hold them already; saved only when the user saves.
+    bool uebernommen = false;
+    for (const Antrag& a : eigene) {
+        bool vorhanden = false;
+        for (int i = 0; i < Antragsliste::Anzahl && !vorhanden; ++i)
+            vorhanden = m_liste[i] == a;
+        const int frei = m_liste.ersterFreierEintrag();
+        if (vorhanden || frei < 0)
+            continue;
+        m_liste[frei] = a;
+        uebernommen = true;
+    }
+    if (uebernommen) {
+        m_laden = true;
+        zeilenZeigen(m_liste.lesen(m_offset));
+        m_laden = false;
+        m_k.fenster.setLampe(m_art.lampe, KontrollLampe::Zustand::Gelb);
+    }
 }
 
 bool AntragsSeite::reinigenMitFrage()

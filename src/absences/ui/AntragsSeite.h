@@ -73,6 +73,8 @@ private:
     void leeren();
     bool gewaehlt() const;
     bool reinigenMitFrage();
+    // A save refused because another workstation changed the entries: ask, reload, keep the user's own.
+    void anderswoGeaendert();
     void markieren();
     void datumWaehlen(int zeile, bool ende);
     void grundWaehlen(int zeile);
@@ -83,6 +85,10 @@ private:
     NamensListe* m_namen;
     std::vector<Zeile> m_zeilen;
     Antragsliste m_liste;
+    // What the last load or save found stored: the entries and their bytes, to tell whether another
+    // workstation changed them before the next save, and which entries are the user's own.
+    Antragsliste m_geladen;
+    QByteArray m_stand;
     int m_offset = 0;
     bool m_laden = false;
     bool m_genehmigungErlaubt = false;

@@ -8,6 +8,7 @@
 #include "core/ui/Datumsfeld.h"
 #include "core/ui/Dialoge.h"
 #include "core/ui/Fensterdienste.h"
+#include "core/ui/Meldungen.h"
 #include "core/ui/NamensListe.h"
 #include "core/ui/Seitenbau.h"
 
@@ -399,6 +400,7 @@ void ListenSeite::Laden()
     // Dates must be readable whatever the font: the twip widths were made for a smaller one.
     seitenbau::spaltenFuerInhalt(m_liste, {1, 2});
     m_vermerk->setText(g.vermerk);
+    m_stand = g.stand;
     m_k.fenster.setLampe(m_b.lampe, KontrollLampe::Zustand::Grau);
 }
 
@@ -462,8 +464,17 @@ bool ListenSeite::speichernUndLaden()
     if (!m_k.fenster.VerbindungAuffrischen())
         return false;
     const int index = m_nummer->text().toInt() - 1;
-    const Eintragslisten::Gespeichert g = Eintragslisten::Speichern(
-        m_k.zugriff, m_b.art, m_namen->currentText(), index, editor(), m_k.uhr, m_k.zugriff.login().benutzerName);
+    const Eintragslisten::Gespeichert g =
+        Eintragslisten::Speichern(m_k.zugriff, m_b.art, m_namen->currentText(), index, editor(), m_k.uhr,
+                                  m_k.zugriff.login().benutzerName, m_stand);
+    if (g.status == Eintragslisten::Status::Geaendert) {
+        // The entry numbers may have moved: the list is loaded again only when the user says so.
+        if (meldungen::neuLadenFragen(m_k.dialoge, m_namen->currentText().trimmed(), false))
+            Laden();
+        else
+            m_k.fenster.setLampe(m_b.lampe, KontrollLampe::Zustand::Gelb);
+        return false;
+    }
     if (g.status == Eintragslisten::Status::NichtGefunden) {
         m_k.fenster.setLampe(m_b.lampe, KontrollLampe::Zustand::Rot);
         m_k.fenster.MeldeNichtGefunden();

@@ -70,6 +70,8 @@ private:
     QTreeWidget* m_liste;
     QLabel* m_nummer;
     QLabel* m_vermerk;
+    // The list's stored bytes at the last load: a save compares them before it writes.
+    QByteArray m_stand;
     Datumsfeld* m_von;
     Datumsfeld* m_bis;
     std::vector<QWidget*> m_texte; // QLineEdit, or the red list's editable kind list

@@ -85,9 +85,10 @@ void UrlaubsperrenSeite::SperrenLaden()
     if (m_k.fenster.VerbindungAuffrischen()) {
         const Urlaubssperren::PersonSperren geladen =
             Urlaubssperren::SperrenLaden(m_k.zugriff, m_namen->currentText().trimmed());
-        if (geladen.status == Urlaubssperren::Status::Ok)
+        if (geladen.status == Urlaubssperren::Status::Ok) {
             m_felder->anzeigen(geladen.sperren);
-        else if (geladen.status == Urlaubssperren::Status::NichtGefunden)
+            m_stand = geladen.stand;
+        } else if (geladen.status == Urlaubssperren::Status::NichtGefunden)
             m_k.fenster.MeldeNichtGefunden();
         else
             m_k.fenster.ErgebnisMelden(false);
@@ -121,7 +122,14 @@ bool UrlaubsperrenSeite::SperrenSpeichern()
     if (m_k.fenster.VerbindungAuffrischen()) {
         const auto status =
             Urlaubssperren::SperrenSpeichern(m_k.zugriff, m_namen->currentText().trimmed(), m_felder->liste(), m_k.uhr,
-                                             m_k.zugriff.login().benutzerName);
+                                             m_k.zugriff.login().benutzerName, m_stand);
+        if (status == Urlaubssperren::Status::Geaendert) {
+            if (meldungen::neuLadenFragen(m_k.dialoge, m_namen->currentText().trimmed(), false))
+                SperrenLaden();
+            else
+                m_k.fenster.setLampe(Lampe, KontrollLampe::Zustand::Gelb);
+            return false;
+        }
         if (status == Urlaubssperren::Status::NichtGefunden)
             m_k.fenster.MeldeNichtGefunden();
         ok = status == Urlaubssperren::Status::Ok;

@@ -28,6 +28,7 @@ private:
 
     NamensListe* m_namen;
     Sperrenfelder* m_felder;
+    QByteArray m_stand; // the blocks as stored at the last load
     QPushButton* m_speichern;
     QPushButton* m_allgemein;
 };

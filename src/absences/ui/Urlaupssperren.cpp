@@ -98,6 +98,7 @@ void Urlaupssperren::AllgemeineSperrenLaden()
         return;
     const Urlaubssperren::AllgemeineSperren geladen = Urlaubssperren::AllgemeineSperrenLaden(m_k.zugriff);
     m_felder->anzeigen(geladen.sperren);
+    m_stand = geladen.stand;
     if (geladen.meldung)
         meldungen::zeigen(m_k.dialoge, *geladen.meldung);
 }
@@ -105,10 +106,18 @@ void Urlaupssperren::AllgemeineSperrenLaden()
 bool Urlaupssperren::AllgemeineSperrenSpeichern()
 {
     m_k.zugriff.FehlerbeschreibungLeeren();
-    bool ok = false;
+    Urlaubssperren::Status status = Urlaubssperren::Status::Fehler;
     if (m_k.fenster.VerbindungAuffrischen())
-        ok = Urlaubssperren::AllgemeineSperrenSpeichern(m_k.zugriff, m_felder->liste(),
-                                                        m_k.zugriff.login().benutzerName);
+        status = Urlaubssperren::AllgemeineSperrenSpeichern(m_k.zugriff, m_felder->liste(),
+                                                            m_k.zugriff.login().benutzerName, m_stand);
+    if (status == Urlaubssperren::Status::Geaendert) {
+        if (meldungen::neuLadenFragen(m_k.dialoge, QStringLiteral("den allgemeinen Urlaubssperren"), false))
+            AllgemeineSperrenLaden();
+        return false;
+    }
+    const bool ok = status == Urlaubssperren::Status::Ok;
+    if (ok)
+        AllgemeineSperrenLaden();
     m_k.fenster.ErgebnisMelden(ok);
     return ok;
 }

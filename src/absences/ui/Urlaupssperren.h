@@ -29,4 +29,5 @@ private:
 
     SeitenKontext m_k;
     Sperrenfelder* m_felder;
+    QByteArray m_stand; // the blocks as stored at the last load
 };

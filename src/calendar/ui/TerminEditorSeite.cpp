@@ -13,6 +13,7 @@
 #include "core/ui/Dialoge.h"
 #include "core/ui/Fensterdienste.h"
 #include "core/ui/Formular.h"
+#include "core/ui/Meldungen.h"
 #include "core/ui/NamensListe.h"
 #include "core/ui/Seitenbau.h"
 
@@ -150,6 +151,7 @@ void TerminEditorSeite::TermineLaden()
         m_k.fenster.ErgebnisMelden(false);
         return;
     }
+    m_stand = geladen.stand;
     for (std::size_t i = 0; i < geladen.eintraege.size(); ++i) {
         const Termine::Eintrag& e = geladen.eintraege[i];
         const bool belegt = !kodierung::istLeer(e.zeitpunkt);
@@ -279,7 +281,14 @@ void TerminEditorSeite::speichern()
     auto status = Termine::Status::Fehler;
     if (m_k.fenster.VerbindungAuffrischen()) {
         status = Termine::TerminSpeichern(m_k.zugriff, m_namen->currentText().trimmed(), slot, zeitpunkt,
-                                          m_ui->txt_Termine_EditorNachricht->text(), m_k.uhr);
+                                          m_ui->txt_Termine_EditorNachricht->text(), m_k.uhr, m_stand);
+    }
+    if (status == Termine::Status::Geaendert) {
+        if (meldungen::neuLadenFragen(m_k.dialoge, m_namen->currentText().trimmed(), false)) {
+            TermineLaden();
+            m_k.fenster.setLampe(Lampe, KontrollLampe::Zustand::Grau);
+        }
+        return;
     }
     const bool ok = status == Termine::Status::Ok;
     m_k.fenster.setLampe(Lampe, ok ? KontrollLampe::Zustand::Gruen : KontrollLampe::Zustand::Rot);

@@ -56,6 +56,7 @@ private:
 
     const QScopedPointer<Ui::TerminEditorSeite> m_ui;
     NamensListe* m_namen;
+    QByteArray m_stand; // the appointments as stored at the last load
     std::unique_ptr<MedienWiedergabe> m_eigeneWiedergabe;
     Tonwiedergabe* m_wiedergabe = nullptr;
     bool m_fuellen = false;

@@ -48,4 +48,18 @@ bool ungesichertFortfahren(Dialoge& dialoge, const Fensterdienste& fenster, int 
                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool neuLadenFragen(Dialoge& dialoge, const QString& name, bool eingabeBleibt)
+{
+    const QString ja = eingabeBleibt ? QStringLiteral("Ja = den gespeicherten Stand laden; Ihre neuen Einträge werden "
+                                                      "in freie Zeilen übernommen und erst mit dem nächsten Speichern "
+                                                      "gespeichert")
+                                     : QStringLiteral("Ja = den gespeicherten Stand laden; Ihre Eingabe auf dieser "
+                                                      "Seite wird verworfen");
+    return dialoge.meldung(Dialoge::Symbol::Warnung, QStringLiteral("Geänderte Daten"),
+                           QStringLiteral("Die Daten von %1 wurden inzwischen an einem anderen Arbeitsplatz geändert. "
+                                          "Neu laden?\n\n%2\nNein = nichts speichern; Ihre Eingabe bleibt stehen")
+                               .arg(name, ja),
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
 } // namespace meldungen

@@ -23,4 +23,10 @@ void MeldeNichtGefunden(Dialoge& dialoge, DatenZugriff& zugriff);
 // to go on and lose that input.
 bool ungesichertFortfahren(Dialoge& dialoge, const Fensterdienste& fenster, int von, int bis);
 
+// After a save refused because another workstation changed what the page shows since it loaded it:
+// "Die Daten von NAME wurden inzwischen an einem anderen Arbeitsplatz geändert. Neu laden?" True to load
+// the stored data again. `eingabeBleibt`: the page carries the user's new entries over into the reloaded
+// rows, otherwise the page's input is lost with the reload.
+bool neuLadenFragen(Dialoge& dialoge, const QString& name, bool eingabeBleibt);
+
 } // namespace meldungen

@@ -8,6 +8,7 @@
 #include "core/ui/Dialoge.h"
 #include "core/ui/Fensterdienste.h"
 #include "core/ui/Formular.h"
+#include "core/ui/Meldungen.h"
 #include "core/ui/Seitenbau.h"
 #include "overtime/Ueberstunden.h"
 
@@ -175,6 +176,7 @@ void Ueberstundenverwaltung::laden()
         m_k.fenster.MeldeNichtGefunden();
         return;
     }
+    m_stand = g.stand;
     for (std::size_t i = 0; i < g.eintraege.size(); ++i) {
         m_ui->ListView_Ueberstunden->addTopLevelItem(
             new QTreeWidgetItem(Ueberstunden::zeile(static_cast<int>(i) + 1, g.eintraege[i])));
@@ -221,7 +223,15 @@ bool Ueberstundenverwaltung::speichern(double tage)
     e.kuerzel = m_ui->txt_Kuerzel->text();
     e.verbucht = m_ui->txt_Status->text() == QStringLiteral("verbucht");
     const Ueberstunden::Status s = Ueberstunden::Speichern(m_k.zugriff, m_ui->Name_Ueberstunden->currentText(), index,
-                                                           e, tage, m_k.uhr, m_k.zugriff.login().benutzerName);
+                                                           e, tage, m_k.uhr, m_k.zugriff.login().benutzerName, m_stand);
+    if (s == Ueberstunden::Status::Geaendert) {
+        if (meldungen::neuLadenFragen(m_k.dialoge, m_ui->Name_Ueberstunden->currentText().trimmed(), false)) {
+            leeren();
+            laden();
+            m_k.fenster.setLampe(Lampe, KontrollLampe::Zustand::Grau);
+        }
+        return false;
+    }
     if (s == Ueberstunden::Status::NichtGefunden) {
         m_k.fenster.setLampe(Lampe, KontrollLampe::Zustand::Rot);
         m_k.fenster.MeldeNichtGefunden();

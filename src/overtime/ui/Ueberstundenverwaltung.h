@@ -42,6 +42,7 @@ private:
     void abbrechen();
 
     const QScopedPointer<Ui::Ueberstundenverwaltung> m_ui;
+    QByteArray m_stand; // the entries as stored at the last load
     SeitenKontext m_k;
     bool m_fertig = false;
 };

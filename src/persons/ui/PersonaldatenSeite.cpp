@@ -144,6 +144,7 @@ void PersonaldatenSeite::PersonLaden()
     }
     m_neu->setText(name);
     m_felder->anzeigen(*daten);
+    m_stand = daten->stand;
     m_id->setText(QStringLiteral("%1-%2").arg(daten->datenbankId).arg(daten->personNr));
     const QLocale deutsch(QLocale::German, QLocale::Germany);
     m_aufnahme->setText(daten->aufnahme.isValid() ? QStringLiteral("%1.%2 %3")
@@ -196,12 +197,25 @@ bool PersonaldatenSeite::AendernSpeichern()
     }
     m_felder->leereAnspruecheNullen();
 
+    bool geaendert = false;
     const bool ok = personenseite::speichern(m_k, Lampe, [&] {
         Personendaten daten = m_felder->daten();
         daten.name = neu;
         daten.arbeitstage = m_arbeitstage->text();
-        return Personen::PersonAendern(m_k.zugriff, alt, daten, m_k.uhr, m_k.zugriff.login().benutzerName);
+        Personen::Ergebnis e =
+            Personen::PersonAendern(m_k.zugriff, alt, daten, m_k.uhr, m_k.zugriff.login().benutzerName, m_stand);
+        geaendert = e.geaendert;
+        if (e.ok)
+            m_stand = e.stand;
+        return e;
     });
+    if (geaendert) {
+        if (meldungen::neuLadenFragen(m_k.dialoge, alt.trimmed(), false))
+            PersonLaden();
+        else
+            m_k.fenster.setLampe(Lampe, KontrollLampe::Zustand::Gelb);
+        return false;
+    }
     if (!ok)
         return false;
     if (neu != alt.trimmed())

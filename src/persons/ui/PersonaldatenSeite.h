@@ -37,5 +37,6 @@ private:
     QLabel* m_aufnahme;
     Personenfelder* m_felder;
     QLabel* m_arbeitstage;
+    QByteArray m_stand; // the person as stored at the last load
     QPushButton* m_speichern;
 };
