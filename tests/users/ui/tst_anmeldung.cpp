@@ -93,6 +93,7 @@ private slots:
     void ersterAdministratorUndKonten();
     void kontoAendernOhneAltesKennwort();
     void falschesAdminKennwortSenktStufe();
+    void eszettImNamen();
     void loeschenNurAlsAdministrator();
     void kontodialogPrueft_data();
     void kontodialogPrueft();
@@ -338,6 +339,26 @@ void TestAnmeldung::falschesAdminKennwortSenktStufe()
     QCOMPARE(d.readAll(), vorher);
 }
 
+// "Weiß" logs in as "WEIß" and still changes the own password: the name shown keeps matching the stored one.
+void TestAnmeldung::eszettImNamen()
+{
+    QVERIFY(kontendatei::erstellen(m_datei, Zwei, QStringLiteral("Weiß"), QStringLiteral("oben")));
+    Arbeitsumgebung u(m_ini);
+    u.dialoge.dialogSkripte.enqueue(anmelden(QStringLiteral("weiß"), QStringLiteral("oben")));
+    auto f = u.verbunden(m_datei);
+    klick(*f, QStringLiteral("cmd_AdminLogin"));
+    QCOMPARE(u.zugriff.AktuelleStufe(), 10);
+    QCOMPARE(u.zugriff.login().benutzerName, QStringLiteral("WEIß"));
+    u.dialoge.dialogSkripte.enqueue(
+        konto(QString(), QStringLiteral("oben"), QStringLiteral("neu"), QStringLiteral("neu")));
+    klick(*f, QStringLiteral("cmd_Admin_Kennwort"));
+    QCOMPARE(texte(u.dialoge), QStringList());
+    QCOMPARE(u.zugriff.AktuelleStufe(), 10);
+    const KopfDatensatz kopf = testdatenbank::kopfLesen(m_datei);
+    QCOMPARE(Crypto::Klartext(kopf.AdminKennwort), QStringLiteral("neu"));
+    QCOMPARE(Crypto::Klartext(kopf.AdminName).compare(QStringLiteral("Weiß"), Qt::CaseInsensitive), 0);
+}
+
 void TestAnmeldung::loeschenNurAlsAdministrator()
 {
     QVERIFY(kontendatei::erstellen(m_datei, Zwei, QStringLiteral("Chef"), QStringLiteral("oben")));
@@ -394,6 +415,11 @@ void TestAnmeldung::kontodialogPrueft_data()
                                        << "aΩ"
                                        << "aΩ"
                                        << "Ihr Kennwort enthält ungültige Zeichen, bitte erneut eingeben." << true;
+    QTest::newRow("Name nicht speicherbar") << "Łukasz"
+                                            << "a"
+                                            << "a"
+                                            << "Der Benutzername enthält ungültige Zeichen, bitte erneut eingeben."
+                                            << false;
 }
 
 void TestAnmeldung::kontodialogPrueft()
