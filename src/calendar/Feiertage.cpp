@@ -143,18 +143,27 @@ const Landesregeln* regelnVon(const QString& kuerzel)
 
 QDate Ostersonntag(int jahr)
 {
+    // The anonymous Gregorian algorithm: Gauss's rule with the century terms worked out for every year, so
+    // the same dates as the constants 24 and 5 give for 1900 to 2099, and the right ones before and after.
     const int a = jahr % 19;
-    const int b = jahr % 4;
-    const int c = jahr % 7;
-    const int d = (19 * a + 24) % 30;
-    const int e = (2 * b + 4 * c + 6 * d + 5) % 7;
-    QDate ostern = d + e > 9 ? QDate(jahr, 4, d + e - 9) : QDate(jahr, 3, d + e + 22);
-    // The two exceptions of the rule: without them Easter would fall a week late in these years.
-    if (ostern.month() == 4 && ostern.day() == 26)
-        ostern = QDate(jahr, 4, 19);
-    if (ostern.month() == 4 && ostern.day() == 25 && d == 28 && e == 6 && a > 10)
-        ostern = QDate(jahr, 4, 18);
-    return ostern;
+    const int b = jahr / 100;
+    const int c = jahr % 100;
+    const int d = b / 4;
+    const int e = b % 4;
+    const int f = (b + 8) / 25;
+    const int g = (b - f + 1) / 3;
+    const int h = (19 * a + b - d - g + 15) % 30;
+    const int i = c / 4;
+    const int k = c % 4;
+    const int l = (32 + 2 * e + 2 * i - h - k) % 7;
+    const int m = (a + 11 * h + 22 * l) / 451;
+    const int n = h + l - 7 * m + 114;
+    return QDate(jahr, n / 31, n % 31 + 1);
+}
+
+bool JahrZulaessig(int jahr)
+{
+    return jahr >= MinJahr && jahr <= MaxJahr && !kodierung::istLeer(QDate(jahr, 1, 1));
 }
 
 std::array<QDate, 11> Bundesfeiertage(int jahr)

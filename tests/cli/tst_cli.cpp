@@ -536,7 +536,11 @@ private slots:
         QTest::newRow("2008") << "2008"
                               << "01.01.2008\n23.03.2008\n21.03.2008\n24.03.2008\n01.05.2008\n11.05.2008\n"
                                  "12.05.2008\n03.10.2008\n25.12.2008\n26.12.2008\n"_ba;
-        QTest::newRow("erstes Jahr") << "1900"
+        // Beyond 2099 the Gregorian rule in full: Easter Sunday 2100 is 28 March.
+        QTest::newRow("2100") << "2100"
+                              << "01.01.2100\n28.03.2100\n26.03.2100\n29.03.2100\n06.05.2100\n16.05.2100\n"
+                                 "17.05.2100\n01.05.2100\n03.10.2100\n25.12.2100\n26.12.2100\n"_ba;
+        QTest::newRow("1900") << "1900"
                                      << "01.01.1900\n15.04.1900\n13.04.1900\n16.04.1900\n24.05.1900\n03.06.1900\n"
                                         "04.06.1900\n01.05.1900\n03.10.1900\n25.12.1900\n26.12.1900\n"_ba;
     }
@@ -961,8 +965,9 @@ private slots:
             << QStringList{"request", "%FEHLT%", "--person", "A, B", "--kind", "vacation", "--from", "01.06.2024"} << 2
             << "nicht gefunden";
         QTest::newRow("holidays ohne Jahr") << QStringList{"holidays"} << 1 << "fehlt das Jahr";
-        QTest::newRow("holidays 1899") << QStringList{"holidays", "1899"} << 1 << "von 1900 bis 2099";
-        QTest::newRow("holidays 2100") << QStringList{"holidays", "2100"} << 1 << "Ungültiges Jahr \"2100\"";
+        QTest::newRow("holidays 99") << QStringList{"holidays", "99"} << 1 << "von 100 bis 9999 außer 1800";
+        QTest::newRow("holidays 1800") << QStringList{"holidays", "1800"} << 1 << "Ungültiges Jahr \"1800\"";
+        QTest::newRow("holidays 10000") << QStringList{"holidays", "10000"} << 1 << "Ungültiges Jahr \"10000\"";
         QTest::newRow("holidays keine Zahl") << QStringList{"holidays", "nächstes"} << 1 << "Ungültiges Jahr";
         const QString kuerzel =
             "erlaubt sind die Kürzel BW, BY, BE, BB, HB, HH, HE, MV, NI, NW, RP, SL, SN, ST, SH und TH.";
