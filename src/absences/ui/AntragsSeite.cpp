@@ -461,7 +461,7 @@ void AntragsSeite::datumWaehlen(int zeile, bool ende)
     // An end field gets its start as the lower limit and the range display.
     const auto tag =
         m_k.dialoge.datum({feld->objectName(), feld->datum(), ende ? z.von->datum() : QDate(),
-                           m_k.einstellungen.zahl(QStringLiteral("Tools"), QStringLiteral("Combo_TageVor"), 0)});
+                           vorgeschlageneTage(m_k.einstellungen)});
     if (!tag)
         return;
     feld->setDatum(*tag);

@@ -66,6 +66,8 @@ TermineSeite::TermineSeite(const SeitenKontext& kontext, QWidget* eltern)
         m_tageVor->addItem(QString::number(i));
     m_tageVor->setCurrentText(
         m_k.einstellungen.EinstellungLesen(Tools, QStringLiteral("Combo_TageVor"), QStringLiteral("0")));
+    // Stored at once, so that the next date picker of any page proposes what the list shows now.
+    connect(m_tageVor, &QComboBox::currentTextChanged, this, &TermineSeite::tageVorSpeichern);
     unten->addWidget(new QLabel(QStringLiteral("Zeitraum von/bis:")));
     unten->addWidget(m_tageVor);
     unten->addStretch(1);
@@ -123,6 +125,11 @@ void TermineSeite::datenGeaendert(const QString& was)
 }
 
 void TermineSeite::beenden()
+{
+    tageVorSpeichern();
+}
+
+void TermineSeite::tageVorSpeichern()
 {
     const QString tageVor = m_tageVor->currentText();
     m_k.einstellungen.EinstellungSchreiben(Tools, QStringLiteral("Combo_TageVor"),
