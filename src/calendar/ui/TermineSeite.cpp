@@ -86,7 +86,7 @@ TermineSeite::TermineSeite(const SeitenKontext& kontext, QWidget* eltern)
     connect(m_timer, &QTimer::timeout, this, &TermineSeite::TerminTakt);
     m_timer->start();
     m_nurHeute->setToolTip(QStringLiteral("Termine vom %1 ausfiltern oder alle Termine zeigen")
-                               .arg(QLocale().toString(m_k.uhr.heute(), QLocale::ShortFormat)));
+                               .arg(m_k.uhr.heute().toString(QStringLiteral("dd.MM.yyyy"))));
 }
 
 TermineSeite::~TermineSeite() = default;
@@ -175,7 +175,7 @@ void TermineSeite::TerminTakt()
         return;
     const QDateTime jetzt = m_k.uhr.jetzt();
     m_nurHeute->setToolTip(QStringLiteral("Termine vom %1 ausfiltern oder alle Termine zeigen")
-                               .arg(QLocale().toString(jetzt.date(), QLocale::ShortFormat)));
+                               .arg(jetzt.date().toString(QStringLiteral("dd.MM.yyyy"))));
     // A new day while only today's appointments are listed: the list takes the new day's, or they would
     // never be announced. The beats before midnight have announced what the old list held.
     if (m_nurHeute->isChecked() && m_aktualisieren->isEnabled() && m_geladenAm.isValid() &&
