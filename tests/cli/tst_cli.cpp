@@ -269,6 +269,9 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Gesamtübersicht - Jan bis Dez 2026")));
         QVERIFY2(text.contains(QStringLiteral("Weber, Lea|--|Ur|Ur|Ur| |FT|--|")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Dezember 2026")));
+        // Margins of at least 10 mm: 12 dots at 30 dpi.
+        const QRect tinte = pdftext::tinte(pdftext::bild(pdf));
+        QVERIFY2(tinte.left() >= 11 && tinte.top() >= 11, qPrintable(QStringLiteral("%1, %2").arg(tinte.left()).arg(tinte.top())));
 
         // One person's tree as the list printout.
         const Lauf eine =
@@ -298,6 +301,11 @@ private slots:
         QVERIFY(seiten[0].contains(QStringLiteral("von 02.03.2026 bis 04.03.2026")));
         QVERIFY(seiten[1].contains(QStringLiteral("adler, Bo")));
         QVERIFY(!seiten[1].contains(QStringLiteral("02.03.2026")));
+        // An upright sheet for the upright form, filled across, with nothing printed as selected.
+        const QImage blatt = pdftext::bild(pdf);
+        QVERIFY(blatt.height() > blatt.width());
+        QVERIFY(pdftext::tinte(blatt).width() > blatt.width() * 3 / 4);
+        QCOMPARE(pdftext::auswahlBlau(blatt), 0);
 
         // One person: the total with its unit, the remainder after the listed request.
         const Lauf eine =
