@@ -58,6 +58,8 @@ private slots:
     void datenbankMitBenutzernLaedtNichts();
     void schliessenFragtBeiUngesichertenDaten_data();
     void schliessenFragtBeiUngesichertenDaten();
+    void trennenFragtBeiUngesichertenDaten_data();
+    void trennenFragtBeiUngesichertenDaten();
     void fensterGroesseUeberlebtNeustart();
     void ergebnisMelden_data();
     void ergebnisMelden();
@@ -355,6 +357,47 @@ void TestUrlaubsplan::schliessenFragtBeiUngesichertenDaten()
     }
     QCOMPARE(umgebung.einstellungen.EinstellungLesen(QStringLiteral("Tools"), QStringLiteral("txt_Notizen")),
              geschlossen ? QStringLiteral("Montag: Ablage") : QString());
+}
+
+void TestUrlaubsplan::trennenFragtBeiUngesichertenDaten_data()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<bool>("gelb");
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<bool>("getrennt");
+    QTest::newRow("Menü, gelb, Nein") << "Menue_Logout" << true << int(QMessageBox::No) << false;
+    QTest::newRow("Menü, gelb, Ja") << "Menue_Logout" << true << int(QMessageBox::Yes) << true;
+    QTest::newRow("Trennen, gelb, Nein") << "cmd_Logout" << true << int(QMessageBox::No) << false;
+    QTest::newRow("Trennen, alles gesichert") << "cmd_Logout" << false << int(QMessageBox::No) << true;
+}
+
+// "Verbindung trennen" (F3) and "Trennen" ask before unsaved input is dropped, as "Ende" does.
+void TestUrlaubsplan::trennenFragtBeiUngesichertenDaten()
+{
+    QFETCH(QString, weg);
+    QFETCH(bool, gelb);
+    QFETCH(int, antwort);
+    QFETCH(bool, getrennt);
+    Arbeitsumgebung umgebung(ini());
+    auto fenster = umgebung.verbunden(pfad(QStringLiteral("firma.upd")));
+    QVERIFY(fenster->istVerbunden());
+    if (gelb)
+        fenster->setLampe(4, KontrollLampe::Zustand::Gelb);
+    umgebung.dialoge.meldungen.clear();
+    umgebung.dialoge.antworten.enqueue(QMessageBox::StandardButton(antwort));
+    if (auto* menue = fenster->findChild<QAction*>(weg))
+        menue->trigger();
+    else
+        fenster->findChild<QPushButton*>(weg)->click();
+    QCOMPARE(umgebung.dialoge.meldungen.size(), gelb ? 1 : 0);
+    if (gelb) {
+        QCOMPARE(umgebung.dialoge.meldungen.first().text,
+                 QStringLiteral("Es sind noch nicht alle Anträge bzw. Aufgaben gespeichert. Wenn Sie fortfahren, "
+                                "gehen diese Daten verloren.\nWollen Sie fortfahren?"));
+        QCOMPARE(umgebung.dialoge.meldungen.first().standard, QMessageBox::No);
+    }
+    QCOMPARE(fenster->istVerbunden(), !getrennt);
+    QCOMPARE(fenster->lampe(4) == KontrollLampe::Zustand::Gelb, gelb && !getrennt);
 }
 
 void TestUrlaubsplan::fensterGroesseUeberlebtNeustart()

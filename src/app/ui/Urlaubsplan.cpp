@@ -434,6 +434,14 @@ void Urlaubsplan::ExklusivUmschalten()
 
 void Urlaubsplan::Abmelden()
 {
+    // Disconnecting drops unsaved input like ending the program does: not without asking.
+    if (istVerbunden() && !meldungen::ungesichertFortfahren(m_k.dialoge, *this, 0, AnzahlLampen - 1))
+        return;
+    trennen();
+}
+
+void Urlaubsplan::trennen()
+{
     if (haeltExklusivSperre())
         ExklusivSetzen(false);
     m_k.zugriff.DatenbankSchliessen();
@@ -736,6 +744,6 @@ void Urlaubsplan::closeEvent(QCloseEvent* ereignis)
     for (Seite* s : m_seiten)
         s->beenden();
     if (haeltExklusivSperre())
-        Abmelden();
+        trennen();
     ereignis->accept();
 }

@@ -59,7 +59,8 @@ public:
     void DatenbankErstellen() override;
     // "100% Konvertieren": asks, converts the connected database and reports what changed.
     bool DatenbankKonvertieren();
-    // Releases the connection (and this workstation's lock) and resets the window.
+    // Asks first while a lamp shows unsaved input; then releases the connection (and this workstation's lock)
+    // and resets the window.
     void Abmelden() override;
 
     // Fensterdienste
@@ -108,6 +109,8 @@ protected:
     bool event(QEvent* ereignis) override;
 
 private:
+    // Releases the connection and resets the window, without a question.
+    void trennen();
     // What a page, or a dialog opened from the window, works with.
     SeitenKontext seitenKontext();
     // Window reset, state refresh and loading; false when nothing was loaded.
