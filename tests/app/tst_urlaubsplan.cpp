@@ -61,6 +61,8 @@ private slots:
     void trennenFragtBeiUngesichertenDaten_data();
     void trennenFragtBeiUngesichertenDaten();
     void fensterGroesseUeberlebtNeustart();
+    void ersterStart_data();
+    void ersterStart();
     void ergebnisMelden_data();
     void ergebnisMelden();
     void meldeNichtGefunden();
@@ -426,6 +428,29 @@ void TestUrlaubsplan::fensterGroesseUeberlebtNeustart()
     QCoreApplication::processEvents();
     QVERIFY(fenster->width() >= 8445 / Urlaubsplan::Twips);
     QVERIFY(fenster->height() >= 7110 / Urlaubsplan::Twips);
+}
+
+void TestUrlaubsplan::ersterStart_data()
+{
+    QTest::addColumn<QSize>("verfuegbar");
+    QTest::addColumn<QSize>("start");
+    QTest::newRow("Full HD") << QSize(1920, 1040) << QSize(1280, 693);
+    QTest::newRow("4K") << QSize(3840, 2120) << QSize(2560, 1413);
+    // Two thirds would be smaller than the window allows.
+    QTest::newRow("800 × 600") << QSize(800, 600) << QSize(563, 474);
+    QTest::newRow("kein Bildschirm") << QSize() << QSize(563, 474);
+}
+
+// Without a stored size the window opens at two thirds of the screen, never below its smallest size.
+void TestUrlaubsplan::ersterStart()
+{
+    QFETCH(QSize, verfuegbar);
+    QFETCH(QSize, start);
+    QCOMPARE(Urlaubsplan::startGroesse(verfuegbar), start);
+    Arbeitsumgebung umgebung(ini());
+    auto fenster = umgebung.fenster();
+    QCOMPARE(fenster->size(),
+             Urlaubsplan::startGroesse(QGuiApplication::primaryScreen()->availableGeometry().size()));
 }
 
 void TestUrlaubsplan::ergebnisMelden_data()

@@ -34,6 +34,11 @@ public:
     static constexpr int AnzahlLampen = 11;
     static constexpr int AnzahlGruppen = 8;
     static constexpr int Twips = 15; // per pixel at 96 dpi
+    // The smallest size the window allows.
+    static QSize kleinsteGroesse() { return {8445 / Twips, 7110 / Twips}; }
+    // The size of a first start on a screen whose free area is `verfuegbar`: two thirds of it, not below the
+    // smallest size.
+    static QSize startGroesse(const QSize& verfuegbar);
 
     explicit Urlaubsplan(Kontext kontext, QWidget* eltern = nullptr);
     ~Urlaubsplan() override;
