@@ -24,16 +24,19 @@ void benutzerStempeln(KopfDatensatz& kopf, const QString& benutzer)
 }
 
 // Appends the days the list lacks, in the given order, while it holds fewer than 40 dates.
-void anhaengen(Suchergebnis& ergebnis, const QList<QDate>& tage)
+void anhaengen(Suchergebnis& ergebnis, const QList<QDate>& tage, const QStringList& namen)
 {
-    for (const QDate& tag : tage) {
+    for (qsizetype i = 0; i < tage.size(); ++i) {
+        const QDate& tag = tage[i];
         if (ergebnis.liste.size() >= Anzahl) {
             ergebnis.voll = true;
             return;
         }
         // Ascension Day may fall on 1 May: the second one is already there.
-        if (!ergebnis.liste.contains(tag))
+        if (!ergebnis.liste.contains(tag)) {
             ergebnis.liste.append(tag);
+            ergebnis.namen.insert(tag, namen.value(i));
+        }
     }
 }
 
@@ -182,12 +185,25 @@ std::array<QDate, 11> Bundesfeiertage(int jahr)
             QDate(jahr, 12, 26)}; // 2. Weihnachtstag
 }
 
+const std::array<QString, 11>& Bundesfeiertagsnamen()
+{
+    static const std::array<QString, 11> namen = {
+        QStringLiteral("Neujahr"),          QStringLiteral("Ostersonntag"),
+        QStringLiteral("Karfreitag"),       QStringLiteral("Ostermontag"),
+        QStringLiteral("Christi Himmelfahrt"), QStringLiteral("Pfingstsonntag"),
+        QStringLiteral("Pfingstmontag"),    QStringLiteral("Tag der Arbeit"),
+        QStringLiteral("Tag der Deutschen Einheit"), QStringLiteral("1. Weihnachtstag"),
+        QStringLiteral("2. Weihnachtstag")};
+    return namen;
+}
+
 Suchergebnis BundesfeiertageSuchen(QList<QDate> liste, int jahr)
 {
     Suchergebnis ergebnis;
     ergebnis.liste = std::move(liste);
     const auto bund = Bundesfeiertage(jahr);
-    anhaengen(ergebnis, QList<QDate>(bund.begin(), bund.end()));
+    const auto& namen = Bundesfeiertagsnamen();
+    anhaengen(ergebnis, QList<QDate>(bund.begin(), bund.end()), QStringList(namen.begin(), namen.end()));
     return ergebnis;
 }
 
@@ -228,9 +244,12 @@ Suchergebnis FeiertageSuchen(QList<QDate> liste, int jahr, const QString& bundes
     if (ergebnis.voll)
         return ergebnis;
     QList<QDate> land;
-    for (const Landesfeiertag& f : Landesfeiertage(bundesland, jahr))
+    QStringList namen;
+    for (const Landesfeiertag& f : Landesfeiertage(bundesland, jahr)) {
         land.append(f.tag);
-    anhaengen(ergebnis, land);
+        namen.append(f.name);
+    }
+    anhaengen(ergebnis, land, namen);
     return ergebnis;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QSet>
 #include <QString>
 
@@ -35,7 +36,10 @@ struct Suchergebnis
 {
     QList<QDate> liste;
     bool voll = false;
+    QMap<QDate, QString> namen; // the name of each day the search added
 };
+// The names of the eleven nationwide holidays, in the order of Bundesfeiertage.
+const std::array<QString, 11>& Bundesfeiertagsnamen();
 Suchergebnis BundesfeiertageSuchen(QList<QDate> liste, int jahr);
 
 // The holidays of the federal states on top of the nationwide ones. The table in Feiertage.cpp holds per state
