@@ -1,3 +1,4 @@
+#include "Pdfbild.h"
 #include "Pdftext.h"
 #include "Testdatenbank.h"
 

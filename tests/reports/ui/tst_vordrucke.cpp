@@ -1,6 +1,6 @@
 #include "../Auswertungsdatei.h"
 #include "Arbeitsumgebung.h"
-#include "Pdftext.h"
+#include "Pdfbild.h"
 
 #include "app/ui/Bildschirm.h"
 #include "app/ui/ExtrasSeite.h"
