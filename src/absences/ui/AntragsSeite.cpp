@@ -389,9 +389,26 @@ bool AntragsSeite::Speichern()
         kennzahlenZeigen(g.kennzahlen);
         m_ui->Vermerk->setText(g.vermerk);
     }
+    // A refused entry was not stored: the rows show what the record holds, not what was refused.
+    if (!g.abgelehnt.empty() && g.status != Antraege::Status::Fehler)
+        gespeichertesZeigen();
     m_k.fenster.setLampe(m_art.lampe, g.ok() ? KontrollLampe::Zustand::Gruen : KontrollLampe::Zustand::Rot);
     m_k.fenster.ErgebnisMelden(g.ok());
     return g.ok();
+}
+
+void AntragsSeite::gespeichertesZeigen()
+{
+    if (!m_k.fenster.VerbindungAuffrischen())
+        return;
+    const Antraege::Geladen g = Antraege::Laden(m_k.zugriff, m_art, m_namen->currentText().trimmed());
+    if (g.status != Antraege::Status::Ok)
+        return;
+    const bool laden = m_laden;
+    m_laden = true;
+    m_liste = g.liste;
+    zeilenZeigen(m_liste.lesen(m_offset));
+    m_laden = laden;
 }
 
 bool AntragsSeite::reinigenMitFrage()

@@ -53,6 +53,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // Reads the entries again and shows them as stored (after entries were refused).
+    void gespeichertesZeigen();
     struct Zeile
     {
         QLabel* nummer;
