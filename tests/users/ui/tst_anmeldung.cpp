@@ -90,6 +90,8 @@ private slots:
     void benutzernameMerken();
     void freigabenNachStufe_data();
     void freigabenNachStufe();
+    void urlaubNurLesenUnterStufe2_data();
+    void urlaubNurLesenUnterStufe2();
     void ersterAdministratorUndKonten();
     void kontoAendernOhneAltesKennwort();
     void falschesAdminKennwortSenktStufe();
@@ -233,6 +235,38 @@ void TestAnmeldung::freigabenNachStufe()
     klick(*f, QStringLiteral("cmd_InfoRecht"));
     QCOMPARE(u.dialoge.gezeigteDialoge.last(), QStringLiteral("InfoRecht"));
     QCOMPARE(std::count(hell.begin(), hell.end(), true), stufe);
+}
+
+void TestAnmeldung::urlaubNurLesenUnterStufe2_data()
+{
+    QTest::addColumn<int>("stufe");
+    QTest::addColumn<bool>("nurLesen");
+    QTest::newRow("Stufe 1") << 1 << true;
+    QTest::newRow("Stufe 2") << 2 << false;
+}
+
+// Below the level that stores vacation the rows cannot be changed, and the status bar says which level would.
+void TestAnmeldung::urlaubNurLesenUnterStufe2()
+{
+    QFETCH(int, stufe);
+    QFETCH(bool, nurLesen);
+    QVERIFY(kontendatei::erstellen(m_datei, {{0, QStringLiteral("Nutzer"), QStringLiteral("pw"), stufe, false}}));
+    Arbeitsumgebung u(m_ini);
+    u.dialoge.dialogSkripte.enqueue(anmelden(QStringLiteral("nutzer"), QStringLiteral("pw")));
+    auto f = u.verbunden(m_datei);
+    auto* namen = teil<NamensListe>(*f, QStringLiteral("Name_Urlaub"));
+    namen->setCurrentIndex(0);
+    emit namen->activated(0);
+    QCOMPARE(teil<QLineEdit>(*f, QStringLiteral("txt_UrlaubSollTage(0)"))->isReadOnly(), nurLesen);
+    QCOMPARE(teil<QLineEdit>(*f, QStringLiteral("txt_UrlaubKostenstelle(0)"))->isReadOnly(), nurLesen);
+    if (nurLesen)
+        QVERIFY(!teil<QCheckBox>(*f, QStringLiteral("Check_Urlaub_3(0)"))->isEnabled());
+    u.dialoge.daten.enqueue(QDate(2026, 5, 4));
+    QTest::mouseClick(teil<QWidget>(*f, QStringLiteral("txt_UrlaubVon(0)")), Qt::LeftButton);
+    QCOMPARE(u.dialoge.datumsanfragen.isEmpty(), nurLesen);
+    const QString hinweis = f->findChild<QLabel*>(QStringLiteral("StatusBar_Panel(5)"))->text();
+    QCOMPARE(hinweis == QStringLiteral("Keine Berechtigung: Änderungen erfordern Stufe 2."), nurLesen);
+    QCOMPARE(f->lampe(3) == KontrollLampe::Zustand::Gelb, !nurLesen);
 }
 
 void TestAnmeldung::ersterAdministratorUndKonten()
