@@ -182,9 +182,13 @@ Ergebnis kontoSchreiben(DatenZugriff& zugriff, const Uhr& uhr, const QString& na
         zugriff.login() = {stufe, Anmeldename(klarName), true};
         break;
     case SpeicherModus::Aendern: {
+        // The administrator names the slot exactly. A user's own account is the one the login check matched:
+        // the name without case (the login shows it in capitals), with the old password.
         int gefunden = -1;
         for (int i = 0; i < KopfDatensatz::AnzahlBenutzer && gefunden < 0; ++i) {
-            if (Crypto::Klartext(kopf.BenutzerName[slot(i)]) == klarName)
+            if (altesKennwort ? passt(kopf.BenutzerName[slot(i)], kopf.BenutzerKennwort[slot(i)], klarName,
+                                      *altesKennwort)
+                              : Crypto::Klartext(kopf.BenutzerName[slot(i)]) == klarName)
                 gefunden = i;
         }
         if (gefunden < 0 ||

@@ -85,7 +85,7 @@ void Widgetseiten::zeichnen(QPainter& maler, int seite)
     // The size on screen in inches, at the zoom asked for, unless the page is smaller.
     const qreal natuerlich = qreal(maler.device()->logicalDpiX()) / w.logicalDpiX() * m_zoom / 100.0;
     const qreal passend = std::min(m_flaeche.width() / breite, m_flaeche.height() / hoehe);
-    const qreal faktor = std::min(natuerlich, passend);
+    const qreal faktor = m_zoom > 0 ? std::min(natuerlich, passend) : passend;
     // Straight onto a printer QWidget::render paints the page into a pixmap and prints that picture of it;
     // recorded as a QPicture first, text stays text and lines stay lines at the printer's resolution.
     QPicture bild;
@@ -117,6 +117,8 @@ void Widgetseiten::zeichnen(QPainter& maler, int seite)
     // Centred across the sheet.
     maler.translate(std::max(0.0, (m_flaeche.width() - breite * faktor) / 2), 0);
     maler.scale(faktor, faktor);
+    // What the widget paints beyond its own edges stays off the paper's margins.
+    maler.setClipRect(QRectF(0, 0, breite, hoehe), Qt::IntersectClip);
     maler.drawPicture(QPointF(0, 0), bild);
     maler.restore();
 }

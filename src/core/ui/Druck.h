@@ -53,8 +53,8 @@ private:
 
 // Pages drawn as a widget draws itself on screen (`QWidget::render`, at the printer's resolution): `fuellen`
 // prepares the widget for page n before it is drawn. The sheet takes the orientation that fits the widget; the
-// widget keeps its proportions: at `zoom` percent of its size on screen, or smaller where the page is smaller,
-// centred across the page, without selection, focus frame or caret.
+// widget keeps its proportions: at `zoom` percent of its size on screen, or smaller where the page is smaller
+// (`zoom` 0: as large as the page allows), centred across the page, without selection, focus frame or caret.
 class Widgetseiten : public Druckseiten
 {
 public:

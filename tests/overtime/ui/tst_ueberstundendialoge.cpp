@@ -160,7 +160,7 @@ void TestUeberstundendialoge::stundenOhneTag()
     QVERIFY(!d.StundenVerbuchen());
     QCOMPARE(texte(u.dialoge), QStringList(3, QStringLiteral("Geben Sie zuvor den Tag der Überstunden ein.")));
     QCOMPARE(testdatenbank::personLesen(datei(), 2).Urlaubsanspruch[1], 2.0F);
-    QCOMPARE(teil<QLineEdit>(d, QStringLiteral("txt_Status"))->text(), QString());
+    QCOMPARE(teil<QLineEdit>(d, QStringLiteral("txt_Status"))->text(), QStringLiteral("nicht belegt"));
 
     // A stored entry whose date is removed in the picker keeps its date and hours in the file.
     u.dialoge.daten << QDate(2025, 11, 3);
