@@ -30,9 +30,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TAVINOR_PAKET_BETREUER})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so dpkg-shlibdeps cannot see them: the sound of the reminders and the
-# platform plugins for Wayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, qt6-qpa-plugins")
+# Loaded at run time, so dpkg-shlibdeps cannot see them: the sound of the reminders, the
+# platform plugins for Wayland and Qt's German texts of the standard dialogs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, qt6-qpa-plugins, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 find_program(TAVINOR_DPKG dpkg)
 if(TAVINOR_DPKG)

@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev qt6-svg-dev
-    qt6-tools-dev qt6-l10n-tools qt6-image-formats-plugins
+    qt6-tools-dev qt6-l10n-tools qt6-image-formats-plugins qt6-translations-l10n
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-dejavu-core xvfb xauth poppler-utils python3 python3-holidays python3-icalendar
     libbenchmark-dev clang libclang-rt-14-dev

@@ -44,6 +44,7 @@ Datenbankverbindung::Ergebnis Datenbankverbindung::VerbindungAuffrischen()
     if (login.stufe < 1)
         return {true, std::nullopt}; // the file is open and can be read; nothing is shown or enabled
     m_stand.freigaben = Rechte::Freigaben(login, kopf.AdminOptionen);
+    m_stand.stufen = Rechte::NoetigeStufen(kopf.AdminOptionen);
 
     const QString pfad = m_zugriff.DatenbankPfad();
     m_stand.info = DatenbankInfo::berechnen(kopf, m_zugriff.Dateilaenge(), QFileInfo(pfad).lastModified(), login,

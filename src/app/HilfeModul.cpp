@@ -483,7 +483,7 @@ QString einsetzen(const char* text, const Zeile& z, const QVariant& detail, cons
     case Einsatz::DetailPlusEins:
         return t.arg(alsZahl(detail).value_or(0) + 1);
     case Einsatz::Heute:
-        return t.arg(QLocale::system().toString(umfeld.heute, QLocale::ShortFormat));
+        return t.arg(umfeld.heute.toString(QStringLiteral("dd.MM.yyyy")));
     case Einsatz::Jahrgang:
         return t.arg(umfeld.jahrgang);
     }

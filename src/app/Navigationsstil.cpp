@@ -23,8 +23,8 @@ std::array<int, Navigationsstil::AnzahlFarben> Navigationsstil::standardFarben()
 Navigationsstil Navigationsstil::lesen(const Einstellungen& e)
 {
     Navigationsstil s;
-    // One default for the dialog's list and the bar: the reset selects "3D", so the bar shows it too.
-    s.darstellung = std::clamp(e.zahl(Color, QStringLiteral("STY_Style"), 1), 0, 1);
+    // Without a stored value the bar is flat; only the styling dialog's list presets "3D".
+    s.darstellung = std::clamp(e.zahl(Color, QStringLiteral("STY_Style"), 0), 0, 1);
     s.standard = e.schalter(Color, QStringLiteral("Check_NavColor"), true);
     const auto standard = standardFarben();
     for (int i = 0; i < AnzahlFarben; ++i)

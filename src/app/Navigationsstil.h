@@ -4,7 +4,8 @@
 
 class Einstellungen;
 
-// The look of the navigation bar as section "Color" keeps it: appearance "STY_Style" (0 "Flach", 1 "3D"),
+// The look of the navigation bar as section "Color" keeps it: appearance "STY_Style" (0 "Flach", the default,
+// 1 "3D"),
 // "Check_NavColor" (the standard colours) and the eight colours "Color_Navigation0" to "7", each 0x00BBGGRR.
 struct Navigationsstil
 {
@@ -21,7 +22,7 @@ struct Navigationsstil
         Aktiv         // the selected item
     };
 
-    int darstellung = 1; // "3D"
+    int darstellung = 0; // "Flach"
     bool standard = true;
     std::array<int, AnzahlFarben> farben = standardFarben();
 

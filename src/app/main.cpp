@@ -1,4 +1,5 @@
 #include "ui/Programmstart.h"
+#include "ui/Sprache.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -26,5 +27,6 @@ int main(int argc, char* argv[])
     // the theme has no such icon and the window keeps the default one.
     QGuiApplication::setDesktopFileName(QStringLiteral("tavinor"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tavinor")));
+    sprache::einrichten(app);
     return Programmstart::ausfuehren(app, optionen);
 }

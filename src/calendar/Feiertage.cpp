@@ -24,16 +24,19 @@ void benutzerStempeln(KopfDatensatz& kopf, const QString& benutzer)
 }
 
 // Appends the days the list lacks, in the given order, while it holds fewer than 40 dates.
-void anhaengen(Suchergebnis& ergebnis, const QList<QDate>& tage)
+void anhaengen(Suchergebnis& ergebnis, const QList<QDate>& tage, const QStringList& namen)
 {
-    for (const QDate& tag : tage) {
+    for (qsizetype i = 0; i < tage.size(); ++i) {
+        const QDate& tag = tage[i];
         if (ergebnis.liste.size() >= Anzahl) {
             ergebnis.voll = true;
             return;
         }
         // Ascension Day may fall on 1 May: the second one is already there.
-        if (!ergebnis.liste.contains(tag))
+        if (!ergebnis.liste.contains(tag)) {
             ergebnis.liste.append(tag);
+            ergebnis.namen.insert(tag, namen.value(i));
+        }
     }
 }
 
@@ -143,18 +146,27 @@ const Landesregeln* regelnVon(const QString& kuerzel)
 
 QDate Ostersonntag(int jahr)
 {
+    // The anonymous Gregorian algorithm: Gauss's rule with the century terms worked out for every year, so
+    // the same dates as the constants 24 and 5 give for 1900 to 2099, and the right ones before and after.
     const int a = jahr % 19;
-    const int b = jahr % 4;
-    const int c = jahr % 7;
-    const int d = (19 * a + 24) % 30;
-    const int e = (2 * b + 4 * c + 6 * d + 5) % 7;
-    QDate ostern = d + e > 9 ? QDate(jahr, 4, d + e - 9) : QDate(jahr, 3, d + e + 22);
-    // The two exceptions of the rule: without them Easter would fall a week late in these years.
-    if (ostern.month() == 4 && ostern.day() == 26)
-        ostern = QDate(jahr, 4, 19);
-    if (ostern.month() == 4 && ostern.day() == 25 && d == 28 && e == 6 && a > 10)
-        ostern = QDate(jahr, 4, 18);
-    return ostern;
+    const int b = jahr / 100;
+    const int c = jahr % 100;
+    const int d = b / 4;
+    const int e = b % 4;
+    const int f = (b + 8) / 25;
+    const int g = (b - f + 1) / 3;
+    const int h = (19 * a + b - d - g + 15) % 30;
+    const int i = c / 4;
+    const int k = c % 4;
+    const int l = (32 + 2 * e + 2 * i - h - k) % 7;
+    const int m = (a + 11 * h + 22 * l) / 451;
+    const int n = h + l - 7 * m + 114;
+    return QDate(jahr, n / 31, n % 31 + 1);
+}
+
+bool JahrZulaessig(int jahr)
+{
+    return jahr >= MinJahr && jahr <= MaxJahr && !kodierung::istLeer(QDate(jahr, 1, 1));
 }
 
 std::array<QDate, 11> Bundesfeiertage(int jahr)
@@ -173,12 +185,25 @@ std::array<QDate, 11> Bundesfeiertage(int jahr)
             QDate(jahr, 12, 26)}; // 2. Weihnachtstag
 }
 
+const std::array<QString, 11>& Bundesfeiertagsnamen()
+{
+    static const std::array<QString, 11> namen = {
+        QStringLiteral("Neujahr"),          QStringLiteral("Ostersonntag"),
+        QStringLiteral("Karfreitag"),       QStringLiteral("Ostermontag"),
+        QStringLiteral("Christi Himmelfahrt"), QStringLiteral("Pfingstsonntag"),
+        QStringLiteral("Pfingstmontag"),    QStringLiteral("Tag der Arbeit"),
+        QStringLiteral("Tag der Deutschen Einheit"), QStringLiteral("1. Weihnachtstag"),
+        QStringLiteral("2. Weihnachtstag")};
+    return namen;
+}
+
 Suchergebnis BundesfeiertageSuchen(QList<QDate> liste, int jahr)
 {
     Suchergebnis ergebnis;
     ergebnis.liste = std::move(liste);
     const auto bund = Bundesfeiertage(jahr);
-    anhaengen(ergebnis, QList<QDate>(bund.begin(), bund.end()));
+    const auto& namen = Bundesfeiertagsnamen();
+    anhaengen(ergebnis, QList<QDate>(bund.begin(), bund.end()), QStringList(namen.begin(), namen.end()));
     return ergebnis;
 }
 
@@ -219,9 +244,12 @@ Suchergebnis FeiertageSuchen(QList<QDate> liste, int jahr, const QString& bundes
     if (ergebnis.voll)
         return ergebnis;
     QList<QDate> land;
-    for (const Landesfeiertag& f : Landesfeiertage(bundesland, jahr))
+    QStringList namen;
+    for (const Landesfeiertag& f : Landesfeiertage(bundesland, jahr)) {
         land.append(f.tag);
-    anhaengen(ergebnis, land);
+        namen.append(f.name);
+    }
+    anhaengen(ergebnis, land, namen);
     return ergebnis;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QSet>
 #include <QString>
 
@@ -17,11 +18,13 @@ namespace Feiertage {
 inline constexpr int Anzahl = 40;
 // Administrator setting "Feiertage deaktivieren".
 inline constexpr int AdminDeaktiviert = 3;
-// The years for which Gauss's rule with these constants gives the right Easter Sunday.
-inline constexpr int MinJahr = 1900;
-inline constexpr int MaxJahr = 2099;
+// The years a date of the file can hold.
+inline constexpr int MinJahr = 100;
+inline constexpr int MaxJahr = 9999;
+// A year whose holidays can be stored: within the file's years, but not the year of its empty date.
+bool JahrZulaessig(int jahr);
 
-// Easter Sunday by Gauss's rule with the century constants 24 and 5 (right for 1900 to 2099).
+// Easter Sunday of the Gregorian calendar (anonymous Gregorian algorithm), for every year from MinJahr.
 QDate Ostersonntag(int jahr);
 // The eleven nationwide holidays of Germany in their fixed order: New Year, Easter Sunday, Good Friday,
 // Easter Monday, Ascension, Whit Sunday, Whit Monday, 1 May, 3 October, 25 and 26 December.
@@ -33,7 +36,10 @@ struct Suchergebnis
 {
     QList<QDate> liste;
     bool voll = false;
+    QMap<QDate, QString> namen; // the name of each day the search added
 };
+// The names of the eleven nationwide holidays, in the order of Bundesfeiertage.
+const std::array<QString, 11>& Bundesfeiertagsnamen();
 Suchergebnis BundesfeiertageSuchen(QList<QDate> liste, int jahr);
 
 // The holidays of the federal states on top of the nationwide ones. The table in Feiertage.cpp holds per state

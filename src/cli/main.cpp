@@ -70,7 +70,7 @@ QString hilfetext()
                "                      \"Check_NoWorking\" (Abschnitt \"Tools\", Vorgabe 1) des Benutzers, oder\n"
                "                      der INI-Datei in TAVINOR_EINSTELLUNGEN, wenn gesetzt.\n"
                "  holidays JAHR [--state LAND]\n"
-               "                      die Bundesfeiertage, die \"Feiertage (BRD) suchen\" für JAHR (%4 bis %5)\n"
+               "                      die Bundesfeiertage, die \"Feiertage (BRD) suchen\" für JAHR (%4 bis %5, nicht 1800)\n"
                "                      einträgt, in ihrer festen Reihenfolge; mit --state danach die eigenen\n"
                "                      Feiertage des Landes in Datumsfolge, wie die Suche sie mit dieser Wahl\n"
                "                      einträgt (ein Tag, der schon dasteht, erscheint nicht zweimal). LAND ist\n"
@@ -688,8 +688,9 @@ Befehle::Ergebnis feiertage(const Aufruf& a)
     const QString text = a.positionen.first();
     bool ok = false;
     const int jahr = text.toInt(&ok);
-    if (!ok || jahr < Feiertage::MinJahr || jahr > Feiertage::MaxJahr || text.trimmed() != text) {
-        throw Bedienfehler(QStringLiteral("Ungültiges Jahr \"%1\": erlaubt ist ein Jahr von %2 bis %3.")
+    if (!ok || !Feiertage::JahrZulaessig(jahr) || text.trimmed() != text) {
+        throw Bedienfehler(QStringLiteral("Ungültiges Jahr \"%1\": erlaubt ist ein Jahr von %2 bis %3 außer 1800, "
+                                          "dem Jahr des leeren Datums.")
                                .arg(text)
                                .arg(Feiertage::MinJahr)
                                .arg(Feiertage::MaxJahr));

@@ -21,8 +21,11 @@ struct Verbindungsstand
     bool optionenGelesen = false;
     // The functions the login enables, by control or function name; empty while nobody is logged in.
     QMap<QString, bool> freigaben;
+    // The least level that enables each function (10: the administrator's alone); empty like `freigaben`.
+    QMap<QString, int> stufen;
 
     bool verbunden() const { return !aktiveDatenbank.isEmpty(); }
     bool frei(const QString& funktion) const { return freigaben.value(funktion, false); }
+    int stufe(const QString& funktion) const { return stufen.value(funktion, 10); }
     bool option(int index) const { return adminOptionen[static_cast<std::size_t>(index)] != 0; }
 };

@@ -152,6 +152,12 @@ Status Speichern(DatenZugriff& zugriff, const QString& name, int index, const Ei
             return false;
         }
         const auto i = static_cast<std::size_t>(index);
+        // A free entry only clears its slot: hours without a day, or a booking of nothing, would be lost or
+        // credit days that no stored entry accounts for.
+        if (eintrag.frei() && (eintrag.stunden != 0 || eintrag.verbucht || tage != 0)) {
+            zugriff.FehlerMerken(OhneTag);
+            return false;
+        }
         // Booking and crediting are the booker's: level 6, whatever the dialog showed.
         const bool bucht = (eintrag.verbucht && !p.UeberstundenVerbucht[i]) || tage != 0;
         if (bucht && !zugriff.login().DarfVerbuchen()) {

@@ -16,6 +16,7 @@ namespace Ueberstunden {
 
 constexpr int Anzahl = 10;
 constexpr int StandardSollStunden = 8;
+inline const QString OhneTag = QStringLiteral("Geben Sie zuvor den Tag der Überstunden ein.");
 
 struct Eintrag
 {
@@ -56,7 +57,8 @@ QString VerbuchenFrage(const QString& stundenText, double tage);
 // A number as the dialogs show it: plain German decimal form.
 QString zahlText(double zahl);
 
-// Stores the editor into slot `index` (a free entry clears it), credits `tage` to the additional vacation,
+// Stores the editor into slot `index` (a free entry with no hours clears it; hours or a booking without a day
+// are refused with OhneTag), credits `tage` to the additional vacation,
 // packs the used slots to the front and stamps record and header. Storing needs the overtime right (level 4,
 // or level 1 with the administrator's setting 10); booking an entry or crediting days needs level 6.
 // With `geladen` (the Stand of the load) nothing is written when the stored entries differ from it; after a

@@ -144,12 +144,13 @@ Ergebnis PersonAnlegen(DatenZugriff& zugriff, const Personendaten& daten, const 
     if (!Berechtigung::zuBeginnPruefen(zugriff, StufeAnlegen))
         return {};
     const QString name = kodierung::trimmen(daten.name);
-    if (name.isEmpty())
+    // The stored form decides: a name of the scrambler's blank characters reads back as no name at all.
+    const QString gespeichert = NameWieGespeichert(name);
+    if (gespeichert.isEmpty())
         return abgelehnt(zugriff, hinweis(QStringLiteral("Geben Sie einen Namen ein.")));
     if (!offenPruefen(zugriff))
         return {};
 
-    const QString gespeichert = NameWieGespeichert(name);
     if (!Berechtigung::pruefen(zugriff, StufeAnlegen))
         return schliessen(zugriff, {});
     // The name check, the record, the PersonNr and the counter under the header's lock: two workstations
@@ -221,7 +222,8 @@ Ergebnis PersonAendern(DatenZugriff& zugriff, const QString& alterName, const Pe
     if (!Berechtigung::zuBeginnPruefen(zugriff, StufeAendern))
         return {};
     const QString neuerName = kodierung::trimmen(daten.name);
-    if (neuerName.isEmpty())
+    const QString gespeichert = NameWieGespeichert(neuerName);
+    if (gespeichert.isEmpty())
         return abgelehnt(zugriff, hinweis(QStringLiteral("Geben Sie einen Namen ein.")));
     if (!offenPruefen(zugriff))
         return {};
@@ -233,7 +235,6 @@ Ergebnis PersonAendern(DatenZugriff& zugriff, const QString& alterName, const Pe
         return abgelehnt(
             zugriff, hinweis(QStringLiteral("Die Person wurde nicht mehr gefunden, Daten werden nicht übernommen.")));
     }
-    const QString gespeichert = NameWieGespeichert(neuerName);
     const int anderer = suchen(zugriff, gespeichert, satz);
     if (anderer < 0)
         return schliessen(zugriff, {});

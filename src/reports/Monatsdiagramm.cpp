@@ -51,6 +51,12 @@ const std::array<QString, AnzahlSpalten>& Beschriftungen()
     return texte;
 }
 
+const std::array<int, AnzahlSpalten>& Legendenfarben()
+{
+    static const std::array<int, AnzahlSpalten> farben = {0, 1, 3, 2, 4, 5, 6};
+    return farben;
+}
+
 std::optional<Werte> MonatsDiagrammErstellen(DatenZugriff& zugriff, int monat, int jahr)
 {
     if (!zugriff.istOffen() || monat < 1 || monat > 12) {

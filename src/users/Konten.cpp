@@ -5,6 +5,7 @@
 #include "core/Berechtigung.h"
 #include "core/Crypto.h"
 #include "core/DatenZugriff.h"
+#include "core/Kodierung.h"
 #include "core/LoginZustand.h"
 
 namespace Konten {
@@ -12,6 +13,7 @@ namespace Konten {
 namespace {
 
 constexpr int Leseversuche = 3;
+constexpr int NamensBreite = 20;
 
 bool passt(const QString& gespeichertName, const QString& gespeichertKennwort, const QString& name,
            const QString& kennwort)
@@ -68,6 +70,25 @@ Ergebnis schreiben(DatenZugriff& zugriff)
 
 } // namespace
 
+QString Anmeldename(const QString& name)
+{
+    // Letter by letter, so that the name keeps its length: "Weiß" becomes "WEIß", which still equals the
+    // stored "Weiß" without case, where "WEISS" would not. A capital the file cannot hold keeps the letter.
+    QString oben = name.trimmed();
+    for (QChar& c : oben) {
+        const QChar gross = c.toUpper();
+        if (gross == c || kodierung::textKodieren(QString(gross), 1) != QByteArrayLiteral("?"))
+            c = gross;
+    }
+    return oben;
+}
+
+bool NameSpeicherbar(const QString& name)
+{
+    const QString klar = name.trimmed();
+    return Crypto::Klartext(kodierung::textWieGespeichert(Crypto::Verschluesseln(klar), NamensBreite)) == klar;
+}
+
 Ergebnis LoginPruefen(DatenZugriff& zugriff, const Uhr& uhr, const QString& name, const QString& kennwort,
                       LoginModus modus)
 {
@@ -80,7 +101,7 @@ Ergebnis LoginPruefen(DatenZugriff& zugriff, const Uhr& uhr, const QString& name
     zugriff.DatenbankSchliessen();
 
     LoginZustand& login = zugriff.login();
-    const QString oben = name.trimmed().toUpper();
+    const QString oben = Anmeldename(name);
     const bool leer = name.trimmed().isEmpty();
     const bool admin = passt(kopf.AdminName, kopf.AdminKennwort, name, kennwort);
 
@@ -150,6 +171,11 @@ Ergebnis kontoSchreiben(DatenZugriff& zugriff, const Uhr& uhr, const QString& na
     }
     KopfDatensatz& kopf = zugriff.kopf();
     const QString klarName = name.trimmed();
+    // A name the file changes ("?" for a letter outside its code page) could never log in again.
+    if (modus != SpeicherModus::Aendern && !NameSpeicherbar(klarName)) {
+        zugriff.DatenbankSchliessen();
+        return {false, Meldung{Meldung::Art::Information, {}, UngueltigerName}};
+    }
 
     switch (modus) {
     case SpeicherModus::Administrator:
@@ -159,12 +185,16 @@ Ergebnis kontoSchreiben(DatenZugriff& zugriff, const Uhr& uhr, const QString& na
             return verweigert(zugriff);
         kopf.AdminName = Crypto::Verschluesseln(klarName);
         kopf.AdminKennwort = Crypto::Verschluesseln(kennwort);
-        zugriff.login() = {stufe, klarName.toUpper(), true};
+        zugriff.login() = {stufe, Anmeldename(klarName), true};
         break;
     case SpeicherModus::Aendern: {
+        // The administrator names the slot exactly. A user's own account is the one the login check matched:
+        // the name without case (the login shows it in capitals), with the old password.
         int gefunden = -1;
         for (int i = 0; i < KopfDatensatz::AnzahlBenutzer && gefunden < 0; ++i) {
-            if (Crypto::Klartext(kopf.BenutzerName[slot(i)]) == klarName)
+            if (altesKennwort ? passt(kopf.BenutzerName[slot(i)], kopf.BenutzerKennwort[slot(i)], klarName,
+                                      *altesKennwort)
+                              : Crypto::Klartext(kopf.BenutzerName[slot(i)]) == klarName)
                 gefunden = i;
         }
         if (gefunden < 0 ||

@@ -30,6 +30,15 @@ enum class SpeicherModus
     Neu = 3,
 };
 
+inline const QString UngueltigerName =
+    QStringLiteral("Der Benutzername enthält ungültige Zeichen, bitte erneut eingeben.");
+
+// The login name as the login state shows it: in capitals, each letter on its own, so that it keeps matching
+// the stored name ignoring case ("Weiß" gives "WEIß").
+QString Anmeldename(const QString& name);
+// Whether the trimmed name comes back unchanged from the header's name field (Windows-1252, 20 characters).
+bool NameSpeicherbar(const QString& name);
+
 struct Ergebnis
 {
     bool ok = false;

@@ -129,6 +129,21 @@ QMap<QString, bool> Freigaben(const LoginZustand& login, const Optionen& optione
     return ergebnis;
 }
 
+QMap<QString, int> NoetigeStufen(const Optionen& optionen)
+{
+    QMap<QString, int> ergebnis;
+    for (const Zeile& z : tabelle()) {
+        int stufe = 10;
+        for (int s = 1; s <= 8 && stufe == 10; ++s) {
+            if (z.bedingung(LoginZustand{s, {}, true}, optionen))
+                stufe = s;
+        }
+        for (const QString& f : z.funktionen)
+            ergebnis.insert(f, stufe);
+    }
+    return ergebnis;
+}
+
 bool EinstellungenSichtbar(int stufe, const Optionen& optionen)
 {
     return stufe == 10 || optionen[EinstellungenNurAdmin] == 0;

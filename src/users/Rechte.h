@@ -53,6 +53,9 @@ Oeffnung DatenbankOeffnen(DatenZugriff& zugriff, const Uhr& uhr);
 // table is named (key: the control's objectName where the program has one, otherwise the function's name);
 // true = enabled, false = disabled.
 QMap<QString, bool> Freigaben(const LoginZustand& login, const Optionen& optionen);
+// The least level (1 to 8, with the personal-data permission) that enables each function of Freigaben;
+// 10 where only the administrator may.
+QMap<QString, int> NoetigeStufen(const Optionen& optionen);
 
 // The frame "Einstellungen" of the tab "Admin" is shown unless setting 9 hides it from all but the administrator.
 bool EinstellungenSichtbar(int stufe, const Optionen& optionen);

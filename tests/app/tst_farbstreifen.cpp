@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolBox>
@@ -23,6 +24,8 @@ private slots:
     void titelstreifen();
     void navigationsleiste();
     void resetDannEigeneFarbenZeigtStandard();
+    void darstellungDerLeiste_data();
+    void darstellungDerLeiste();
 
 private:
     QString lesen(const QString& schluessel) const
@@ -199,6 +202,29 @@ void TestFarbstreifen::resetDannEigeneFarbenZeigtStandard()
             QCOMPARE(farben::ausWert(standard[static_cast<std::size_t>(i)]), erwartet[i]);
         }
     });
+}
+
+void TestFarbstreifen::darstellungDerLeiste_data()
+{
+    QTest::addColumn<int>("gespeichert"); // -1: no value stored
+    QTest::addColumn<bool>("flach");
+    QTest::newRow("ohne Wert flach") << -1 << true;
+    QTest::newRow("Flach") << 0 << true;
+    QTest::newRow("3D") << 1 << false;
+}
+
+// The bar's appearance at start: without a stored value "Flach", whatever the styling dialog's list presets.
+void TestFarbstreifen::darstellungDerLeiste()
+{
+    QFETCH(int, gespeichert);
+    QFETCH(bool, flach);
+    if (gespeichert >= 0)
+        schreiben(QStringLiteral("STY_Style"), gespeichert);
+    auto f = m_umgebung->fenster();
+    const auto listen = f->findChild<QToolBox*>(QStringLiteral("MenueBar"))->findChildren<QListWidget*>();
+    QVERIFY(!listen.isEmpty());
+    for (const QListWidget* liste : listen)
+        QCOMPARE(liste->frameShape(), flach ? QFrame::NoFrame : QFrame::StyledPanel);
 }
 
 QTEST_MAIN(TestFarbstreifen)

@@ -118,7 +118,8 @@ void TestHilfeModul::heuteImKurzformat()
     HilfeModul::Umfeld umfeld;
     umfeld.heute = QDate(2026, 12, 13);
     umfeld.jahrgang = QStringLiteral("2025");
-    const QString datum = QLocale::system().toString(umfeld.heute, QLocale::ShortFormat);
+    // German whatever the system locale.
+    const QString datum = QStringLiteral("13.12.2026");
     QCOMPARE(HilfeModul::texte(92, {}, umfeld).deutsch,
              QStringLiteral("Termine vom %1 ausfiltern oder alle Termine zeigen").arg(datum));
     QCOMPARE(HilfeModul::texte(92, {}, umfeld).englisch,

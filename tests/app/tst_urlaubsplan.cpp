@@ -59,7 +59,11 @@ private slots:
     void datenbankMitBenutzernLaedtNichts();
     void schliessenFragtBeiUngesichertenDaten_data();
     void schliessenFragtBeiUngesichertenDaten();
+    void trennenFragtBeiUngesichertenDaten_data();
+    void trennenFragtBeiUngesichertenDaten();
     void fensterGroesseUeberlebtNeustart();
+    void ersterStart_data();
+    void ersterStart();
     void ergebnisMelden_data();
     void ergebnisMelden();
     void meldeNichtGefunden();
@@ -360,6 +364,47 @@ void TestUrlaubsplan::schliessenFragtBeiUngesichertenDaten()
              geschlossen ? QStringLiteral("Montag: Ablage") : QString());
 }
 
+void TestUrlaubsplan::trennenFragtBeiUngesichertenDaten_data()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<bool>("gelb");
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<bool>("getrennt");
+    QTest::newRow("Menü, gelb, Nein") << "Menue_Logout" << true << int(QMessageBox::No) << false;
+    QTest::newRow("Menü, gelb, Ja") << "Menue_Logout" << true << int(QMessageBox::Yes) << true;
+    QTest::newRow("Trennen, gelb, Nein") << "cmd_Logout" << true << int(QMessageBox::No) << false;
+    QTest::newRow("Trennen, alles gesichert") << "cmd_Logout" << false << int(QMessageBox::No) << true;
+}
+
+// "Verbindung trennen" (F3) and "Trennen" ask before unsaved input is dropped, as "Ende" does.
+void TestUrlaubsplan::trennenFragtBeiUngesichertenDaten()
+{
+    QFETCH(QString, weg);
+    QFETCH(bool, gelb);
+    QFETCH(int, antwort);
+    QFETCH(bool, getrennt);
+    Arbeitsumgebung umgebung(ini());
+    auto fenster = umgebung.verbunden(pfad(QStringLiteral("firma.upd")));
+    QVERIFY(fenster->istVerbunden());
+    if (gelb)
+        fenster->setLampe(4, KontrollLampe::Zustand::Gelb);
+    umgebung.dialoge.meldungen.clear();
+    umgebung.dialoge.antworten.enqueue(QMessageBox::StandardButton(antwort));
+    if (auto* menue = fenster->findChild<QAction*>(weg))
+        menue->trigger();
+    else
+        fenster->findChild<QPushButton*>(weg)->click();
+    QCOMPARE(umgebung.dialoge.meldungen.size(), gelb ? 1 : 0);
+    if (gelb) {
+        QCOMPARE(umgebung.dialoge.meldungen.first().text,
+                 QStringLiteral("Es sind noch nicht alle Anträge bzw. Aufgaben gespeichert. Wenn Sie fortfahren, "
+                                "gehen diese Daten verloren.\nWollen Sie fortfahren?"));
+        QCOMPARE(umgebung.dialoge.meldungen.first().standard, QMessageBox::No);
+    }
+    QCOMPARE(fenster->istVerbunden(), !getrennt);
+    QCOMPARE(fenster->lampe(4) == KontrollLampe::Zustand::Gelb, gelb && !getrennt);
+}
+
 void TestUrlaubsplan::fensterGroesseUeberlebtNeustart()
 {
     {
@@ -386,6 +431,29 @@ void TestUrlaubsplan::fensterGroesseUeberlebtNeustart()
     QCoreApplication::processEvents();
     QVERIFY(fenster->width() >= 8445 / Urlaubsplan::Twips);
     QVERIFY(fenster->height() >= 7110 / Urlaubsplan::Twips);
+}
+
+void TestUrlaubsplan::ersterStart_data()
+{
+    QTest::addColumn<QSize>("verfuegbar");
+    QTest::addColumn<QSize>("start");
+    QTest::newRow("Full HD") << QSize(1920, 1040) << QSize(1280, 693);
+    QTest::newRow("4K") << QSize(3840, 2120) << QSize(2560, 1413);
+    // Two thirds would be smaller than the window allows.
+    QTest::newRow("800 × 600") << QSize(800, 600) << QSize(563, 474);
+    QTest::newRow("kein Bildschirm") << QSize() << QSize(563, 474);
+}
+
+// Without a stored size the window opens at two thirds of the screen, never below its smallest size.
+void TestUrlaubsplan::ersterStart()
+{
+    QFETCH(QSize, verfuegbar);
+    QFETCH(QSize, start);
+    QCOMPARE(Urlaubsplan::startGroesse(verfuegbar), start);
+    Arbeitsumgebung umgebung(ini());
+    auto fenster = umgebung.fenster();
+    QCOMPARE(fenster->size(),
+             Urlaubsplan::startGroesse(QGuiApplication::primaryScreen()->availableGeometry().size()));
 }
 
 void TestUrlaubsplan::ergebnisMelden_data()

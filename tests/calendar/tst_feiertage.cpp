@@ -149,6 +149,13 @@ private slots:
         QTest::newRow("2008") << 2008 << d("23.03.2008");
         QTest::newRow("1900") << 1900 << d("15.04.1900");
         QTest::newRow("2099") << 2099 << d("12.04.2099");
+        // Beyond the century constants 24 and 5, which would give 27.03.2100 and 04.04.2200.
+        QTest::newRow("2100") << 2100 << d("28.03.2100");
+        QTest::newRow("2200") << 2200 << d("06.04.2200");
+        QTest::newRow("2285, frühester Tag") << 2285 << d("22.03.2285");
+        QTest::newRow("1899") << 1899 << d("02.04.1899");
+        QTest::newRow("1583") << 1583 << d("10.04.1583");
+        QTest::newRow("9999") << 9999 << d("28.03.9999");
     }
     void ostersonntag()
     {
@@ -158,14 +165,33 @@ private slots:
         QCOMPARE(osternNachOudin(jahr), ostern);
     }
 
-    // With its two corrections the rule is the Gregorian Easter for every year it is meant for.
-    void ostersonntagGregorianisch19002099()
+    // The Gregorian Easter for every year a date of the file can hold.
+    void ostersonntagGregorianisch()
     {
         for (int jahr = Feiertage::MinJahr; jahr <= Feiertage::MaxJahr; ++jahr) {
             const QDate ostern = Feiertage::Ostersonntag(jahr);
             QVERIFY2(ostern == osternNachOudin(jahr), qPrintable(QString::number(jahr)));
             QCOMPARE(ostern.dayOfWeek(), Qt::Sunday);
         }
+    }
+
+    void jahrZulaessig_data()
+    {
+        QTest::addColumn<int>("jahr");
+        QTest::addColumn<bool>("zulaessig");
+        QTest::newRow("99") << 99 << false;
+        QTest::newRow("100") << 100 << true;
+        QTest::newRow("1799") << 1799 << true;
+        QTest::newRow("1800, das leere Datum") << 1800 << false;
+        QTest::newRow("2100") << 2100 << true;
+        QTest::newRow("9999") << 9999 << true;
+        QTest::newRow("10000") << 10000 << false;
+    }
+    void jahrZulaessig()
+    {
+        QFETCH(int, jahr);
+        QFETCH(bool, zulaessig);
+        QCOMPARE(Feiertage::JahrZulaessig(jahr), zulaessig);
     }
 
     void bundesfeiertage2024()

@@ -1,4 +1,5 @@
 #include "Exklusivhalter.h"
+#include "Pdfbild.h"
 #include "Pdftext.h"
 #include "Testdatenbank.h"
 
@@ -288,6 +289,9 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Gesamtübersicht - Jan bis Dez 2026")));
         QVERIFY2(text.contains(QStringLiteral("Weber, Lea|--|Ur|Ur|Ur| |FT|--|")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Dezember 2026")));
+        // Margins of at least 10 mm: 12 dots at 30 dpi.
+        const QRect tinte = pdftext::tinte(pdftext::bild(pdf));
+        QVERIFY2(tinte.left() >= 11 && tinte.top() >= 11, qPrintable(QStringLiteral("%1, %2").arg(tinte.left()).arg(tinte.top())));
 
         // One person's tree as the list printout.
         const Lauf eine =
@@ -317,6 +321,11 @@ private slots:
         QVERIFY(seiten[0].contains(QStringLiteral("von 02.03.2026 bis 04.03.2026")));
         QVERIFY(seiten[1].contains(QStringLiteral("adler, Bo")));
         QVERIFY(!seiten[1].contains(QStringLiteral("02.03.2026")));
+        // An upright sheet for the upright form, filled across, with nothing printed as selected.
+        const QImage blatt = pdftext::bild(pdf);
+        QVERIFY(blatt.height() > blatt.width());
+        QVERIFY(pdftext::tinte(blatt).width() > blatt.width() * 3 / 4);
+        QCOMPARE(pdftext::auswahlBlau(blatt), 0);
 
         // One person: the total with its unit, the remainder after the listed request.
         const Lauf eine =
@@ -556,7 +565,11 @@ private slots:
         QTest::newRow("2008") << "2008"
                               << "01.01.2008\n23.03.2008\n21.03.2008\n24.03.2008\n01.05.2008\n11.05.2008\n"
                                  "12.05.2008\n03.10.2008\n25.12.2008\n26.12.2008\n"_ba;
-        QTest::newRow("erstes Jahr") << "1900"
+        // Beyond 2099 the Gregorian rule in full: Easter Sunday 2100 is 28 March.
+        QTest::newRow("2100") << "2100"
+                              << "01.01.2100\n28.03.2100\n26.03.2100\n29.03.2100\n06.05.2100\n16.05.2100\n"
+                                 "17.05.2100\n01.05.2100\n03.10.2100\n25.12.2100\n26.12.2100\n"_ba;
+        QTest::newRow("1900") << "1900"
                                      << "01.01.1900\n15.04.1900\n13.04.1900\n16.04.1900\n24.05.1900\n03.06.1900\n"
                                         "04.06.1900\n01.05.1900\n03.10.1900\n25.12.1900\n26.12.1900\n"_ba;
     }
@@ -984,8 +997,9 @@ private slots:
             << QStringList{"request", "%FEHLT%", "--person", "A, B", "--kind", "vacation", "--from", "01.06.2024"} << 2
             << "nicht gefunden";
         QTest::newRow("holidays ohne Jahr") << QStringList{"holidays"} << 1 << "fehlt das Jahr";
-        QTest::newRow("holidays 1899") << QStringList{"holidays", "1899"} << 1 << "von 1900 bis 2099";
-        QTest::newRow("holidays 2100") << QStringList{"holidays", "2100"} << 1 << "Ungültiges Jahr \"2100\"";
+        QTest::newRow("holidays 99") << QStringList{"holidays", "99"} << 1 << "von 100 bis 9999 außer 1800";
+        QTest::newRow("holidays 1800") << QStringList{"holidays", "1800"} << 1 << "Ungültiges Jahr \"1800\"";
+        QTest::newRow("holidays 10000") << QStringList{"holidays", "10000"} << 1 << "Ungültiges Jahr \"10000\"";
         QTest::newRow("holidays keine Zahl") << QStringList{"holidays", "nächstes"} << 1 << "Ungültiges Jahr";
         const QString kuerzel =
             "erlaubt sind die Kürzel BW, BY, BE, BB, HB, HH, HE, MV, NI, NW, RP, SL, SN, ST, SH und TH.";

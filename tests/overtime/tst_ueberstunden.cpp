@@ -31,6 +31,8 @@ private slots:
     void frage();
     void loeschenPackt();
     void verbuchenSchreibtGut();
+    void ohneTagNichts_data();
+    void ohneTagNichts();
     void verbuchenNurAbStufe6_data();
     void verbuchenNurAbStufe6();
     void speichernBrauchtRecht_data();
@@ -144,6 +146,38 @@ void TestUeberstunden::verbuchenSchreibtGut()
     // Deleting a booked entry does not take the days back.
     QCOMPARE(speichern(0, {}), Ueberstunden::Status::Ok);
     QCOMPARE(testdatenbank::personLesen(m_datei, 2).Urlaubsanspruch[1], 3.5F);
+}
+
+void TestUeberstunden::ohneTagNichts_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<double>("stunden");
+    QTest::addColumn<bool>("verbucht");
+    QTest::addColumn<double>("tage");
+    // Slot 1 is free, slot 0 holds a stored entry whose date the editor lost.
+    QTest::newRow("freier Eintrag, Stunden") << 1 << 12.0 << false << 0.0;
+    QTest::newRow("freier Eintrag, gutschreiben") << 1 << 12.0 << true << 1.5;
+    QTest::newRow("freier Eintrag, nur markieren") << 1 << 12.0 << true << 0.0;
+    QTest::newRow("gespeicherter Eintrag, Stunden") << 0 << 8.0 << false << 0.0;
+    QTest::newRow("gespeicherter Eintrag, gutschreiben") << 0 << 8.0 << true << 1.0;
+    QTest::newRow("Gutschrift ohne Stunden") << 1 << 0.0 << false << 1.0;
+}
+
+void TestUeberstunden::ohneTagNichts()
+{
+    QFETCH(int, index);
+    QFETCH(double, stunden);
+    QFETCH(bool, verbucht);
+    QFETCH(double, tage);
+    QCOMPARE(speichern(0, {QDate(2025, 1, 2), 8, "A", false}), Ueberstunden::Status::Ok);
+    const QByteArray vorher = inhalt(m_datei);
+    // Hours without a day neither vanish with the stored entry nor credit days, however often they are sent.
+    for (int mal = 0; mal < 2; ++mal) {
+        QCOMPARE(speichern(index, {QDate(), stunden, "B", verbucht}, tage), Ueberstunden::Status::Fehler);
+        QCOMPARE(m_z->Fehlerbeschreibung(), Ueberstunden::OhneTag);
+        QVERIFY(!m_z->istOffen());
+    }
+    QCOMPARE(inhalt(m_datei), vorher);
 }
 
 void TestUeberstunden::verbuchenNurAbStufe6_data()

@@ -274,6 +274,9 @@ void TestPersonen::anlegenNamenspruefung_data()
     QTest::newRow("zeichen ausserhalb windows-1252")
         << QStringList{u"?ukasz, Jan"_s} << u"Łukasz, Jan"_s << doppelt.arg(u"?ukasz, Jan"_s);
     QTest::newRow("leerer name") << QStringList() << u"   "_s << u"Geben Sie einen Namen ein."_s;
+    // The scrambler's blank characters read back as blanks: the stored name would be empty.
+    QTest::newRow("nur leerzeichen des verschluesselers")
+        << QStringList() << u" ¤¦¨ "_s << u"Geben Sie einen Namen ein."_s;
 }
 
 void TestPersonen::anlegenNamenspruefung()
@@ -458,6 +461,8 @@ void TestPersonen::aendernNamenspruefung_data()
         << u"Meier, Annette"_s << u"Meier, Anna"_s
         << u"Die Person wurde nicht mehr gefunden, Daten werden nicht übernommen."_s << false;
     QTest::newRow("leerer neuer name") << u"Meier, Anna"_s << QString() << u"Geben Sie einen Namen ein."_s << false;
+    QTest::newRow("neuer name aus leerzeichen des verschluesselers")
+        << u"Meier, Anna"_s << u"¶‡†"_s << u"Geben Sie einen Namen ein."_s << false;
     const QString gesperrt = u"Die Änderung der Personennamen ist gesperrt, Daten werden nicht übernommen."_s;
     QTest::newRow("gesperrt, eigener name") << u"Meier, Anna"_s << u" Meier, Anna"_s << QString() << true;
     QTest::newRow("gesperrt, neuer name") << u"Meier, Anna"_s << u"Meier-Kurz, Anna"_s << gesperrt << true;

@@ -8,6 +8,7 @@
 #include "users/Konten.h"
 #include "users/Rechte.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +20,7 @@ using Konten::SpeicherModus;
 using kontendatei::Konto;
 
 Q_DECLARE_METATYPE(LoginModus)
+Q_DECLARE_METATYPE(SpeicherModus)
 
 namespace {
 
@@ -291,6 +293,82 @@ private slots:
         QCOMPARE(kontendatei::kennwort(k, 2), gespeichert);
         QCOMPARE(k.BenutzerStufe[2], gespeicherteStufe);
         QCOMPARE(k.BenutzerPersoenlicheDaten[2], gespeicherteStufe == 7);
+    }
+
+    // A user "Weiß" logs in as "WEIß" and changes the own password with that login name.
+    void eigenesKontoMitEszett()
+    {
+        QVERIFY(kontendatei::erstellen(m_pfad, {{3, u"Weiß"_s, u"alt"_s, 4, false}}, u"Chef"_s, u"x"_s));
+        DatenZugriff zugriff(m_pfad, m_platz);
+        QVERIFY(Konten::LoginPruefen(zugriff, m_uhr, u"weiß"_s, u"alt"_s, LoginModus::Benutzer).ok);
+        QCOMPARE(zugriff.login().benutzerName, u"WEIß"_s);
+        const Konten::Ergebnis e =
+            Konten::KontoAendern(zugriff, m_uhr, {zugriff.login().benutzerName, u"alt"_s, u"neu"_s, 4, false});
+        QVERIFY(e.ok);
+        QCOMPARE(zugriff.AktuelleStufe(), 4);
+        const KopfDatensatz k = testdatenbank::kopfLesen(m_pfad);
+        QCOMPARE(kontendatei::name(k, 3), u"Weiß"_s);
+        QCOMPARE(kontendatei::kennwort(k, 3), u"neu"_s);
+        QCOMPARE(Crypto::Klartext(k.LetzterBenutzer), u"WEIß"_s);
+    }
+
+    void anmeldename_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("angezeigt");
+        QTest::newRow("ß bleibt") << u" Weiß "_s << u"WEIß"_s;
+        QTest::newRow("Umlaute") << u"Jürgen Öz"_s << u"JÜRGEN ÖZ"_s;
+        QTest::newRow("ÿ hat eine Großform in der Datei") << u"ÿ"_s << u"Ÿ"_s;
+        // The capital of the micro sign is Greek, which the file cannot hold.
+        QTest::newRow("µ bleibt") << u"µm"_s << u"µM"_s;
+    }
+
+    void anmeldename()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, angezeigt);
+        QCOMPARE(Konten::Anmeldename(name), angezeigt);
+        QCOMPARE(angezeigt.compare(name.trimmed(), Qt::CaseInsensitive), 0);
+    }
+
+    // A name that the file would change is refused before anything is written, for a new account and for the
+    // administrator alike; a name the file keeps is stored.
+    void nameAusserhalbDerCodeseite_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<SpeicherModus>("modus");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("neues Konto, Ł") << u"Łukasz"_s << SpeicherModus::Neu << false;
+        QTest::newRow("neues Konto, Ω") << u"Ωmega"_s << SpeicherModus::Neu << false;
+        QTest::newRow("neues Konto, zu lang") << u"Abcdefghijklmnopqrstu"_s << SpeicherModus::Neu << false;
+        QTest::newRow("neues Konto, Zoë") << u"Zoë"_s << SpeicherModus::Neu << true;
+        QTest::newRow("Administrator, Ł") << u"Łukasz"_s << SpeicherModus::Administrator << false;
+        QTest::newRow("Administrator, Weiß") << u"Weiß"_s << SpeicherModus::Administrator << true;
+    }
+
+    void nameAusserhalbDerCodeseite()
+    {
+        QFETCH(QString, name);
+        QFETCH(SpeicherModus, modus);
+        QFETCH(bool, ok);
+        QVERIFY(kontendatei::erstellen(m_pfad, Drei, u"Chef"_s, u"x"_s));
+        QFile datei(m_pfad);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QByteArray vorher = datei.readAll();
+        datei.close();
+        DatenZugriff zugriff(m_pfad, m_platz);
+        zugriff.login() = {10, u"CHEF"_s, true};
+        const Konten::Ergebnis e = Konten::KontoSpeichern(zugriff, m_uhr, name, u"k"_s, modus == SpeicherModus::Neu ? 8 : 10, modus, true);
+        QCOMPARE(e.ok, ok);
+        QVERIFY(!zugriff.istOffen());
+        if (ok) {
+            QVERIFY(Konten::LoginPruefen(zugriff, m_uhr, name, u"k"_s, LoginModus::Benutzer).ok);
+            return;
+        }
+        QVERIFY(e.meldung);
+        QCOMPARE(e.meldung->text, u"Der Benutzername enthält ungültige Zeichen, bitte erneut eingeben."_s);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), vorher);
     }
 
     // The name is matched exactly when changing: another spelling changes nothing.

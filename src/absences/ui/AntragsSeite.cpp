@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -185,15 +186,18 @@ void AntragsSeite::zeilenBauen()
             sperreAnwenden(r);
             markieren();
         });
-        if (!urlaub)
-            z.text->installEventFilter(this);
+        z.text->installEventFilter(this);
+        z.tage->installEventFilter(this);
     }
     raster->setColumnStretch(4, 1);
 }
 
 bool AntragsSeite::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (ereignis->type() == QEvent::MouseButtonDblClick) {
+    if (ereignis->type() == QEvent::KeyPress && m_nurLesen && gewaehlt() &&
+        !static_cast<QKeyEvent*>(ereignis)->text().isEmpty())
+        nurLesenMelden();
+    if (ereignis->type() == QEvent::MouseButtonDblClick && m_art.art != Antragsart::Art::Urlaub && !m_nurLesen) {
         for (std::size_t r = 0; r < m_zeilen.size(); ++r) {
             if (objekt == m_zeilen[r].text && m_zeilen[r].text->isEnabled()) {
                 grundWaehlen(static_cast<int>(r));
@@ -259,8 +263,20 @@ void AntragsSeite::sperreAnwenden(int zeile)
         feld->setReadOnly(feld == z.von || feld == z.bis || !gewaehlt());
         hintergrund(feld, zustand.hintergrund);
     }
-    z.genehmigt->setEnabled(zustand.genehmigtAktiv);
-    z.quittiert->setEnabled(zustand.quittiertAktiv);
+    z.genehmigt->setEnabled(zustand.genehmigtAktiv && !m_nurLesen);
+    z.quittiert->setEnabled(zustand.quittiertAktiv && !m_nurLesen);
+    if (m_nurLesen) {
+        for (QLineEdit* feld : std::initializer_list<QLineEdit*>{z.tage, z.text})
+            feld->setReadOnly(true);
+    }
+}
+
+bool AntragsSeite::nurLesenMelden()
+{
+    if (!m_nurLesen)
+        return false;
+    m_k.fenster.HinweisZeigen(QStringLiteral("Keine Berechtigung: Änderungen erfordern Stufe %1.").arg(m_noetigeStufe));
+    return true;
 }
 
 void AntragsSeite::kennzahlenZeigen(const Personenkennzahlen& zahlen)
@@ -300,6 +316,9 @@ void AntragsSeite::leeren()
 void AntragsSeite::verbindungZeigen(const Verbindungsstand& stand)
 {
     m_ui->Speichern->setEnabled(stand.frei(m_art.namen.speichern));
+    // Who may not store may not change the rows either; the status bar says why.
+    m_nurLesen = stand.verbunden() && !stand.frei(m_art.namen.speichern);
+    m_noetigeStufe = stand.stufe(m_art.namen.speichern);
     m_genehmigungErlaubt = stand.frei(QStringLiteral("genehmigt"));
     for (std::size_t r = 0; r < m_zeilen.size(); ++r)
         sperreAnwenden(static_cast<int>(r));
@@ -314,6 +333,7 @@ void AntragsSeite::datenbankGeladen()
 void AntragsSeite::zuruecksetzen()
 {
     m_genehmigungErlaubt = false;
+    m_nurLesen = false;
     m_ui->Speichern->setEnabled(false);
     leeren();
 }
@@ -399,6 +419,9 @@ bool AntragsSeite::Speichern()
         for (const int i : g.abgelehnt)
             m_geladen[i] = Antrag();
     }
+    // A refused entry was not stored: the rows show what the record holds, not what was refused.
+    if (!g.abgelehnt.empty() && g.status != Antraege::Status::Fehler)
+        gespeichertesZeigen();
     m_k.fenster.setLampe(m_art.lampe, g.ok() ? KontrollLampe::Zustand::Gruen : KontrollLampe::Zustand::Rot);
     m_k.fenster.ErgebnisMelden(g.ok());
     return g.ok();
@@ -436,6 +459,22 @@ void AntragsSeite::anderswoGeaendert()
         m_laden = false;
         m_k.fenster.setLampe(m_art.lampe, KontrollLampe::Zustand::Gelb);
     }
+}
+
+void AntragsSeite::gespeichertesZeigen()
+{
+    if (!m_k.fenster.VerbindungAuffrischen())
+        return;
+    const Antraege::Geladen g = Antraege::Laden(m_k.zugriff, m_art, m_namen->currentText().trimmed());
+    if (g.status != Antraege::Status::Ok)
+        return;
+    const bool laden = m_laden;
+    m_laden = true;
+    m_liste = g.liste;
+    m_geladen = g.liste;
+    m_stand = g.stand;
+    zeilenZeigen(m_liste.lesen(m_offset));
+    m_laden = laden;
 }
 
 bool AntragsSeite::reinigenMitFrage()
@@ -498,14 +537,14 @@ QString AntragsSeite::zaehlen(int zeile)
 
 void AntragsSeite::datumWaehlen(int zeile, bool ende)
 {
-    if (!gewaehlt())
+    if (!gewaehlt() || nurLesenMelden())
         return;
     const Zeile& z = m_zeilen[static_cast<std::size_t>(zeile)];
     Datumsfeld* feld = ende ? z.bis : z.von;
     // An end field gets its start as the lower limit and the range display.
     const auto tag =
         m_k.dialoge.datum({feld->objectName(), feld->datum(), ende ? z.von->datum() : QDate(),
-                           m_k.einstellungen.zahl(QStringLiteral("Tools"), QStringLiteral("Combo_TageVor"), 0)});
+                           vorgeschlageneTage(m_k.einstellungen)});
     if (!tag)
         return;
     feld->setDatum(*tag);

@@ -53,6 +53,10 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // Reads the entries again and shows them as stored (after entries were refused).
+    void gespeichertesZeigen();
+    // While the login may not store: says in the status bar which level changes need; true then.
+    bool nurLesenMelden();
     struct Zeile
     {
         QLabel* nummer;
@@ -92,4 +96,6 @@ private:
     int m_offset = 0;
     bool m_laden = false;
     bool m_genehmigungErlaubt = false;
+    bool m_nurLesen = false; // the login may not store: the rows are read-only
+    int m_noetigeStufe = 10;
 };

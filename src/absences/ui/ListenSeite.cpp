@@ -441,7 +441,7 @@ void ListenSeite::datumWaehlen(bool ende)
     Datumsfeld* feld = ende ? m_bis : m_von;
     const auto tag =
         m_k.dialoge.datum({feld->objectName(), feld->datum(), ende ? m_von->datum() : QDate(),
-                           m_k.einstellungen.zahl(QStringLiteral("Tools"), QStringLiteral("Combo_TageVor"), 0)});
+                           vorgeschlageneTage(m_k.einstellungen)});
     if (!tag)
         return;
     feld->setDatum(*tag);

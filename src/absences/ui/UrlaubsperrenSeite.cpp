@@ -103,8 +103,8 @@ void UrlaubsperrenSeite::datumWaehlen(int i, bool ende)
         return;
     }
     Datumsfeld* feld = ende ? m_felder->bis(i) : m_felder->von(i);
-    const auto tag =
-        m_k.dialoge.datum({feld->objectName(), feld->datum(), ende ? m_felder->von(i)->datum() : QDate(), 0});
+    const auto tag = m_k.dialoge.datum({feld->objectName(), feld->datum(), ende ? m_felder->von(i)->datum() : QDate(),
+                                        vorgeschlageneTage(m_k.einstellungen)});
     if (!tag)
         return;
     feld->setDatum(*tag);

@@ -125,7 +125,8 @@ bool Urlaupssperren::AllgemeineSperrenSpeichern()
 void Urlaupssperren::datumWaehlen(int i, bool ende)
 {
     Datumsfeld* feld = ende ? m_felder->bis(i) : m_felder->von(i);
-    if (const auto tag =
-            m_k.dialoge.datum({feld->objectName(), feld->datum(), ende ? m_felder->von(i)->datum() : QDate(), 0}))
+    if (const auto tag = m_k.dialoge.datum({feld->objectName(), feld->datum(),
+                                            ende ? m_felder->von(i)->datum() : QDate(),
+                                            vorgeschlageneTage(m_k.einstellungen)}))
         feld->setDatum(*tag);
 }

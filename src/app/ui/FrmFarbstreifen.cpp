@@ -62,7 +62,8 @@ FrmFarbstreifen::FrmFarbstreifen(const SeitenKontext& kontext, QWidget* eltern)
     // The stored values; the preview bar follows in ColorSetting.
     Einstellungen& e = m_k.einstellungen;
     const Navigationsstil nav = Navigationsstil::lesen(e);
-    m_ui->STY_Style->setCurrentIndex(nav.darstellung);
+    // The list alone presets "3D" where nothing is stored; the bar then stays flat until a choice is stored.
+    m_ui->STY_Style->setCurrentIndex(std::clamp(e.zahl(Color, QStringLiteral("STY_Style"), 1), 0, 1));
     m_ui->Check_NavColor->setChecked(nav.standard);
     const Streifenstil streifen = Streifenstil::lesen(e);
     m_ui->lbl_Vorschau->setStil(streifen);

@@ -39,6 +39,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
@@ -83,7 +84,7 @@ Urlaubsplan::Urlaubsplan(Kontext kontext, QWidget* eltern)
         emit verzoegertGeoeffnet();
     });
 
-    setMinimumSize(8445 / Twips, 7110 / Twips);
+    setMinimumSize(kleinsteGroesse());
     aufbauenMenue();
 
     // Work area: navigation beside the pages, lamps, lock picture and "Ende" along the bottom.
@@ -149,8 +150,11 @@ Urlaubsplan::Urlaubsplan(Kontext kontext, QWidget* eltern)
     if (m_k.einstellungen.zahl(Tools, QStringLiteral("WindowState"), 0) == 2) {
         setWindowState(Qt::WindowMaximized);
     } else {
-        resize(m_k.einstellungen.zahl(Tools, QStringLiteral("Width"), 8445) / Twips,
-               m_k.einstellungen.zahl(Tools, QStringLiteral("Height"), 7110) / Twips);
+        // The size left last time; on a first start a comfortable share of the screen, not the smallest size.
+        const QScreen* bildschirm = QGuiApplication::primaryScreen();
+        const QSize start = startGroesse(bildschirm ? bildschirm->availableGeometry().size() : QSize());
+        resize(m_k.einstellungen.zahl(Tools, QStringLiteral("Width"), start.width() * Twips) / Twips,
+               m_k.einstellungen.zahl(Tools, QStringLiteral("Height"), start.height() * Twips) / Twips);
     }
     NavigationSeiteSetzen(m_k.einstellungen.zahl(UrlaubPfad, QStringLiteral("Menü"), 0) == 1 ? 1 : 0);
     if (m_k.einstellungen.schalter(Tools, QStringLiteral("Check_MenueBar"), false))
@@ -432,7 +436,20 @@ void Urlaubsplan::ExklusivUmschalten()
         ExklusivSetzen(true);
 }
 
+QSize Urlaubsplan::startGroesse(const QSize& verfuegbar)
+{
+    return (verfuegbar * 2 / 3).expandedTo(kleinsteGroesse());
+}
+
 void Urlaubsplan::Abmelden()
+{
+    // Disconnecting drops unsaved input like ending the program does: not without asking.
+    if (istVerbunden() && !meldungen::ungesichertFortfahren(m_k.dialoge, *this, 0, AnzahlLampen - 1))
+        return;
+    trennen();
+}
+
+void Urlaubsplan::trennen()
 {
     if (haeltExklusivSperre())
         ExklusivSetzen(false);
@@ -736,6 +753,6 @@ void Urlaubsplan::closeEvent(QCloseEvent* ereignis)
     for (Seite* s : m_seiten)
         s->beenden();
     if (haeltExklusivSperre())
-        Abmelden();
+        trennen();
     ereignis->accept();
 }

@@ -34,6 +34,11 @@ public:
     static constexpr int AnzahlLampen = 11;
     static constexpr int AnzahlGruppen = 8;
     static constexpr int Twips = 15; // per pixel at 96 dpi
+    // The smallest size the window allows.
+    static QSize kleinsteGroesse() { return {8445 / Twips, 7110 / Twips}; }
+    // The size of a first start on a screen whose free area is `verfuegbar`: two thirds of it, not below the
+    // smallest size.
+    static QSize startGroesse(const QSize& verfuegbar);
 
     explicit Urlaubsplan(Kontext kontext, QWidget* eltern = nullptr);
     ~Urlaubsplan() override;
@@ -59,7 +64,8 @@ public:
     void DatenbankErstellen() override;
     // "100% Konvertieren": asks, converts the connected database and reports what changed.
     bool DatenbankKonvertieren();
-    // Releases the connection (and this workstation's lock) and resets the window.
+    // Asks first while a lamp shows unsaved input; then releases the connection (and this workstation's lock)
+    // and resets the window.
     void Abmelden() override;
 
     // Fensterdienste
@@ -108,6 +114,8 @@ protected:
     bool event(QEvent* ereignis) override;
 
 private:
+    // Releases the connection and resets the window, without a question.
+    void trennen();
     // What a page, or a dialog opened from the window, works with.
     SeitenKontext seitenKontext();
     // Window reset, state refresh and loading; false when nothing was loaded.

@@ -66,6 +66,7 @@ FeiertageSeite::FeiertageSeite(const SeitenKontext& kontext, QWidget* eltern)
     m_kalender->setLocale(QLocale(QLocale::German, QLocale::Germany));
     m_kalender->setFirstDayOfWeek(Qt::Monday);
     m_kalender->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_kalender->setDateRange(QDate(Feiertage::MinJahr, 1, 1), QDate(Feiertage::MaxJahr, 12, 31));
     m_kalender->setSelectedDate(m_k.uhr.heute());
     m_neu->setObjectName(QStringLiteral("cmd_NeuerFeiertag"));
     m_neu->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
@@ -167,10 +168,25 @@ QList<QDate> FeiertageSeite::tage() const
     return liste;
 }
 
-void FeiertageSeite::zeileHinzufuegen(const QDate& tag)
+void FeiertageSeite::zeileHinzufuegen(const QDate& tag, const QString& name)
 {
-    new QTreeWidgetItem(m_liste, {tag.toString(QStringLiteral("dd")), tag.toString(QStringLiteral("MM")),
-                                  tag.toString(QStringLiteral("yyyy"))});
+    auto* zeile = new QTreeWidgetItem(m_liste, {tag.toString(QStringLiteral("dd")), tag.toString(QStringLiteral("MM")),
+                                                tag.toString(QStringLiteral("yyyy"))});
+    if (!name.isEmpty()) {
+        for (int spalte = 0; spalte < m_liste->columnCount(); ++spalte)
+            zeile->setToolTip(spalte, name);
+    }
+}
+
+void FeiertageSeite::nachDatumOrdnen()
+{
+    // The rows in date order; the next save stores them so.
+    QList<QTreeWidgetItem*> zeilen = m_liste->invisibleRootItem()->takeChildren();
+    std::stable_sort(zeilen.begin(), zeilen.end(), [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+        return zeilenDatum(a) < zeilenDatum(b);
+    });
+    m_liste->addTopLevelItems(zeilen);
+    m_liste->header()->setSortIndicatorShown(false);
 }
 
 void FeiertageSeite::FeiertageLaden()
@@ -212,11 +228,19 @@ void FeiertageSeite::NeuerFeiertag()
 
 void FeiertageSeite::FeiertageSuchen()
 {
-    const Feiertage::Suchergebnis e =
-        Feiertage::FeiertageSuchen(tage(), m_k.uhr.heute().year(), m_bundesland->currentData().toString());
+    // The year the calendar beside shows (today's unless turned), so that next year can be prepared.
+    const int jahr = m_kalender->yearShown();
+    if (!Feiertage::JahrZulaessig(jahr)) {
+        m_k.dialoge.meldung(Dialoge::Symbol::Information, {},
+                            QStringLiteral("Für das Jahr %1 können keine Feiertage gespeichert werden.").arg(jahr));
+        return;
+    }
+    const Feiertage::Suchergebnis e = Feiertage::FeiertageSuchen(tage(), jahr, m_bundesland->currentData().toString());
     const int vorher = m_liste->topLevelItemCount();
     for (qsizetype i = vorher; i < e.liste.size(); ++i)
-        zeileHinzufuegen(e.liste[i]);
+        zeileHinzufuegen(e.liste[i], e.namen.value(e.liste[i]));
+    if (e.liste.size() > vorher)
+        nachDatumOrdnen();
     if (e.voll) {
         m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, QStringLiteral("Die maximal Anzahl wurde erreicht."));
         // What was added up to here is stored too, so that the list shows what the file holds.

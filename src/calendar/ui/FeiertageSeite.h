@@ -36,7 +36,9 @@ public:
 
 private:
     QList<QDate> tage() const;
-    void zeileHinzufuegen(const QDate& tag);
+    // A row for `tag`; `name` (the holiday a search found) as its tip.
+    void zeileHinzufuegen(const QDate& tag, const QString& name = {});
+    void nachDatumOrdnen();
     bool speichern();
     void sichtbarkeit(bool deaktiviert);
     void anzeigen(const KopfDatensatz& kopf);

@@ -66,6 +66,8 @@ TermineSeite::TermineSeite(const SeitenKontext& kontext, QWidget* eltern)
         m_tageVor->addItem(QString::number(i));
     m_tageVor->setCurrentText(
         m_k.einstellungen.EinstellungLesen(Tools, QStringLiteral("Combo_TageVor"), QStringLiteral("0")));
+    // Stored at once, so that the next date picker of any page proposes what the list shows now.
+    connect(m_tageVor, &QComboBox::currentTextChanged, this, &TermineSeite::tageVorSpeichern);
     unten->addWidget(new QLabel(QStringLiteral("Zeitraum von/bis:")));
     unten->addWidget(m_tageVor);
     unten->addStretch(1);
@@ -84,7 +86,7 @@ TermineSeite::TermineSeite(const SeitenKontext& kontext, QWidget* eltern)
     connect(m_timer, &QTimer::timeout, this, &TermineSeite::TerminTakt);
     m_timer->start();
     m_nurHeute->setToolTip(QStringLiteral("Termine vom %1 ausfiltern oder alle Termine zeigen")
-                               .arg(QLocale().toString(m_k.uhr.heute(), QLocale::ShortFormat)));
+                               .arg(m_k.uhr.heute().toString(QStringLiteral("dd.MM.yyyy"))));
 }
 
 TermineSeite::~TermineSeite() = default;
@@ -123,6 +125,11 @@ void TermineSeite::datenGeaendert(const QString& was)
 }
 
 void TermineSeite::beenden()
+{
+    tageVorSpeichern();
+}
+
+void TermineSeite::tageVorSpeichern()
 {
     const QString tageVor = m_tageVor->currentText();
     m_k.einstellungen.EinstellungSchreiben(Tools, QStringLiteral("Combo_TageVor"),
@@ -168,7 +175,7 @@ void TermineSeite::TerminTakt()
         return;
     const QDateTime jetzt = m_k.uhr.jetzt();
     m_nurHeute->setToolTip(QStringLiteral("Termine vom %1 ausfiltern oder alle Termine zeigen")
-                               .arg(QLocale().toString(jetzt.date(), QLocale::ShortFormat)));
+                               .arg(jetzt.date().toString(QStringLiteral("dd.MM.yyyy"))));
     // A new day while only today's appointments are listed: the list takes the new day's, or they would
     // never be announced. The beats before midnight have announced what the old list held.
     if (m_nurHeute->isChecked() && m_aktualisieren->isEnabled() && m_geladenAm.isValid() &&

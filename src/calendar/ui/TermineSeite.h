@@ -40,6 +40,7 @@ public:
     void setWiedergabe(Tonwiedergabe* wiedergabe) { m_wiedergabe = wiedergabe; }
 
 private:
+    void tageVorSpeichern();
     // The coming list as at `jetzt`.
     void ladenAb(const QDateTime& jetzt);
     void nurHeuteGeklickt(bool an);

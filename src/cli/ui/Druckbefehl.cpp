@@ -58,11 +58,15 @@ Befehle::Ergebnis drucken(const QString& pfad, Befehle::Druckart art, int jahr, 
         Antragsformularseite seite;
         seite.setJahr(QString::number(jahr));
         seite.setFirma({});
-        Widgetseiten seiten(seite, static_cast<int>(inhalt.formulare.size()), [&](int i) {
-            seite.kopfLeeren();
-            seite.zeilenLeeren();
-            seite.anzeigen(inhalt.formulare[static_cast<std::size_t>(i)]);
-        });
+        // As large as the sheet allows.
+        Widgetseiten seiten(
+            seite, static_cast<int>(inhalt.formulare.size()),
+            [&](int i) {
+                seite.kopfLeeren();
+                seite.zeilenLeeren();
+                seite.anzeigen(inhalt.formulare[static_cast<std::size_t>(i)]);
+            },
+            0);
         e = druck::ausgeben(drucker, seiten);
     } else {
         QTextDocument text;

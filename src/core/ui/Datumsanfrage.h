@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Einstellungen.h"
+
 #include <QDate>
 #include <QString>
 
@@ -15,3 +17,9 @@ struct Datumsanfrage
     // Days after `von` that an empty end field is proposed (the main window's "Combo_TageVor").
     int tageVor = 0;
 };
+
+// "Combo_TageVor" as the list shows it now: the list stores every change at once.
+inline int vorgeschlageneTage(const Einstellungen& einstellungen)
+{
+    return einstellungen.zahl(QStringLiteral("Tools"), QStringLiteral("Combo_TageVor"), 0);
+}

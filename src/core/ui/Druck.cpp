@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
@@ -15,6 +16,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 Textseiten::Textseiten(const QTextDocument& quelle) : m_quelle(quelle.clone()) {}
 
@@ -56,6 +58,11 @@ Widgetseiten::Widgetseiten(QWidget& seite, int anzahl, std::function<void(int)> 
 
 int Widgetseiten::vorbereiten(QPrinter& drucker)
 {
+    // A fixed page uses the sheet in the orientation that fits it: a portrait form on a landscape sheet
+    // would fill only its left half.
+    if (m_seite)
+        drucker.setPageOrientation(m_seite->width() > m_seite->height() ? QPageLayout::Landscape
+                                                                        : QPageLayout::Portrait);
     // A widget's fonts are in points; played on the printer they would resolve at its resolution while the
     // page is scaled up from the screen's, and come out that many times too large. At the widget's own
     // resolution both agree; text and lines stay vectors, so nothing is lost.
@@ -78,16 +85,40 @@ void Widgetseiten::zeichnen(QPainter& maler, int seite)
     // The size on screen in inches, at the zoom asked for, unless the page is smaller.
     const qreal natuerlich = qreal(maler.device()->logicalDpiX()) / w.logicalDpiX() * m_zoom / 100.0;
     const qreal passend = std::min(m_flaeche.width() / breite, m_flaeche.height() / hoehe);
-    const qreal faktor = std::min(natuerlich, passend);
+    const qreal faktor = m_zoom > 0 ? std::min(natuerlich, passend) : passend;
     // Straight onto a printer QWidget::render paints the page into a pixmap and prints that picture of it;
     // recorded as a QPicture first, text stays text and lines stay lines at the printer's resolution.
     QPicture bild;
     {
+        // Paper shows what is written, not how it is being edited: no selection, focus frame or caret.
+        QPointer<QWidget> fokus = w.focusWidget();
+        if (fokus && !w.isAncestorOf(fokus))
+            fokus = nullptr;
+        if (fokus)
+            fokus->clearFocus();
+        std::vector<std::pair<QPointer<QLineEdit>, std::pair<int, int>>> auswahlen;
+        for (QLineEdit* feld : w.findChildren<QLineEdit*>()) {
+            if (feld->hasSelectedText()) {
+                auswahlen.push_back({feld, {feld->selectionStart(), feld->selectionLength()}});
+                feld->deselect();
+            }
+        }
         QPainter aufnahme(&bild);
         w.render(&aufnahme, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        aufnahme.end();
+        for (const auto& [feld, auswahl] : auswahlen) {
+            if (feld)
+                feld->setSelection(auswahl.first, auswahl.second);
+        }
+        if (fokus)
+            fokus->setFocus();
     }
     maler.save();
+    // Centred across the sheet.
+    maler.translate(std::max(0.0, (m_flaeche.width() - breite * faktor) / 2), 0);
     maler.scale(faktor, faktor);
+    // What the widget paints beyond its own edges stays off the paper's margins.
+    maler.setClipRect(QRectF(0, 0, breite, hoehe), Qt::IntersectClip);
     maler.drawPicture(QPointF(0, 0), bild);
     maler.restore();
 }
@@ -144,6 +175,13 @@ namespace druck {
 
 Ergebnis ausgeben(QPrinter& drucker, Druckseiten& seiten)
 {
+    // The printer's page layout, with margins of at least 10 mm: a PDF would otherwise start 3.6 mm from the
+    // edge, and a printer's smallest margins are no place for text.
+    const QMarginsF rand = drucker.pageLayout().margins(QPageLayout::Millimeter);
+    const QMarginsF mindestens(std::max(rand.left(), MindestRandMm), std::max(rand.top(), MindestRandMm),
+                               std::max(rand.right(), MindestRandMm), std::max(rand.bottom(), MindestRandMm));
+    if (mindestens != rand)
+        drucker.setPageMargins(mindestens, QPageLayout::Millimeter);
     const int anzahl = seiten.vorbereiten(drucker);
     if (anzahl <= 0)
         return {Ergebnis::Fehlerhaft, QStringLiteral("Es gibt nichts zu drucken.")};

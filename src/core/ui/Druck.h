@@ -52,8 +52,9 @@ private:
 };
 
 // Pages drawn as a widget draws itself on screen (`QWidget::render`, at the printer's resolution): `fuellen`
-// prepares the widget for page n before it is drawn. The widget keeps its proportions: at `zoom` percent of
-// its size on screen, or smaller where the page is smaller.
+// prepares the widget for page n before it is drawn. The sheet takes the orientation that fits the widget; the
+// widget keeps its proportions: at `zoom` percent of its size on screen, or smaller where the page is smaller
+// (`zoom` 0: as large as the page allows), centred across the page, without selection, focus frame or caret.
 class Widgetseiten : public Druckseiten
 {
 public:
@@ -88,8 +89,11 @@ struct Ergebnis
     QString fehler;
 };
 
-// The loop: every page of `seiten` onto `drucker`, each after the first on a new sheet. Fehlerhaft with the
-// reason when the printer or the file cannot take them.
+// The smallest margin of every printout, on each side.
+inline constexpr qreal MindestRandMm = 10.0;
+
+// The loop: every page of `seiten` onto `drucker` (its margins raised to MindestRandMm where smaller), each
+// after the first on a new sheet. Fehlerhaft with the reason when the printer or the file cannot take them.
 Ergebnis ausgeben(QPrinter& drucker, Druckseiten& seiten);
 
 // "Druckauftrag fertig." or `fehlerKopf`, a line break and the reason; nothing for a cancelled one.

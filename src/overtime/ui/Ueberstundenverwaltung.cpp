@@ -208,8 +208,20 @@ void Ueberstundenverwaltung::EintragWaehlen(int zeile)
     m_k.fenster.setLampe(Lampe, KontrollLampe::Zustand::Grau);
 }
 
+bool Ueberstundenverwaltung::tagFehlt()
+{
+    // Hours need their day: without one the entry would not be stored (or a stored one would vanish).
+    if (m_ui->txt_Stunden->text().trimmed().isEmpty() || !m_ui->txt_Tag->datum().isNull())
+        return false;
+    m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, Ueberstunden::OhneTag);
+    m_ui->txt_Tag->setFocus();
+    return true;
+}
+
 bool Ueberstundenverwaltung::speichern(double tage)
 {
+    if (tagFehlt())
+        return false;
     if (!m_k.fenster.VerbindungAuffrischen()) {
         abbrechen();
         return false;
@@ -279,6 +291,8 @@ bool Ueberstundenverwaltung::StundenVerbuchen()
         m_ui->txt_Stunden->setFocus();
         return false;
     }
+    if (tagFehlt())
+        return false;
     const QString sollText = m_ui->Combo_SollStunden->currentText().trimmed();
     if (sollText.isEmpty()) {
         m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, QStringLiteral("Es wurde keine Stundenanzahl vergeben."));

@@ -34,6 +34,7 @@ protected:
 
 private:
     bool inBearbeitung();
+    bool tagFehlt();
     bool speichern(double tage);
     void leeren();
     void laden();

@@ -63,7 +63,11 @@ double Personenfelder::zahl(const QString& text)
 
 QString Personenfelder::zahlText(double zahl)
 {
-    return QLocale().toString(zahl, 'g', 15);
+    // German whatever the system locale: "3,5" as on the vacation page, and no thousands separator that
+    // the field would read back as a decimal point.
+    QLocale deutsch(QLocale::German, QLocale::Germany);
+    deutsch.setNumberOptions(QLocale::OmitGroupSeparator);
+    return deutsch.toString(zahl, 'g', 15);
 }
 
 void Personenfelder::summeZeigen()

@@ -162,6 +162,9 @@ void Antragsformularseite::paintEvent(QPaintEvent*)
 {
     // The header band and the remarks box are painted on the sheet, under the fields and captions.
     QPainter maler(this);
+    // The band and the box are wider than the sheet: on screen the widget's edge cuts them, and on paper too,
+    // so that they keep off the page margin.
+    maler.setClipRect(rect(), Qt::IntersectClip);
     maler.fillRect(twipsRechteck(0, 0, 7875, 1725), QPalette().color(QPalette::Button)); // Label1
     maler.fillRect(twipsRechteck(0, 6690, 7935, 1365), farben::ausWert(0xC0FFFF));       // Label2
     const QPen duenn(Qt::black, 1);

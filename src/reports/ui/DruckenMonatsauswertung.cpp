@@ -37,7 +37,8 @@ DruckenMonatsauswertung::DruckenMonatsauswertung(const SeitenKontext& kontext, c
     m_ansicht->setObjectName(QStringLiteral("MSChart"));
     m_ansicht->setRenderHint(QPainter::Antialiasing);
     m_ansicht->setFrameShape(QFrame::NoFrame);
-    m_ansicht->setChart(MonatsuebersichtSeite::diagrammBauen(werte, titel, typ));
+    m_ansicht->setChart(
+        MonatsuebersichtSeite::diagrammBauen(werte, titel, typ, Auswertung::LegendeLesen(kontext.einstellungen)));
     m_drucken->setObjectName(QStringLiteral("cmd_Drucken"));
     m_abbruch->setObjectName(QStringLiteral("cmd_Abbruch"));
     m_alsPdf->setObjectName(QStringLiteral("cmd_AlsPdf"));

@@ -314,7 +314,8 @@ void Druckvorlagen::Drucken(bool alsPdf)
 {
     const int zoom = m_ui->txt_Zoom->currentText().toInt();
     Druckauftrag auftrag(m_k.dialoge, QStringLiteral("Urlaubsantrag"));
-    auftrag.drucker().setPageOrientation(QPageLayout::Landscape);
+    // The form stands upright: the setup offers the orientation it will be printed in.
+    auftrag.drucker().setPageOrientation(QPageLayout::Portrait);
     auto ausgeben = [&](Druckseiten& seiten) {
         return alsPdf ? auftrag.alsPdf(seiten) : auftrag.nachEinrichtung(seiten);
     };

@@ -61,8 +61,10 @@ Exportdialog::Exportdialog(const SeitenKontext& kontext, const QStringList& name
     };
     connect(m_ui->Option_ExportFormat_0_, &QRadioButton::toggled, this, endungAnpassen);
     const QString ordner = m_k.einstellungen.EinstellungLesen(Abschnitt, QStringLiteral("Ordner"), QDir::homePath());
-    m_ui->txt_ExportDatei->setText(QDir(ordner).filePath(
-        QStringLiteral("Abwesenheiten %1%2").arg(jahr).arg(ics() ? QStringLiteral(".ics") : QStringLiteral(".csv"))));
+    m_namensJahr = jahr;
+    m_ui->txt_ExportDatei->setText(
+        QDir(ordner).filePath(angebotenerName(jahr) + (ics() ? QStringLiteral(".ics") : QStringLiteral(".csv"))));
+    connect(m_ui->Combo_ExportJahr, &QComboBox::currentTextChanged, this, &Exportdialog::jahrGewaehlt);
 
     connect(m_ui->cmd_ExportDatei, &QPushButton::clicked, this, &Exportdialog::dateiWaehlen);
     connect(m_ui->cmd_Exportieren, &QPushButton::clicked, this, [this] {
@@ -81,6 +83,22 @@ void Exportdialog::oeffnen(const SeitenKontext& kontext, QWidget* fenster)
         return;
     Exportdialog dialog(kontext, *namen, fenster);
     kontext.dialoge.zeigen(dialog);
+}
+
+QString Exportdialog::angebotenerName(int jahr)
+{
+    return QStringLiteral("Abwesenheiten %1").arg(jahr);
+}
+
+void Exportdialog::jahrGewaehlt()
+{
+    // The offered name follows the year; a name the user chose stays.
+    const QFileInfo info(m_ui->txt_ExportDatei->text());
+    const int jahr = m_ui->Combo_ExportJahr->currentText().toInt();
+    if (info.completeBaseName() != angebotenerName(m_namensJahr) || jahr == 0)
+        return;
+    m_namensJahr = jahr;
+    m_ui->txt_ExportDatei->setText(info.dir().filePath(angebotenerName(jahr) + QLatin1Char('.') + info.suffix()));
 }
 
 bool Exportdialog::ics() const
@@ -142,9 +160,9 @@ bool Exportdialog::Exportieren()
     }
     m_k.einstellungen.schreiben(Abschnitt, QStringLiteral("Format"), ics() ? 1 : 0);
     m_k.einstellungen.EinstellungSchreiben(Abschnitt, QStringLiteral("Ordner"), QFileInfo(ziel).absolutePath());
+    const QString anzahl = eintraege->size() == 1 ? QStringLiteral("1 Eintrag wurde")
+                                                  : QStringLiteral("%1 Einträge wurden").arg(eintraege->size());
     m_k.dialoge.meldung(Dialoge::Symbol::Information, {},
-                        QStringLiteral("%1 Einträge wurden nach \"%2\" exportiert.")
-                            .arg(eintraege->size())
-                            .arg(QDir::toNativeSeparators(ziel)));
+                        QStringLiteral("%1 nach \"%2\" exportiert.").arg(anzahl, QDir::toNativeSeparators(ziel)));
     return true;
 }

@@ -27,7 +27,11 @@ public:
 private:
     void dateiWaehlen();
     bool ics() const;
+    // The name offered for `jahr` ("Abwesenheiten 2026"), without folder and extension.
+    static QString angebotenerName(int jahr);
+    void jahrGewaehlt();
 
     SeitenKontext m_k;
     const QScopedPointer<Ui::Exportdialog> m_ui;
+    int m_namensJahr = 0; // the year in the offered file name
 };

@@ -7,6 +7,7 @@
 #include "core/Uhr.h"
 #include "core/Verbindungsstand.h"
 #include "core/ui/Dialoge.h"
+#include "core/ui/Farben.h"
 #include "core/ui/Fensterdienste.h"
 #include "reports/Auswertung.h"
 
@@ -19,7 +20,9 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLinearGradient>
+#include <QLegendMarker>
 #include <QPieSeries>
+#include <QPieSlice>
 #include <QPushButton>
 #include <QValueAxis>
 
@@ -130,13 +133,15 @@ void MonatsuebersichtSeite::DarstellungSetzen(int typ)
 void MonatsuebersichtSeite::zeichnen()
 {
     // A new chart each time: the chart view takes it over and drops the old one.
-    QChart* diagramm = diagrammBauen(m_werte, m_titel, m_typ->currentIndex());
+    QChart* diagramm =
+        diagrammBauen(m_werte, m_titel, m_typ->currentIndex(), Auswertung::LegendeLesen(m_k.einstellungen));
     QChart* alt = m_ansicht->chart();
     m_ansicht->setChart(diagramm);
     delete alt;
 }
 
-QChart* MonatsuebersichtSeite::diagrammBauen(const Monatsdiagramm::Werte& werte, const QString& titel, int typ)
+QChart* MonatsuebersichtSeite::diagrammBauen(const Monatsdiagramm::Werte& werte, const QString& titel, int typ,
+                                             const Auswertung::Legende& legende)
 {
     auto* diagramm = new QChart;
     diagramm->setTitle(titel);
@@ -145,9 +150,23 @@ QChart* MonatsuebersichtSeite::diagrammBauen(const Monatsdiagramm::Werte& werte,
     const auto& beschriftungen = Monatsdiagramm::Beschriftungen();
     if (typ == 2) {
         auto* torte = new QPieSeries;
-        for (std::size_t i = 0; i < beschriftungen.size(); ++i)
-            torte->append(beschriftungen[i], werte[i]);
+        for (std::size_t i = 0; i < beschriftungen.size(); ++i) {
+            // Each kind in its colour of the evaluations, its number on its slice; a kind without days has no
+            // slice to name.
+            auto* stueck = torte->append(QString::number(werte[i]), werte[i]);
+            const auto index = static_cast<std::size_t>(Monatsdiagramm::Legendenfarben()[i]);
+            const QColor farbe = farben::ausWert(legende[index]);
+            stueck->setColor(farbe);
+            stueck->setBorderColor(farbe.darker(150));
+            stueck->setLabelVisible(werte[i] > 0);
+            stueck->setLabelPosition(QPieSlice::LabelInsideHorizontal);
+            stueck->setLabelColor(qGray(farbe.rgb()) < 128 ? Qt::white : Qt::black);
+        }
         diagramm->addSeries(torte);
+        // The legend names the kinds; the slices carry the numbers.
+        const QList<QLegendMarker*> marken = diagramm->legend()->markers(torte);
+        for (qsizetype i = 0; i < marken.size() && i < qsizetype(beschriftungen.size()); ++i)
+            marken[i]->setLabel(beschriftungen[static_cast<std::size_t>(i)]);
         diagramm->legend()->setVisible(true);
         diagramm->legend()->setAlignment(Qt::AlignRight);
     } else {

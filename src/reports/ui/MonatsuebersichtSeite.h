@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/Seite.h"
+#include "reports/Auswertung.h"
 #include "reports/Monatsdiagramm.h"
 
 class QChart;
@@ -27,7 +28,9 @@ public:
     // "Druckvorschau": the chart in the print window, modal.
     void Druckvorschau();
     // The chart of `werte` under `titel` in one of the three types; the caller owns it.
-    static QChart* diagrammBauen(const Monatsdiagramm::Werte& werte, const QString& titel, int typ);
+    // The pie takes the evaluations' legend colours and names each slice's value.
+    static QChart* diagrammBauen(const Monatsdiagramm::Werte& werte, const QString& titel, int typ,
+                                 const Auswertung::Legende& legende);
 
     const Monatsdiagramm::Werte& werte() const { return m_werte; }
     QChart* chart() const;

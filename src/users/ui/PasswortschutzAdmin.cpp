@@ -106,6 +106,12 @@ bool PasswortschutzAdmin::Okay()
 {
     if (fehlt(m_ui->Text_Name, QStringLiteral("Geben Sie ein Benutzername ein.")))
         return false;
+    // A new name that the file would change could never log in: asked again, like an unusable password.
+    if (m_ui->Text_Name->isEnabled() && !Konten::NameSpeicherbar(m_ui->Text_Name->text())) {
+        m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, Konten::UngueltigerName);
+        m_ui->Text_Name->setFocus();
+        return false;
+    }
     if (m_ui->Text_AltesKennwort->isEnabled() &&
         fehlt(m_ui->Text_AltesKennwort, QStringLiteral("Geben Sie ihr altes Kennwort ein.")))
         return false;

@@ -174,6 +174,13 @@ void TestAntragsseiten::sperrenWeisenEintraegeAb()
     QCOMPARE(neu.UrlaubTage[1], 2.0F);
     QVERIFY(kodierung::istLeer(neu.UrlaubVon[2]));         // refused by the general block
     QCOMPARE(neu.UrlaubVon[3].date(), QDate(2027, 7, 30)); // ends the day before the block
+    // The page shows what is stored, not the refused input.
+    QCOMPARE(feld<Datumsfeld>(*f, QStringLiteral("txt_UrlaubVon"), 1)->datum(), QDate(2027, 1, 4));
+    QCOMPARE(feld<Datumsfeld>(*f, QStringLiteral("txt_UrlaubBis"), 1)->datum(), QDate(2027, 1, 5));
+    QVERIFY(feld<Datumsfeld>(*f, QStringLiteral("txt_UrlaubVon"), 2)->datum().isNull());
+    QVERIFY(feld<Datumsfeld>(*f, QStringLiteral("txt_UrlaubBis"), 2)->datum().isNull());
+    QCOMPARE(feld<Datumsfeld>(*f, QStringLiteral("txt_UrlaubVon"), 3)->datum(), QDate(2027, 7, 30));
+    QCOMPARE(lampe(*f, 3), KontrollLampe::Zustand::Rot);
 }
 
 void TestAntragsseiten::blaetternBehaeltEingaben()

@@ -8,6 +8,7 @@
 #include "core/ui/NamensListe.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,6 +22,8 @@ private slots:
     void personenSperrenSpeichern();
     void ohneNamen();
     void allgemeineSperrenImDialog();
+    void endeSchlaegtTageVorVor_data();
+    void endeSchlaegtTageVorVor();
 
 private:
     QString datei() const { return m_ordner->filePath(QStringLiteral("firma.upd")); }
@@ -121,3 +124,43 @@ void TestUrlaubsperren::allgemeineSperrenImDialog()
 
 QTEST_MAIN(TestUrlaubsperren)
 #include "tst_urlaubsperren.moc"
+
+void TestUrlaubsperren::endeSchlaegtTageVorVor_data()
+{
+    QTest::addColumn<QString>("namen");
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<bool>("allgemein");
+    QTest::newRow("Urlaub") << "Name_Urlaub"
+                            << "txt_UrlaubBis(0)" << false;
+    QTest::newRow("Sperren der Person") << "Name_Urlaubsperren"
+                                        << "txt_SperreBis(0)" << false;
+    QTest::newRow("allgemeine Sperren") << QString() << "txt_SperreBis(0)" << true;
+}
+
+// The picker of an end field proposes its start plus what "Combo_TageVor" shows at that moment.
+void TestUrlaubsperren::endeSchlaegtTageVorVor()
+{
+    QFETCH(QString, namen);
+    QFETCH(QString, feld);
+    QFETCH(bool, allgemein);
+    Arbeitsumgebung u(m_ordner->filePath(QStringLiteral("e.ini")));
+    auto f = u.verbunden(datei());
+    QWidget* seite = f.get();
+    if (allgemein) {
+        f->findChild<QPushButton*>(QStringLiteral("cmd_Extras(1)"))->click();
+        seite = f->findChild<Urlaupssperren*>();
+        QVERIFY(seite);
+    } else {
+        auto* liste = f->findChild<NamensListe*>(namen);
+        liste->setCurrentIndex(0);
+        emit liste->activated(0);
+    }
+    auto* tageVor = f->findChild<QComboBox*>(QStringLiteral("Combo_TageVor"));
+    for (const QString& tage : {QStringLiteral("4"), QStringLiteral("9")}) {
+        tageVor->setCurrentText(tage);
+        QTest::mouseClick(seite->findChild<Datumsfeld*>(feld), Qt::LeftButton);
+        QCOMPARE(u.dialoge.datumsanfragen.size(), 1);
+        QCOMPARE(u.dialoge.datumsanfragen.last().tageVor, tage.toInt());
+        u.dialoge.datumsanfragen.clear();
+    }
+}

@@ -23,6 +23,7 @@ private slots:
     void landSuchen();
     void landWirdGemerkt();
     void tagHinzufuegen();
+    void sucheImJahrDesKalenders();
     void vierzigSindGenug();
     void feiertagEntfernen();
     void sortierteListeWirdSoGespeichert();
@@ -61,11 +62,16 @@ void TestFeiertageSeite::bundesfeiertageSuchen()
     // Without a stored choice no state is chosen.
     QCOMPARE(f->findChild<QComboBox*>(QStringLiteral("Combo_Bundesland"))->currentData().toString(), QString());
     suchen->click();
-    const QStringList erwartet = {"01.01.2024", "31.03.2024", "29.03.2024", "01.04.2024", "09.05.2024", "19.05.2024",
-                                  "20.05.2024", "01.05.2024", "03.10.2024", "25.12.2024", "26.12.2024"};
+    // In date order, each with its name as the tip.
+    const QStringList erwartet = {"01.01.2024", "29.03.2024", "31.03.2024", "01.04.2024", "01.05.2024", "09.05.2024",
+                                  "19.05.2024", "20.05.2024", "03.10.2024", "25.12.2024", "26.12.2024"};
     QCOMPARE(zeilen(*f), erwartet);
     QCOMPARE(imKopf().size(), 11);
     QCOMPARE(imKopf().first(), QDate(2024, 1, 1));
+    QCOMPARE(imKopf().at(1), QDate(2024, 3, 29));
+    auto* liste = f->findChild<QTreeWidget*>(QStringLiteral("ListView_FeierTagListe"));
+    QCOMPARE(liste->topLevelItem(1)->toolTip(0), QStringLiteral("Karfreitag"));
+    QCOMPARE(liste->topLevelItem(8)->toolTip(2), QStringLiteral("Tag der Deutschen Einheit"));
     QVERIFY(u.dialoge.meldungen.isEmpty() ||
             u.dialoge.meldungen.first().text == QStringLiteral("Daten erfolgreich verarbeitet."));
 
@@ -111,7 +117,12 @@ void TestFeiertageSeite::landSuchen()
                               "20.05.2024", "01.05.2024", "03.10.2024", "25.12.2024", "26.12.2024"};
     const QStringList z = zeilen(*f);
     QCOMPARE(z.size(), vorher + bund.size() + landestage.size());
-    QCOMPARE(z.mid(vorher), bund + landestage);
+    // The days found come in date order before the stored days of 2030.
+    QStringList gefunden = bund + landestage;
+    std::sort(gefunden.begin(), gefunden.end(), [](const QString& a, const QString& b) {
+        return QDate::fromString(a, QStringLiteral("dd.MM.yyyy")) < QDate::fromString(b, QStringLiteral("dd.MM.yyyy"));
+    });
+    QCOMPARE(z.mid(0, gefunden.size()), gefunden);
     QCOMPARE(imKopf().size(), z.size());
     QCOMPARE(imKopf().last().toString(QStringLiteral("dd.MM.yyyy")), z.last());
     if (voll) {
@@ -161,6 +172,33 @@ void TestFeiertageSeite::tagHinzufuegen()
     QCOMPARE(u.dialoge.meldungen.size(), 1);
     QCOMPARE(u.dialoge.meldungen.first().text, QStringLiteral("Dieser Tag ist bereits vorhanden."));
     QCOMPARE(imKopf().size(), 1);
+}
+
+// In December next year's holidays are prepared by turning the calendar: the search takes its year.
+void TestFeiertageSeite::sucheImJahrDesKalenders()
+{
+    QVERIFY(testdatenbank::kopfAendern(datei(), [](KopfDatensatz& kopf) {
+        kopf.Feiertage[0] = kodierung::datum(2027, 12, 24);
+        kopf.Feiertage[1] = kodierung::datum(2026, 12, 31);
+    }));
+    Arbeitsumgebung u(m_ordner->filePath(QStringLiteral("e.ini")));
+    u.uhr.setzen(kodierung::datum(2026, 12, 10, 9, 0));
+    auto f = u.verbunden(datei());
+    auto* kalender = f->findChild<QCalendarWidget*>(QStringLiteral("MonthView_Kalender"));
+    QCOMPARE(kalender->yearShown(), 2026);
+    kalender->showNextMonth();
+    f->findChild<QPushButton*>(QStringLiteral("cmd_FeiertageSuchen"))->click();
+    const QStringList erwartet = {"31.12.2026", "01.01.2027", "26.03.2027", "28.03.2027", "29.03.2027", "01.05.2027",
+                                  "06.05.2027", "16.05.2027", "17.05.2027", "03.10.2027", "24.12.2027", "25.12.2027",
+                                  "26.12.2027"};
+    QCOMPARE(zeilen(*f), erwartet);
+    QCOMPARE(imKopf().size(), erwartet.size());
+    QCOMPARE(imKopf().at(3), QDate(2027, 3, 28));
+    // Only the rows the search added carry a name.
+    auto* liste = f->findChild<QTreeWidget*>(QStringLiteral("ListView_FeierTagListe"));
+    QCOMPARE(liste->topLevelItem(3)->toolTip(0), QStringLiteral("Ostersonntag"));
+    QCOMPARE(liste->topLevelItem(0)->toolTip(0), QString());
+    QCOMPARE(liste->topLevelItem(10)->toolTip(0), QString());
 }
 
 void TestFeiertageSeite::vierzigSindGenug()

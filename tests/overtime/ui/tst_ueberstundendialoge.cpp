@@ -23,6 +23,7 @@ private slots:
     void init();
     void stundenErfassenUndVerbuchen();
     void ohneAuftragUndBuchungsrecht();
+    void stundenOhneTag();
     void brueckentageZweimal();
     void genehmigungNachEinstellung();
 
@@ -137,6 +138,43 @@ void TestUeberstundendialoge::ohneAuftragUndBuchungsrecht()
     QVERIFY(d.Loeschen());
     QCOMPARE(u.dialoge.meldungen.last().text, QStringLiteral("Soll der Eintrag wirklich gelöscht werden?"));
     QVERIFY(kodierung::istLeer(testdatenbank::personLesen(datei(), 2).UeberstundenDatum[0]));
+}
+
+void TestUeberstundendialoge::stundenOhneTag()
+{
+    Arbeitsumgebung u(m_ordner->filePath(QStringLiteral("e.ini")));
+    auto f = u.verbunden(datei());
+    Ueberstundenverwaltung d(kontext(u, *f), {QStringLiteral("Berg, Anna")});
+    teil<QComboBox>(d, QStringLiteral("Name_Überstunden"))->setCurrentIndex(0);
+    d.PersonWaehlen();
+    auto* stunden = teil<QLineEdit>(d, QStringLiteral("txt_Stunden"));
+    auto* tag = teil<Datumsfeld>(d, QStringLiteral("txt_Tag"));
+    auto* liste = teil<QTreeWidget>(d, QStringLiteral("ListView_Überstunden"));
+
+    // Hours typed into a free entry without a day: neither "Übernehmen" nor booking (twice) stores or credits.
+    d.EintragWaehlen(0);
+    stunden->setText(QStringLiteral("12"));
+    QVERIFY(!d.Uebernehmen());
+    u.dialoge.antworten << QMessageBox::Yes << QMessageBox::Yes;
+    QVERIFY(!d.StundenVerbuchen());
+    QVERIFY(!d.StundenVerbuchen());
+    QCOMPARE(texte(u.dialoge), QStringList(3, QStringLiteral("Geben Sie zuvor den Tag der Überstunden ein.")));
+    QCOMPARE(testdatenbank::personLesen(datei(), 2).Urlaubsanspruch[1], 2.0F);
+    QCOMPARE(teil<QLineEdit>(d, QStringLiteral("txt_Status"))->text(), QStringLiteral("nicht belegt"));
+
+    // A stored entry whose date is removed in the picker keeps its date and hours in the file.
+    u.dialoge.daten << QDate(2025, 11, 3);
+    emit tag->geklickt();
+    QVERIFY(d.Uebernehmen());
+    d.EintragWaehlen(0);
+    u.dialoge.daten << QDate();
+    emit tag->geklickt();
+    QVERIFY(tag->datum().isNull());
+    QVERIFY(!d.Uebernehmen());
+    const PersonDatensatz p = testdatenbank::personLesen(datei(), 2);
+    QCOMPARE(p.UeberstundenDatum[0].date(), QDate(2025, 11, 3));
+    QCOMPARE(p.UeberstundenStunden[0], 12.0F);
+    QCOMPARE(liste->topLevelItem(0)->text(4), QStringLiteral("offen"));
 }
 
 void TestUeberstundendialoge::brueckentageZweimal()

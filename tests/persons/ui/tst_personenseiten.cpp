@@ -63,6 +63,7 @@ class TestPersonenseiten : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void neuePersonAnlegen();
     void anlegenAbgewiesen_data();
@@ -86,6 +87,12 @@ private:
     std::unique_ptr<QTemporaryDir> m_ordner;
 };
 
+void TestPersonenseiten::initTestCase()
+{
+    // The pages speak German whatever the system is set to: "3,5", never "3.5".
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
 void TestPersonenseiten::init()
 {
     m_ordner = std::make_unique<QTemporaryDir>();
@@ -108,7 +115,7 @@ void TestPersonenseiten::neuePersonAnlegen()
     for (int i = 0; i < 4; ++i)
         QTest::keyClicks(f->findChild<QLineEdit*>(QStringLiteral("Neu_Urlaubsdaten(%1)").arg(i)), anspruch[i]);
     QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Neu_UrlaubSumme"))->text(),
-             QStringLiteral("Gesamturlaub  ") + QLocale().toString(33.5));
+             QStringLiteral("Gesamturlaub  33,5"));
     u.dialoge.daten.enqueue(QDate(1990, 4, 17));
     QTest::mouseClick(f->findChild<Datumsfeld*>(QStringLiteral("Neu_Datum(0)")), Qt::LeftButton);
     QTest::mouseClick(f->findChild<QCheckBox*>(QStringLiteral("Check_NeuEinzugsermächtigung")), Qt::LeftButton);
@@ -196,6 +203,8 @@ void TestPersonenseiten::eingabeMarkiertUndFiltert()
 
 void TestPersonenseiten::aendernUndUmbenennen()
 {
+    QVERIFY(testdatenbank::personAendern(datei(), 2,
+                                         [](PersonDatensatz& p) { p.Urlaubsanspruch = {30, 0, 3.5F, 1234.5F, 0}; }));
     Arbeitsumgebung u(pfad(QStringLiteral("e.ini")));
     auto f = u.verbunden(datei());
     auto* alt = f->findChild<NamensListe*>(QStringLiteral("Aender_NameOld"));
@@ -205,6 +214,9 @@ void TestPersonenseiten::aendernUndUmbenennen()
     QCOMPARE(neu->text(), QStringLiteral("Krause, Tim"));
     QCOMPARE(f->findChild<QLineEdit*>(QStringLiteral("Aendern_Daten(8)"))->text(), QStringLiteral("Lager"));
     QVERIFY(f->findChild<QLabel*>(QStringLiteral("Aendern_ID"))->text().endsWith(QStringLiteral("-1")));
+    QCOMPARE(f->findChild<QLineEdit*>(QStringLiteral("Aendern_Urlaubsdaten(2)"))->text(), QStringLiteral("3,5"));
+    QCOMPARE(f->findChild<QLineEdit*>(QStringLiteral("Aendern_Urlaubsdaten(3)"))->text(), QStringLiteral("1234,5"));
+    QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Aendern_Summe"))->text(), QStringLiteral("Gesamturlaub  33,5"));
 
     QTest::keyClicks(f->findChild<QLineEdit*>(QStringLiteral("Aendern_Daten(4)")), QStringLiteral("Bonn"));
     QCOMPARE(lampe(*f, 1), KontrollLampe::Zustand::Gelb);

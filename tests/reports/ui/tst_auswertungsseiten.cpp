@@ -16,7 +16,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QPieSeries>
+#include <QPieSlice>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -480,9 +482,30 @@ void TestAuswertungsseiten::monatsdiagramm()
     auto* torte = qobject_cast<QPieSeries*>(seite->chart()->series().value(0));
     QVERIFY(torte);
     QCOMPARE(torte->count(), 7);
-    QCOMPARE(torte->slices().at(2)->label(), QStringLiteral("Krankenscheine"));
     QCOMPARE(torte->slices().at(2)->value(), 2.0);
     QVERIFY(seite->chart()->legend()->isVisible());
+    // The legend names the kinds, each slice shows its number in the kind's legend colour (sick notes are
+    // "Legende3", blocks "Legende2"); a stored colour counts.
+    const QList<QLegendMarker*> marken = seite->chart()->legend()->markers(torte);
+    QCOMPARE(marken.size(), 7);
+    QStringList namen;
+    for (const QLegendMarker* m : marken)
+        namen << m->label();
+    QCOMPARE(namen, QStringList({"Urlaub", "Freistellung", "Krankenscheine", "Urlaubssperren", "Fortbildung",
+                                 "Dienstreise", "Feiertage"}));
+    QCOMPARE(torte->slices().at(0)->label(), QStringLiteral("6"));
+    QVERIFY(torte->slices().at(0)->isLabelVisible());
+    QCOMPARE(torte->slices().at(2)->label(), QStringLiteral("2"));
+    QVERIFY(!torte->slices().at(3)->isLabelVisible());
+    QCOMPARE(torte->slices().at(0)->color(), QColor(0x80, 0xFF, 0x80));
+    QCOMPARE(torte->slices().at(1)->color(), QColor(0, 0, 0xFF));
+    QCOMPARE(torte->slices().at(2)->color(), QColor(0xFF, 0xC0, 0xC0));
+    QCOMPARE(torte->slices().at(3)->color(), QColor(0xFF, 0, 0));
+    QCOMPARE(torte->slices().at(6)->color(), QColor(0xE0, 0xE0, 0xE0));
+    u.einstellungen.schreiben(QStringLiteral("Color"), QStringLiteral("Legende3"), 0x00FF00);
+    emit typ->activated(2);
+    torte = qobject_cast<QPieSeries*>(seite->chart()->series().value(0));
+    QCOMPARE(torte->slices().at(2)->color(), QColor(0, 0xFF, 0));
     QCOMPARE(seite->chart()->title(), QStringLiteral("März 2026"));
 }
 

@@ -43,6 +43,7 @@ private slots:
     void menueNurMitVerbindung();
     void exportiertGewaehltes_data();
     void exportiertGewaehltes();
+    void dateinameFolgtDemJahr();
 
 private:
     QString datei() const { return m_ordner->filePath(u"firma.upd"_s); }
@@ -85,15 +86,22 @@ void TestExportdialog::exportiertGewaehltes_data()
     QTest::addColumn<QString>("person");
     QTest::addColumn<bool>("krank");
     QTest::addColumn<QByteArray>("erwartet"); // CSV rows, or the events' summaries
+    QTest::addColumn<QString>("anzahl");      // how the message counts them
     QTest::newRow("CSV, Vorgabe") << false << QString() << false
                                   << "Krause, Tim;Urlaub;02.03.2026;06.03.2026;5;nein;nein;\r\n"
-                                     "Adler, Anna;Fortbildung;05.05.2026;05.05.2026;;;;Kurs\r\n"_ba;
+                                     "Adler, Anna;Fortbildung;05.05.2026;05.05.2026;;;;Kurs\r\n"_ba
+                                  << u"2 Einträge wurden"_s;
+    QTest::newRow("CSV, ein Eintrag") << false << u"Adler, Anna"_s << false
+                                      << "Adler, Anna;Fortbildung;05.05.2026;05.05.2026;;;;Kurs\r\n"_ba
+                                      << u"1 Eintrag wurde"_s;
     QTest::newRow("CSV mit Krankmeldungen, eine Person")
         << false << u"Krause, Tim"_s << true
         << "Krause, Tim;Urlaub;02.03.2026;06.03.2026;5;nein;nein;\r\n"
-           "Krause, Tim;Krankmeldung;09.02.2026;09.02.2026;0;;nein;\r\n"_ba;
+           "Krause, Tim;Krankmeldung;09.02.2026;09.02.2026;0;;nein;\r\n"_ba
+        << u"2 Einträge wurden"_s;
     QTest::newRow("iCalendar") << true << QString() << false
-                               << "SUMMARY:Urlaub – Krause\\, Tim\r\nSUMMARY:Fortbildung – Adler\\, Anna\r\n"_ba;
+                               << "SUMMARY:Urlaub – Krause\\, Tim\r\nSUMMARY:Fortbildung – Adler\\, Anna\r\n"_ba
+                               << u"2 Einträge wurden"_s;
 }
 
 void TestExportdialog::exportiertGewaehltes()
@@ -102,6 +110,7 @@ void TestExportdialog::exportiertGewaehltes()
     QFETCH(QString, person);
     QFETCH(bool, krank);
     QFETCH(QByteArray, erwartet);
+    QFETCH(QString, anzahl);
     Arbeitsumgebung u(ini());
     u.uhr.setzen(kodierung::datum(2026, 12, 13, 9, 0));
     auto f = u.verbunden(datei());
@@ -125,7 +134,8 @@ void TestExportdialog::exportiertGewaehltes()
     kind<QAction>(*f, u"Menue_Exportieren"_s)->trigger();
     QCOMPARE(u.dialoge.gezeigteDialoge, QStringList{u"Exportieren"_s});
     QCOMPARE(u.dialoge.meldungen.size(), 1);
-    QVERIFY(u.dialoge.meldungen.first().text.endsWith(u"exportiert."_s));
+    QCOMPARE(u.dialoge.meldungen.first().text,
+             u"%1 nach \"%2\" exportiert."_s.arg(anzahl, QDir::toNativeSeparators(ziel)));
     const QByteArray inhalt = lesen(ziel);
     if (kalender) {
         QByteArray summaries;
@@ -138,6 +148,32 @@ void TestExportdialog::exportiertGewaehltes()
     } else {
         QCOMPARE(inhalt, "\xEF\xBB\xBFPerson;Art;Von;Bis;Tage;Genehmigt;Quittiert;Bemerkung\r\n"_ba + erwartet);
     }
+}
+
+// The offered name follows the year and the format; a name the user chose stays as it is.
+void TestExportdialog::dateinameFolgtDemJahr()
+{
+    Arbeitsumgebung u(ini());
+    u.uhr.setzen(kodierung::datum(2026, 12, 13, 9, 0));
+    auto f = u.verbunden(datei());
+    QStringList namen;
+    u.dialoge.dialogSkripte.enqueue([&](QDialog& d) {
+        auto* jahr = kind<QComboBox>(d, u"Combo_ExportJahr"_s);
+        auto* feld = kind<QLineEdit>(d, u"txt_ExportDatei"_s);
+        const auto name = [&] { namen << QFileInfo(feld->text()).fileName(); };
+        name();
+        jahr->setCurrentText(u"2027"_s);
+        name();
+        kind<QRadioButton>(d, u"Option_ExportFormat(1)"_s)->click();
+        jahr->setCurrentText(u"2025"_s);
+        name();
+        feld->setText(QFileInfo(feld->text()).dir().filePath(u"Urlaub Team.ics"_s));
+        jahr->setCurrentText(u"2026"_s);
+        name();
+    });
+    kind<QAction>(*f, u"Menue_Exportieren"_s)->trigger();
+    QCOMPARE(namen, (QStringList{u"Abwesenheiten 2026.csv"_s, u"Abwesenheiten 2027.csv"_s,
+                                 u"Abwesenheiten 2025.ics"_s, u"Urlaub Team.ics"_s}));
 }
 
 QTEST_MAIN(TestExportdialog)

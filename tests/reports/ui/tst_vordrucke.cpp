@@ -1,5 +1,6 @@
 #include "../Auswertungsdatei.h"
 #include "Arbeitsumgebung.h"
+#include "Pdfbild.h"
 
 #include "app/ui/Bildschirm.h"
 #include "app/ui/ExtrasSeite.h"
@@ -189,10 +190,22 @@ void TestVordrucke::formularEinerPerson()
         QCOMPARE(kind<QLineEdit>(s, QStringLiteral("Text_VonBis(9)"))->text(), QStringLiteral("5"));
         // Still open to a pen: a decision ticked on the preview goes onto the paper.
         kind<QCheckBox>(s, QStringLiteral("Check(0)"))->click();
+        // A selection on screen is no selection on paper, and it is still there afterwards.
+        kind<QLineEdit>(s, QStringLiteral("txt_Name"))->selectAll();
         kind<QPushButton>(d, QStringLiteral("cmd_Drucken"))->click();
+        QVERIFY(kind<QLineEdit>(s, QStringLiteral("txt_Name"))->hasSelectedText());
         QVERIFY(kind<QFrame>(d, QStringLiteral("Frame"))->isVisibleTo(&d));
     });
-    QCOMPARE(u.dialoge.einrichtungen, QList<QPageLayout::Orientation>{QPageLayout::Landscape});
+    QCOMPARE(u.dialoge.einrichtungen, QList<QPageLayout::Orientation>{QPageLayout::Portrait});
+    // The form uses the portrait sheet inside margins of at least 10 mm (12 dots at 30 dpi).
+    const QImage blatt = pdftext::bild(u.dialoge.druckDatei);
+    QVERIFY(!blatt.isNull());
+    QVERIFY(blatt.height() > blatt.width());
+    const QRect tinte = pdftext::tinte(blatt);
+    QVERIFY2(tinte.left() >= 11 && tinte.top() >= 11 && blatt.width() - 1 - tinte.right() >= 11,
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(tinte.left()).arg(tinte.top()).arg(tinte.right()).arg(blatt.width())));
+    QVERIFY2(tinte.width() > blatt.width() * 3 / 4, qPrintable(QString::number(tinte.width())));
+    QCOMPARE(pdftext::auswahlBlau(blatt), 0);
     QCOMPARE(u.dialoge.meldungen.size(), 0);
     QCOMPARE(pdfSeiten(u.dialoge.druckDatei), 1);
     const QString text = pdfText(u.dialoge.druckDatei);

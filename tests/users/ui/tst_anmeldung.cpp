@@ -90,9 +90,12 @@ private slots:
     void benutzernameMerken();
     void freigabenNachStufe_data();
     void freigabenNachStufe();
+    void urlaubNurLesenUnterStufe2_data();
+    void urlaubNurLesenUnterStufe2();
     void ersterAdministratorUndKonten();
     void kontoAendernOhneAltesKennwort();
     void falschesAdminKennwortSenktStufe();
+    void eszettImNamen();
     void loeschenNurAlsAdministrator();
     void kontodialogPrueft_data();
     void kontodialogPrueft();
@@ -234,6 +237,38 @@ void TestAnmeldung::freigabenNachStufe()
     QCOMPARE(std::count(hell.begin(), hell.end(), true), stufe);
 }
 
+void TestAnmeldung::urlaubNurLesenUnterStufe2_data()
+{
+    QTest::addColumn<int>("stufe");
+    QTest::addColumn<bool>("nurLesen");
+    QTest::newRow("Stufe 1") << 1 << true;
+    QTest::newRow("Stufe 2") << 2 << false;
+}
+
+// Below the level that stores vacation the rows cannot be changed, and the status bar says which level would.
+void TestAnmeldung::urlaubNurLesenUnterStufe2()
+{
+    QFETCH(int, stufe);
+    QFETCH(bool, nurLesen);
+    QVERIFY(kontendatei::erstellen(m_datei, {{0, QStringLiteral("Nutzer"), QStringLiteral("pw"), stufe, false}}));
+    Arbeitsumgebung u(m_ini);
+    u.dialoge.dialogSkripte.enqueue(anmelden(QStringLiteral("nutzer"), QStringLiteral("pw")));
+    auto f = u.verbunden(m_datei);
+    auto* namen = teil<NamensListe>(*f, QStringLiteral("Name_Urlaub"));
+    namen->setCurrentIndex(0);
+    emit namen->activated(0);
+    QCOMPARE(teil<QLineEdit>(*f, QStringLiteral("txt_UrlaubSollTage(0)"))->isReadOnly(), nurLesen);
+    QCOMPARE(teil<QLineEdit>(*f, QStringLiteral("txt_UrlaubKostenstelle(0)"))->isReadOnly(), nurLesen);
+    if (nurLesen)
+        QVERIFY(!teil<QCheckBox>(*f, QStringLiteral("Check_Urlaub_3(0)"))->isEnabled());
+    u.dialoge.daten.enqueue(QDate(2026, 5, 4));
+    QTest::mouseClick(teil<QWidget>(*f, QStringLiteral("txt_UrlaubVon(0)")), Qt::LeftButton);
+    QCOMPARE(u.dialoge.datumsanfragen.isEmpty(), nurLesen);
+    const QString hinweis = f->findChild<QLabel*>(QStringLiteral("StatusBar_Panel(5)"))->text();
+    QCOMPARE(hinweis == QStringLiteral("Keine Berechtigung: Änderungen erfordern Stufe 2."), nurLesen);
+    QCOMPARE(f->lampe(3) == KontrollLampe::Zustand::Gelb, !nurLesen);
+}
+
 void TestAnmeldung::ersterAdministratorUndKonten()
 {
     QVERIFY(kontendatei::erstellen(m_datei, {}));
@@ -338,6 +373,26 @@ void TestAnmeldung::falschesAdminKennwortSenktStufe()
     QCOMPARE(d.readAll(), vorher);
 }
 
+// "Weiß" logs in as "WEIß" and still changes the own password: the name shown keeps matching the stored one.
+void TestAnmeldung::eszettImNamen()
+{
+    QVERIFY(kontendatei::erstellen(m_datei, Zwei, QStringLiteral("Weiß"), QStringLiteral("oben")));
+    Arbeitsumgebung u(m_ini);
+    u.dialoge.dialogSkripte.enqueue(anmelden(QStringLiteral("weiß"), QStringLiteral("oben")));
+    auto f = u.verbunden(m_datei);
+    klick(*f, QStringLiteral("cmd_AdminLogin"));
+    QCOMPARE(u.zugriff.AktuelleStufe(), 10);
+    QCOMPARE(u.zugriff.login().benutzerName, QStringLiteral("WEIß"));
+    u.dialoge.dialogSkripte.enqueue(
+        konto(QString(), QStringLiteral("oben"), QStringLiteral("neu"), QStringLiteral("neu")));
+    klick(*f, QStringLiteral("cmd_Admin_Kennwort"));
+    QCOMPARE(texte(u.dialoge), QStringList());
+    QCOMPARE(u.zugriff.AktuelleStufe(), 10);
+    const KopfDatensatz kopf = testdatenbank::kopfLesen(m_datei);
+    QCOMPARE(Crypto::Klartext(kopf.AdminKennwort), QStringLiteral("neu"));
+    QCOMPARE(Crypto::Klartext(kopf.AdminName).compare(QStringLiteral("Weiß"), Qt::CaseInsensitive), 0);
+}
+
 void TestAnmeldung::loeschenNurAlsAdministrator()
 {
     QVERIFY(kontendatei::erstellen(m_datei, Zwei, QStringLiteral("Chef"), QStringLiteral("oben")));
@@ -394,6 +449,11 @@ void TestAnmeldung::kontodialogPrueft_data()
                                        << "aΩ"
                                        << "aΩ"
                                        << "Ihr Kennwort enthält ungültige Zeichen, bitte erneut eingeben." << true;
+    QTest::newRow("Name nicht speicherbar") << "Łukasz"
+                                            << "a"
+                                            << "a"
+                                            << "Der Benutzername enthält ungültige Zeichen, bitte erneut eingeben."
+                                            << false;
 }
 
 void TestAnmeldung::kontodialogPrueft()
