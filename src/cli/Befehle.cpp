@@ -23,6 +23,7 @@
 #include "overtime/Brueckentage.h"
 #include "overtime/Ueberstunden.h"
 #include "persons/Personen.h"
+#include "persons/Personendaten.h"
 #include "persons/Rueckstellung.h"
 #include "reports/Adressbuch.h"
 #include "reports/Antragsformular.h"
@@ -354,14 +355,36 @@ Ergebnis feiertage(int jahr, const QString& bundesland)
 
 Ergebnis importieren(const QString& pfad, const QString& jsonDatei, const Anmeldedaten& anmeldung)
 {
-    QFile datei(jsonDatei);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        return fehler(
-            FalscherAufruf,
-            QStringLiteral("Die Personendatei \"%1\" kann nicht gelesen werden: %2. Es wurde nichts angelegt.")
-                .arg(jsonDatei, datei.errorString()));
+    // "-" is standard input, read after the password line of --password-stdin.
+    QFile datei;
+    const bool standardeingabe = jsonDatei == QStringLiteral("-");
+    const bool offen = standardeingabe ? datei.open(stdin, QIODevice::ReadOnly)
+                                       : (datei.setFileName(jsonDatei), datei.open(QIODevice::ReadOnly));
+    const QString name = standardeingabe ? QStringLiteral("(Standardeingabe)") : jsonDatei;
+    if (!offen) {
+        return fehler(FalscherAufruf,
+                      QStringLiteral("Die Personendatei \"%1\" kann nicht gelesen werden: %2 Es wurde nichts angelegt.")
+                          .arg(name, systemfehler::text(errno)));
     }
-    return personenAnlegen(pfad, datei.readAll(), anmeldung);
+    const auto zuGross = [&] {
+        return fehler(FalscherAufruf, QStringLiteral("Die Personendatei \"%1\" ist größer als %2 MiB und wird nicht "
+                                                     "gelesen. Es wurde nichts angelegt.")
+                                          .arg(name)
+                                          .arg(ImportGrenze / (1024 * 1024)));
+    };
+    // Refused before it is read whole: a huge file or an endless device never fills the memory.
+    if (!datei.isSequential() && datei.size() > ImportGrenze)
+        return zuGross();
+    QByteArray json;
+    while (!datei.atEnd() || datei.isSequential()) {
+        const QByteArray block = datei.read(1 << 20);
+        if (block.isEmpty())
+            break;
+        json += block;
+        if (json.size() > ImportGrenze)
+            return zuGross();
+    }
+    return personenAnlegen(pfad, json, anmeldung);
 }
 
 Ergebnis personenAnlegen(const QString& pfad, const QByteArray& json, const Anmeldedaten& anmeldung)
@@ -384,18 +407,31 @@ Ergebnis personenAnlegen(const QString& pfad, const QByteArray& json, const Anme
     QJsonArray angelegt;
     QJsonArray abgelehnt;
     Ergebnis ergebnis;
-    for (const PersonenImport::Eintrag& e : pruefung.eintraege) {
-        if (!z.istOffen()) {
-            const DatenZugriff::OeffnenErgebnis offen = z.DatenbankOeffnen();
-            if (!offen.ok()) {
-                ergebnis.code = Dateifehler;
-                ergebnis.fehler = QStringLiteral("Die Datenbank \"%1\" kann nicht mehr geöffnet werden: %2")
-                                      .arg(pfad, Anzeige::ohneSteuerzeichen(offen.meldung));
-                break;
-            }
+    // All at once: one look at the stored names per batch, not one per person.
+    std::vector<Personendaten> liste;
+    liste.reserve(pruefung.eintraege.size());
+    for (const PersonenImport::Eintrag& e : pruefung.eintraege)
+        liste.push_back(e.daten);
+    if (!z.istOffen()) {
+        const DatenZugriff::OeffnenErgebnis offen = z.DatenbankOeffnen();
+        if (!offen.ok()) {
+            return fehler(Dateifehler, QStringLiteral("Die Datenbank \"%1\" kann nicht mehr geöffnet werden: %2")
+                                           .arg(pfad, Anzeige::ohneSteuerzeichen(offen.meldung)));
         }
-        const Personen::Ergebnis r = Personen::PersonAnlegen(z, e.daten, uhr, z.login().benutzerName);
+    }
+    const std::vector<Personen::Ergebnis> ergebnisse = Personen::PersonenAnlegen(z, liste, uhr, z.login().benutzerName);
+    for (std::size_t i = 0; i <= ergebnisse.size() && i < pruefung.eintraege.size(); ++i) {
+        const PersonenImport::Eintrag& e = pruefung.eintraege[i];
         const QString name = Personen::NameWieGespeichert(e.daten.name);
+        if (i == ergebnisse.size()) {
+            // The first entry not created: the file error that ended the import.
+            ergebnis.code = Dateifehler;
+            ergebnis.fehler = QStringLiteral("Fehler beim Schreiben in \"%1\" bei %2: %3")
+                                  .arg(pfad, PersonenImport::bezeichnung(e.index, name),
+                                       Anzeige::ohneSteuerzeichen(z.Fehlerbeschreibung()));
+            break;
+        }
+        const Personen::Ergebnis& r = ergebnisse[i];
         if (r.ok) {
             angelegt.append(QJsonObject{{QStringLiteral("Eintrag"), e.index},
                                         {QStringLiteral("Name"), name},
@@ -406,15 +442,16 @@ Ergebnis personenAnlegen(const QString& pfad, const QByteArray& json, const Anme
                                          {QStringLiteral("Meldung"), r.meldung->text}});
             ergebnis.meldungen.append(QStringLiteral("%1: %2").arg(PersonenImport::bezeichnung(e.index, name),
                                                                    Anzeige::ohneSteuerzeichen(r.meldung->text)));
-        } else {
-            ergebnis.code = Dateifehler;
-            ergebnis.fehler = QStringLiteral("Fehler beim Schreiben in \"%1\" bei %2: %3")
-                                  .arg(pfad, PersonenImport::bezeichnung(e.index, name),
-                                       Anzeige::ohneSteuerzeichen(z.Fehlerbeschreibung()));
-            break;
         }
     }
     z.DatenbankSchliessen();
+    // The last person was written, but the header could not follow it.
+    if (ergebnis.code == Erfolg && ergebnisse.size() == pruefung.eintraege.size() &&
+        !z.Fehlerbeschreibung().isEmpty()) {
+        ergebnis.code = Dateifehler;
+        ergebnis.fehler = QStringLiteral("Fehler beim Schreiben in \"%1\": %2")
+                              .arg(pfad, Anzeige::ohneSteuerzeichen(z.Fehlerbeschreibung()));
+    }
     if (ergebnis.code == Erfolg && !abgelehnt.isEmpty())
         ergebnis.code = Verweigert;
     ergebnis.json =
@@ -622,26 +659,20 @@ Ergebnis ueberstunden(const QString& pfad, const Ueberstundenangaben& angaben, c
     }
     if (!z.DatenbankOeffnen().ok() || !z.KopfLesen())
         return leser.lesefehler();
-    const Ueberstunden::Geladen g = Ueberstunden::Laden(z, angaben.name);
-    if (g.status == Ueberstunden::Status::NichtGefunden)
-        return nichtVorhanden(pfad, angaben.name);
-    if (g.status != Ueberstunden::Status::Ok)
-        return leser.lesefehler();
-    int frei = -1;
-    for (std::size_t i = 0; i < g.eintraege.size() && frei < 0; ++i) {
-        if (g.eintraege[i].frei())
-            frei = static_cast<int>(i);
-    }
-    if (frei < 0) {
-        return fehler(Verweigert, QStringLiteral("\"%1\" hat keinen freien Überstunden-Eintrag. %2")
-                                      .arg(Anzeige::ohneSteuerzeichen(angaben.name), nichts));
-    }
     const Ueberstunden::Eintrag eintrag{angaben.datum, angaben.stunden, angaben.kuerzel, angaben.alsUrlaub};
     const double tage = angaben.alsUrlaub ? Ueberstunden::Tage(angaben.stunden, angaben.sollStunden) : 0;
     if (!z.DatenbankOeffnen().ok() || !z.KopfLesen())
         return leser.lesefehler();
-    const Ueberstunden::Status s =
-        Ueberstunden::Speichern(z, angaben.name, frei, eintrag, tage, uhr, z.login().benutzerName);
+    // The free entry is chosen under the record's lock: two saves at once never take the same one.
+    int frei = -1;
+    const Ueberstunden::Status s = Ueberstunden::Speichern(z, angaben.name, Ueberstunden::ErsterFreier, eintrag, tage,
+                                                           uhr, z.login().benutzerName, {}, nullptr, &frei);
+    if (s == Ueberstunden::Status::NichtGefunden)
+        return nichtVorhanden(pfad, angaben.name);
+    if (s == Ueberstunden::Status::Voll) {
+        return fehler(Verweigert, QStringLiteral("\"%1\" hat keinen freien Überstunden-Eintrag. %2")
+                                      .arg(Anzeige::ohneSteuerzeichen(angaben.name), nichts));
+    }
     if (s != Ueberstunden::Status::Ok) {
         const bool recht = z.Fehlerbeschreibung().startsWith(QStringLiteral("Keine Berechtigung"));
         return fehler(recht ? Konten : Dateifehler,

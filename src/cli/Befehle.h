@@ -77,6 +77,9 @@ Ergebnis uebersicht(const QString& pfad, const Uebersicht::Einstellung& einstell
 // state's own follow in date order, as the search with that choice adds them.
 Ergebnis feiertage(int jahr, const QString& bundesland = {});
 // Creates the persons of a JSON file through PersonAnlegen, as the new-person page does: level 6 needed.
+// A person file larger than this is refused before it is read.
+inline constexpr qint64 ImportGrenze = 64LL * 1024 * 1024;
+// `jsonDatei` "-" reads standard input (after the password line of --password-stdin).
 Ergebnis importieren(const QString& pfad, const QString& jsonDatei, const Anmeldedaten& anmeldung = {});
 // The same from the bytes of the JSON input.
 Ergebnis personenAnlegen(const QString& pfad, const QByteArray& json, const Anmeldedaten& anmeldung = {});

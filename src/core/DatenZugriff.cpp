@@ -451,50 +451,16 @@ DatenZugriff::Kopfsperre DatenZugriff::KopfSperren()
     return Kopfsperre(nullptr);
 }
 
-DatenZugriff::Aenderungsergebnis
-DatenZugriff::PersonAnfuegen(const std::function<bool(KopfDatensatz&, PersonDatensatz&, int)>& anlegen)
+int DatenZugriff::PersonAnhaengen(const Kopfsperre& sperre, const PersonDatensatz& person)
 {
-    Aenderungsergebnis ergebnis;
-    for (int versuch = 0; versuch < ErsetztVersuche; ++versuch) {
-        const Gesperrt g = sperren(0, KopfDatensatz::Groesse);
-        if (g == Gesperrt::Fehler)
-            return ergebnis;
-        if (g == Gesperrt::Ersetzt)
-            continue;
-        const qint64 laenge = Dateilaenge();
-        const int satz = anzahlSaetze(laenge) + 1;
-        ergebnis.satz = satz;
-        if (!KopfLesen()) {
-            entsperren(0, KopfDatensatz::Groesse);
-            return ergebnis;
-        }
-        KopfDatensatz kopf = m_kopf;
-        PersonDatensatz person;
-        if (!anlegen(kopf, person, satz)) {
-            entsperren(0, KopfDatensatz::Groesse);
-            ergebnis.status = Aenderung::Verworfen;
-            return ergebnis;
-        }
-        m_person = person;
-        // The person first, whole; the header's counters only follow a record that is there.
-        if (!PersonSchreiben(satz)) {
-            entsperren(0, KopfDatensatz::Groesse);
-            return ergebnis;
-        }
-        m_kopf = kopf;
-        if (!KopfSchreiben()) {
-            // Without its counter the person must not stay: cut back to the file as it was.
-            if (::ftruncate(m_datei.handle(), static_cast<off_t>(laenge)) != 0)
-                FehlerMerken(systemfehler::mitPfad(m_datei.fileName(), errno));
-            entsperren(0, KopfDatensatz::Groesse);
-            return ergebnis;
-        }
-        entsperren(0, KopfDatensatz::Groesse);
-        ergebnis.status = Aenderung::Ok;
-        return ergebnis;
+    if (!sperre || !m_datei.isOpen()) {
+        FehlerMerken(QStringLiteral("Die Datenbank ist nicht geöffnet."));
+        return 0;
     }
-    FehlerMerken(QStringLiteral("Die Datenbank wurde immer wieder an einem anderen Arbeitsplatz neu geschrieben."));
-    return ergebnis;
+    const int satz = AnzahlSaetze() + 1;
+    m_person = person;
+    // schreiben() writes the gap and the record in one call and cuts a failed write off again.
+    return PersonSchreiben(satz) ? satz : 0;
 }
 
 bool DatenZugriff::ExklusivHalten(bool halten)

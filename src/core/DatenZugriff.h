@@ -169,11 +169,11 @@ public:
     };
     [[nodiscard]] Kopfsperre KopfSperren();
 
-    // A new person at the end of the file, under the header's lock: `anlegen` sees the header as it stands
-    // and the new record's number, may search the file (a name taken meanwhile), fills person() and changes
-    // the header. The record is written whole in one write before the header; when a write fails the file
-    // is cut back to its old length, so no part of a person stays behind.
-    Aenderungsergebnis PersonAnfuegen(const std::function<bool(KopfDatensatz&, PersonDatensatz&, int satz)>& anlegen);
+    // Appends `person` as the record after the last one while the caller holds the header's lock
+    // (KopfSperren), which keeps every other creator out. The record is written whole in one write; when the
+    // write fails the file is cut back to its old length, so no part of a person stays behind. Its record
+    // number, or 0 on failure (the reason in Fehlerbeschreibung).
+    int PersonAnhaengen(const Kopfsperre& sperre, const PersonDatensatz& person);
 
     // The header's exclusive lock is backed by an OS lock that its holder keeps while the flag is set, so a
     // workstation that finds the flag without a living holder can lift it. Take it before setting the flag,

@@ -126,7 +126,7 @@ QByteArray Stand(const PersonDatensatz& p)
 }
 
 Status Speichern(DatenZugriff& zugriff, const QString& name, int index, const Eintrag& eintrag, double tage,
-                 const Uhr& uhr, const QString& benutzer, const QByteArray& geladen, QByteArray* stand)
+                 const Uhr& uhr, const QString& benutzer, const QByteArray& geladen, QByteArray* stand, int* gewaehlt)
 {
     zugriff.FehlerbeschreibungLeeren();
     const auto abbrechen = [&](Status s) {
@@ -141,7 +141,7 @@ Status Speichern(DatenZugriff& zugriff, const QString& name, int index, const Ei
         Berechtigung::pruefen(zugriff, zugriff.kopf().AdminOptionen[Rechte::UeberstundenAbStufe1] != 0 ? 1 : 4);
         return abbrechen(Status::Fehler);
     }
-    if (index < 0 || index >= Anzahl)
+    if ((index < 0 && index != ErsterFreier) || index >= Anzahl)
         return abbrechen(Status::Fehler);
     Status status = Status::Fehler;
     // The booked flag and the credit are read and written under the record's lock: a second save at
@@ -151,7 +151,18 @@ Status Speichern(DatenZugriff& zugriff, const QString& name, int index, const Ei
             status = Status::Geaendert;
             return false;
         }
-        const auto i = static_cast<std::size_t>(index);
+        int eintragNr = index;
+        for (int k = 0; k < Anzahl && eintragNr == ErsterFreier; ++k) {
+            if (lesen(p, static_cast<std::size_t>(k)).frei())
+                eintragNr = k;
+        }
+        if (eintragNr == ErsterFreier) {
+            status = Status::Voll;
+            return false;
+        }
+        if (gewaehlt)
+            *gewaehlt = eintragNr;
+        const auto i = static_cast<std::size_t>(eintragNr);
         // A free entry only clears its slot: hours without a day, or a booking of nothing, would be lost or
         // credit days that no stored entry accounts for.
         if (eintrag.frei() && (eintrag.stunden != 0 || eintrag.verbucht || tage != 0)) {

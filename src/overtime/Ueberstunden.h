@@ -37,6 +37,7 @@ enum class Status
     Ok,
     NichtGefunden,
     Fehler,   // a read or write error or a refusal, in Fehlerbeschreibung
+    Voll,     // ErsterFreier asked for, and every entry is used: nothing written
     Geaendert // the entries were changed at another workstation since they were loaded: nothing written
 };
 
@@ -63,7 +64,11 @@ QString zahlText(double zahl);
 // or level 1 with the administrator's setting 10); booking an entry or crediting days needs level 6.
 // With `geladen` (the Stand of the load) nothing is written when the stored entries differ from it; after a
 // save `stand` (when given) receives the new one.
+// `index` ErsterFreier takes the first free entry as the record stands under its lock, so that two saves at
+// once never take the same one; `gewaehlt` (when given) receives the entry written.
+inline constexpr int ErsterFreier = -1;
 Status Speichern(DatenZugriff& zugriff, const QString& name, int index, const Eintrag& eintrag, double tage,
-                 const Uhr& uhr, const QString& benutzer, const QByteArray& geladen = {}, QByteArray* stand = nullptr);
+                 const Uhr& uhr, const QString& benutzer, const QByteArray& geladen = {}, QByteArray* stand = nullptr,
+                 int* gewaehlt = nullptr);
 
 } // namespace Ueberstunden

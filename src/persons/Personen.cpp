@@ -10,6 +10,9 @@
 #include "core/Satzfelder.h"
 #include "core/Uhr.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -143,41 +146,70 @@ Ergebnis PersonAnlegen(DatenZugriff& zugriff, const Personendaten& daten, const 
 {
     if (!Berechtigung::zuBeginnPruefen(zugriff, StufeAnlegen))
         return {};
-    const QString name = kodierung::trimmen(daten.name);
     // The stored form decides: a name of the scrambler's blank characters reads back as no name at all.
-    const QString gespeichert = NameWieGespeichert(name);
-    if (gespeichert.isEmpty())
+    if (NameWieGespeichert(daten.name).isEmpty())
         return abgelehnt(zugriff, hinweis(QStringLiteral("Geben Sie einen Namen ein.")));
-    if (!offenPruefen(zugriff))
-        return {};
+    const std::vector<Ergebnis> ergebnisse = PersonenAnlegen(zugriff, {daten}, uhr, benutzer);
+    return ergebnisse.empty() ? Ergebnis{} : ergebnisse.front();
+}
 
-    if (!Berechtigung::pruefen(zugriff, StufeAnlegen))
-        return schliessen(zugriff, {});
-    // The name check, the record, the PersonNr and the counter under the header's lock: two workstations
-    // creating at once never share a record, a number or a name.
-    std::optional<Meldung> abgewiesen;
-    bool lesefehler = false;
-    const DatenZugriff::Aenderungsergebnis a =
-        zugriff.PersonAnfuegen([&](KopfDatensatz& kopf, PersonDatensatz& p, int) {
-            const int vorhanden = suchen(zugriff, gespeichert);
-            if (vorhanden < 0) {
-                lesefehler = true;
-                return false;
+std::vector<Ergebnis> PersonenAnlegen(DatenZugriff& zugriff, const std::vector<Personendaten>& liste, const Uhr& uhr,
+                                      const QString& benutzer)
+{
+    std::vector<Ergebnis> ergebnisse;
+    if (!Berechtigung::zuBeginnPruefen(zugriff, StufeAnlegen) || !offenPruefen(zugriff)) {
+        zugriff.DatenbankSchliessen();
+        return ergebnisse;
+    }
+    static const auto felder = satzfelder::personFeldauswahl({"Name", "PersonNr"});
+    std::size_t i = 0;
+    while (i < liste.size()) {
+        if (!Berechtigung::pruefen(zugriff, StufeAnlegen))
+            break;
+        // The names, the record and the numbers under the header's lock: two workstations creating at once
+        // never share a record, a number or a name. One look at the names serves a batch of new persons.
+        const DatenZugriff::Kopfsperre sperre = zugriff.KopfSperren();
+        if (!sperre)
+            break;
+        QSet<QString> namen;
+        // A person written by a creator that died before it raised the counter keeps its number as well.
+        qint32 hoechste = zugriff.kopf().PersonenZaehler;
+        bool lesefehler = false;
+        const int saetze = zugriff.AnzahlSaetze();
+        for (int satz = 2; satz <= saetze && !lesefehler; ++satz) {
+            lesefehler = !zugriff.PersonFelderLesen(satz, felder);
+            namen.insert(Crypto::Klartext(zugriff.listenPerson().Name));
+            hoechste = std::max(hoechste, zugriff.listenPerson().PersonNr);
+        }
+        if (lesefehler)
+            break;
+        bool fehler = false;
+        for (const std::size_t ende = std::min(liste.size(), i + AnlegenJeSperre); i < ende && !fehler; ++i) {
+            const Personendaten& daten = liste[i];
+            const QString name = kodierung::trimmen(daten.name);
+            const QString gespeichert = NameWieGespeichert(name);
+            Ergebnis e;
+            if (gespeichert.isEmpty()) {
+                e.meldung = hinweis(QStringLiteral("Geben Sie einen Namen ein."));
+            } else if (namen.contains(gespeichert)) {
+                e.meldung = doppelname(QStringLiteral("Die Person %1 ist bereit in der Datenbank. Der Name kann nicht "
+                                                      "mehrmals vergeben werden!")
+                                           .arg(gespeichert));
             }
-            if (vorhanden > 0) {
-                abgewiesen = doppelname(QStringLiteral("Die Person %1 ist bereit in der Datenbank. Der Name "
-                                                       "kann nicht mehrmals vergeben werden!")
-                                            .arg(gespeichert));
-                return false;
+            if (e.meldung) {
+                ergebnisse.push_back(e);
+                continue;
             }
-            if (kopf.PersonenZaehler == std::numeric_limits<qint32>::max()) {
+            if (hoechste == std::numeric_limits<qint32>::max()) {
                 zugriff.FehlerMerken(QStringLiteral("Der Personenzähler der Datenbank ist erschöpft."));
-                return false;
+                fehler = true;
+                break;
             }
+            KopfDatensatz& kopf = zugriff.kopf();
             // A default record is the cleared one: every entry list free, SperrenVerwenden 1.
-            p = PersonDatensatz();
+            PersonDatensatz p;
             p.DatenbankID = kopf.DatenbankID;
-            p.PersonNr = kopf.PersonenZaehler + 1;
+            p.PersonNr = hoechste + 1;
             seitenfelderSetzen(p, daten, name);
             p.Geburtstag = datumOderLeer(daten.geburtstag);
             p.BeschaeftigtSeit = datumOderLeer(daten.beschaeftigtSeit);
@@ -188,18 +220,26 @@ Ergebnis PersonAnlegen(DatenZugriff& zugriff, const Personendaten& daten, const 
             p.Bankleitzahl = daten.bankleitzahl;
             p.Bankname = daten.bankname;
             stempeln(p, uhr, benutzer);
-            kopf.PersonenZaehler += 1;
+            // The person whole first; the counter only follows a record that is there.
+            e.satz = zugriff.PersonAnhaengen(sperre, p);
+            if (e.satz == 0) {
+                fehler = true;
+                break;
+            }
+            ++hoechste;
+            namen.insert(gespeichert);
+            e.ok = true;
+            ergebnisse.push_back(e);
+            kopf.PersonenZaehler = hoechste;
             kopf.LetzterBenutzer = Crypto::Verschluesseln(benutzer);
-            return true;
-        });
-    if (abgewiesen)
-        return abgelehnt(zugriff, *abgewiesen);
-    if (!a.ok())
-        return schliessen(zugriff, {});
-    Ergebnis ergebnis;
-    ergebnis.ok = true;
-    ergebnis.satz = a.satz;
-    return schliessen(zugriff, ergebnis);
+            if (!zugriff.KopfSchreiben())
+                fehler = true;
+        }
+        if (fehler)
+            break;
+    }
+    zugriff.DatenbankSchliessen();
+    return ergebnisse;
 }
 
 std::optional<Personendaten> PersonLaden(DatenZugriff& zugriff, const QString& name)

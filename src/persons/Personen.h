@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class DatenZugriff;
 class Uhr;
@@ -38,6 +39,12 @@ struct Ergebnis
 // Appends a new person built from `daten` (PersonNr from PersonenZaehler + 1, Aufnahme today, every
 // entry list empty) and counts it in the header. A name in use is refused with "Doppelname".
 Ergebnis PersonAnlegen(DatenZugriff& zugriff, const Personendaten& daten, const Uhr& uhr, const QString& benutzer);
+// Many new persons at once, as PersonAnlegen creates one (its messages for a refused entry), with one look at
+// the stored names per hold of the header's lock instead of one per person. One result per entry, in order,
+// up to the first file error (its reason in Fehlerbeschreibung); the entries after it are not tried.
+inline constexpr std::size_t AnlegenJeSperre = 2000;
+std::vector<Ergebnis> PersonenAnlegen(DatenZugriff& zugriff, const std::vector<Personendaten>& liste, const Uhr& uhr,
+                                      const QString& benutzer);
 
 // The person of that name; nullopt when no record carries it (the caller reports MeldeNichtGefunden).
 std::optional<Personendaten> PersonLaden(DatenZugriff& zugriff, const QString& name);
