@@ -598,7 +598,15 @@ void DatenZugriff::DatenbankSchliessen()
 
 int DatenZugriff::anzahlSaetze(qint64 dateilaenge)
 {
-    return static_cast<int>((dateilaenge + SatzLaenge - 1) / SatzLaenge);
+    if (dateilaenge <= 0)
+        return 0;
+    if (dateilaenge <= SatzLaenge)
+        return 1;
+    // A last person record that does not reach the end of its fields was torn by a writer that died or
+    // ran out of space: it holds nobody, and the next new person takes its place.
+    const qint64 personen = dateilaenge - SatzLaenge;
+    const bool letzterGanz = personen % SatzLaenge >= PersonDatensatz::Groesse;
+    return static_cast<int>(1 + personen / SatzLaenge + (letzterGanz ? 1 : 0));
 }
 
 int DatenZugriff::AnzahlSaetze() const

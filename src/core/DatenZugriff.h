@@ -82,7 +82,8 @@ public:
     void DatenbankSchliessen();
     bool istOffen() const { return m_datei.isOpen(); }
 
-    // Records in the open file: its length divided by the record length, rounded up.
+    // Records in the open file: the header, then every person record whose fields the file holds whole (a
+    // torn last record, as a writer that died mid-write leaves it, is no record).
     int AnzahlSaetze() const;
     qint64 Dateilaenge() const;
     static int anzahlSaetze(qint64 dateilaenge);

@@ -291,7 +291,8 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Dezember 2026")));
         // Margins of at least 10 mm: 12 dots at 30 dpi.
         const QRect tinte = pdftext::tinte(pdftext::bild(pdf));
-        QVERIFY2(tinte.left() >= 11 && tinte.top() >= 11, qPrintable(QStringLiteral("%1, %2").arg(tinte.left()).arg(tinte.top())));
+        QVERIFY2(tinte.left() >= 11 && tinte.top() >= 11,
+                 qPrintable(QStringLiteral("%1, %2").arg(tinte.left()).arg(tinte.top())));
 
         // One person's tree as the list printout.
         const Lauf eine =
@@ -570,8 +571,8 @@ private slots:
                               << "01.01.2100\n28.03.2100\n26.03.2100\n29.03.2100\n06.05.2100\n16.05.2100\n"
                                  "17.05.2100\n01.05.2100\n03.10.2100\n25.12.2100\n26.12.2100\n"_ba;
         QTest::newRow("1900") << "1900"
-                                     << "01.01.1900\n15.04.1900\n13.04.1900\n16.04.1900\n24.05.1900\n03.06.1900\n"
-                                        "04.06.1900\n01.05.1900\n03.10.1900\n25.12.1900\n26.12.1900\n"_ba;
+                              << "01.01.1900\n15.04.1900\n13.04.1900\n16.04.1900\n24.05.1900\n03.06.1900\n"
+                                 "04.06.1900\n01.05.1900\n03.10.1900\n25.12.1900\n26.12.1900\n"_ba;
     }
     void feiertage()
     {
@@ -860,7 +861,8 @@ private slots:
         QTest::newRow("ein Byte zu kurz") << 10103 << 2 << 0;
         QTest::newRow("kürzeste Datenbank") << 10104 << 0 << 0;
         QTest::newRow("ein ganzer Satz") << 19780 << 0 << 0;
-        QTest::newRow("ein Byte im zweiten Satz") << 19781 << 0 << 1;
+        // A person record torn off after its first byte holds nobody.
+        QTest::newRow("ein Byte im zweiten Satz") << 19781 << 0 << 0;
     }
     void dateilaenge()
     {

@@ -112,8 +112,8 @@ private slots:
     void personSuchen();
     void leereDatenbankHatKeinePersonen();
     void listenfelderLassenPersonPufferStehen();
-    void felderLesenAmDateiende_data();
-    void felderLesenAmDateiende();
+    void abgerissenerSatz_data();
+    void abgerissenerSatz();
     void saetzeEntfernen_data();
     void saetzeEntfernen();
     void saetzeEntfernenNachErsetzen();
@@ -485,8 +485,11 @@ void TestDatenZugriff::satzAnzahl_data()
     QTest::newRow("mindestlaenge") << qint64(10104) << 1;
     QTest::newRow("nur kopf") << qint64(10294) << 1;
     QTest::newRow("ein voller slot") << qint64(19780) << 1;
-    QTest::newRow("ein byte mehr") << qint64(19781) << 2;
+    // A last record that does not hold its fields whole was torn by a writer that died: no record.
+    QTest::newRow("ein byte mehr") << qint64(19781) << 1;
+    QTest::newRow("ein byte zu wenig fuer eine person") << qint64(31474) << 1;
     QTest::newRow("eine person") << qint64(31475) << 2;
+    QTest::newRow("eine person und ein abgerissener satz") << qint64(39561) << 2;
     QTest::newRow("zwei volle slots") << qint64(39560) << 2;
     QTest::newRow("zwei personen") << qint64(51255) << 3;
 }
@@ -945,45 +948,42 @@ void TestDatenZugriff::anmeldungZustand()
     QCOMPARE(zugriff().AktuelleStufe(), -2);
 }
 
-void TestDatenZugriff::felderLesenAmDateiende_data()
+void TestDatenZugriff::abgerissenerSatz_data()
 {
     QTest::addColumn<int>("laenge"); // bytes of the last record that the file holds
 
     QTest::newRow("im namen") << 20;
-    QTest::newRow("in den stammdaten") << 100;
-    QTest::newRow("im arbeitsplatz") << 210;
     QTest::newRow("nach den stammdaten") << 322;
     QTest::newRow("in der personennummer") << 11457;
-    QTest::newRow("ganzer satz") << PersonDatensatz::Groesse;
+    QTest::newRow("ein byte fehlt") << PersonDatensatz::Groesse - 1;
 }
 
-void TestDatenZugriff::felderLesenAmDateiende()
+void TestDatenZugriff::abgerissenerSatz()
 {
     QFETCH(int, laenge);
 
-    PersonDatensatz p = personendatei::person(u"Müller-Lüdenscheid, Hans-Jürgen"_s, 0x01020304);
-    p.Stammdaten[13] = Crypto::Verschluesseln(u"Gehalt 4711"_s);
+    // A writer that died mid-write left a record without its end: nobody is there, and the next new person
+    // takes its place.
+    const PersonDatensatz p = personendatei::person(u"Müller-Lüdenscheid, Hans-Jürgen"_s, 7);
     QByteArray datei = personendatei::datei(neuerKopf(), {personendatei::person(u"Meier, Anna"_s, 1), p});
     datei.truncate(2 * SatzLaenge + laenge);
     QVERIFY(schreibenAlles(pfad(), datei));
 
-    // Only the list fields' bytes are read; what lies beyond the end reads as zero.
-    QByteArray bytes = datei.mid(2 * SatzLaenge);
-    bytes.append(PersonDatensatz::Groesse - bytes.size(), '\0');
-    const PersonDatensatz erwartet = satzfelder::personLesen(bytes);
     QVERIFY(zugriff().DatenbankOeffnen().ok());
-    QVERIFY(zugriff().PersonListenfelderLesen(2));
-    QVERIFY(zugriff().PersonListenfelderLesen(3));
-    const PersonDatensatz& gelesen = zugriff().listenPerson();
-    QCOMPARE(gelesen.DatenbankID, erwartet.DatenbankID);
-    QCOMPARE(gelesen.Name, erwartet.Name);
-    for (std::size_t i : {0, 1, 4, 8})
-        QCOMPARE(gelesen.Stammdaten[i], erwartet.Stammdaten[i]);
-    QCOMPARE(gelesen.PersonNr, erwartet.PersonNr);
+    QCOMPARE(zugriff().AnzahlSaetze(), 2);
+    QCOMPARE(zugriff().PersonSuchen(u"Müller-Lüdenscheid, Hans-Jürgen"_s), 0);
+    QCOMPARE(zugriff().PersonSuchen(u"Meier, Anna"_s), 2);
     QVERIFY(zugriff().IstLetzterSatz());
-    QCOMPARE(zugriff().Fehlerbeschreibung(), QString());
-    QCOMPARE(zugriff().PersonSuchen(Crypto::Klartext(erwartet.Name)),
-             Crypto::Klartext(erwartet.Name).isEmpty() ? 0 : 3);
+
+    {
+        const DatenZugriff::Kopfsperre sperre = zugriff().KopfSperren();
+        QVERIFY(sperre);
+        QCOMPARE(zugriff().PersonAnhaengen(sperre, personendatei::person(u"Neu, Nina"_s, 2)), 3);
+    }
+    const QByteArray danach = lesenAlles(pfad());
+    QCOMPARE(danach.size(), 2 * SatzLaenge + PersonDatensatz::Groesse);
+    QCOMPARE(Crypto::Klartext(personendatei::personAus(danach, 3).Name), u"Neu, Nina"_s);
+    QVERIFY(danach.left(2 * SatzLaenge) == datei.left(2 * SatzLaenge));
 }
 
 void TestDatenZugriff::saetzeEntfernen_data()
@@ -998,7 +998,7 @@ void TestDatenZugriff::saetzeEntfernen_data()
     QTest::newRow("der letzte") << 4 << PersonDatensatz::Groesse << QList<int>{5};
     QTest::newRow("keiner") << 2 << PersonDatensatz::Groesse << QList<int>{};
     QTest::newRow("alle") << 2 << PersonDatensatz::Groesse << QList<int>{2, 3};
-    // A last record cut short is completed with the zeros it reads as.
+    // A last record torn short is no record: the new file ends with the one before it.
     QTest::newRow("letzter satz abgeschnitten") << 3 << 5000 << QList<int>{2};
     // A full last slot ends like every other file.
     QTest::newRow("letzter slot voll") << 3 << SatzLaenge << QList<int>{2};
@@ -1031,7 +1031,8 @@ void TestDatenZugriff::saetzeEntfernen()
     kopf.Bezeichnung = u"neu"_s;
     QByteArray erwartet = satzfelder::kopfSchreiben(kopf) + personendatei::slot(vorher, 1).mid(KopfDatensatz::Groesse);
     int bleiben = 0;
-    for (int satz = 2; satz <= personen + 1; ++satz) {
+    const int ganze = letzteBytes >= PersonDatensatz::Groesse ? personen : personen - 1;
+    for (int satz = 2; satz <= ganze + 1; ++satz) {
         if (!weglassen.contains(satz)) {
             erwartet += personendatei::slot(vorher, satz);
             ++bleiben;
@@ -1045,9 +1046,9 @@ void TestDatenZugriff::saetzeEntfernen()
     QCOMPARE(QDir(m_ordner->path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{u"einstellungen.ini"_s, u"urlaub.upd"_s}));
 
-    QCOMPARE(fortschritt.size(), personen + 1);
+    QCOMPARE(fortschritt.size(), ganze + 1);
     for (int i = 0; i < fortschritt.size(); ++i)
-        QCOMPARE(fortschritt.at(i), qMakePair(i + 1, personen + 1));
+        QCOMPARE(fortschritt.at(i), qMakePair(i + 1, ganze + 1));
 }
 
 void TestDatenZugriff::saetzeEntfernenNachErsetzen()
