@@ -43,6 +43,8 @@ private slots:
     void init();
     void antragWaehlenZaehlenSpeichern();
     void sperrenWeisenEintraegeAb();
+    void anderswoGeaendert_data();
+    void anderswoGeaendert();
     void blaetternBehaeltEingaben();
     void reinigenUndSortieren();
     void freimachenVonUnten();
@@ -125,6 +127,63 @@ void TestAntragsseiten::antragWaehlenZaehlenSpeichern()
     QVERIFY(f->findChild<QLabel*>(QStringLiteral("txt_LastUpdate_Urlaub"))
                 ->text()
                 .startsWith(QStringLiteral(" letzte Bearbeitung: 13.Dez.2026 um 10:00 durch ")));
+}
+
+void TestAntragsseiten::anderswoGeaendert_data()
+{
+    QTest::addColumn<bool>("neuLaden");
+    QTest::newRow("neu laden") << true;
+    QTest::newRow("nicht neu laden") << false;
+}
+
+void TestAntragsseiten::anderswoGeaendert()
+{
+    QFETCH(bool, neuLaden);
+    schreiben(personendatei::kopf(1), {person(QStringLiteral("Berg, Anna"), 1)});
+
+    // Two workstations, each with its own settings, open the same person's vacation page.
+    Arbeitsumgebung a(m_ordner->filePath(QStringLiteral("a.ini")));
+    Arbeitsumgebung b(m_ordner->filePath(QStringLiteral("b.ini")));
+    auto fa = waehlen(a, QStringLiteral("Name_Urlaub"), QStringLiteral("Berg, Anna"));
+    auto fb = waehlen(b, QStringLiteral("Name_Urlaub"), QStringLiteral("Berg, Anna"));
+    const auto eintragen = [&](Arbeitsumgebung& u, Urlaubsplan& f, int r, QDate von, QDate bis) {
+        u.dialoge.daten.enqueue(von);
+        QTest::mouseClick(feld<Datumsfeld>(f, QStringLiteral("txt_UrlaubVon"), r), Qt::LeftButton);
+        u.dialoge.daten.enqueue(bis);
+        QTest::mouseClick(feld<Datumsfeld>(f, QStringLiteral("txt_UrlaubBis"), r), Qt::LeftButton);
+    };
+    eintragen(a, *fa, 0, QDate(2027, 5, 3), QDate(2027, 5, 7));
+    fa->findChild<QPushButton*>(QStringLiteral("cmd_Save_Urlaub"))->click();
+    QCOMPARE(lampe(*fa, 3), KontrollLampe::Zustand::Gruen);
+
+    // The second one saves its own entry into the row that looked free when it loaded.
+    eintragen(b, *fb, 0, QDate(2027, 9, 6), QDate(2027, 9, 10));
+    b.dialoge.antworten.enqueue(neuLaden ? QMessageBox::Yes : QMessageBox::No);
+    fb->findChild<QPushButton*>(QStringLiteral("cmd_Save_Urlaub"))->click();
+    QCOMPARE(b.dialoge.meldungen.size(), 1);
+    QCOMPARE(b.dialoge.meldungen.first().titel, QStringLiteral("Geänderte Daten"));
+    QVERIFY2(b.dialoge.meldungen.first().text.startsWith(
+                 QStringLiteral("Die Daten von Berg, Anna wurden inzwischen an einem anderen Arbeitsplatz geändert. "
+                                "Neu laden?")),
+             qPrintable(b.dialoge.meldungen.first().text));
+    // Nothing was overwritten without a yes.
+    QCOMPARE(gespeichert(2).UrlaubVon[0].date(), QDate(2027, 5, 3));
+    QVERIFY(kodierung::istLeer(gespeichert(2).UrlaubVon[1]));
+    QCOMPARE(lampe(*fb, 3), KontrollLampe::Zustand::Gelb);
+    if (!neuLaden) {
+        QCOMPARE(feld<Datumsfeld>(*fb, QStringLiteral("txt_UrlaubVon"), 0)->datum(), QDate(2027, 9, 6));
+        return;
+    }
+    // Reloaded: the other entry where it was stored, the own one in the next free row, not yet stored.
+    QCOMPARE(feld<Datumsfeld>(*fb, QStringLiteral("txt_UrlaubVon"), 0)->datum(), QDate(2027, 5, 3));
+    QCOMPARE(feld<Datumsfeld>(*fb, QStringLiteral("txt_UrlaubVon"), 1)->datum(), QDate(2027, 9, 6));
+    fb->findChild<QPushButton*>(QStringLiteral("cmd_Save_Urlaub"))->click();
+    QCOMPARE(lampe(*fb, 3), KontrollLampe::Zustand::Gruen);
+    QCOMPARE(b.dialoge.meldungen.size(), 1);
+    const PersonDatensatz beide = gespeichert(2);
+    QCOMPARE(beide.UrlaubVon[0].date(), QDate(2027, 5, 3));
+    QCOMPARE(beide.UrlaubVon[1].date(), QDate(2027, 9, 6));
+    QCOMPARE(beide.UrlaubTage[1], 5.0F);
 }
 
 void TestAntragsseiten::sperrenWeisenEintraegeAb()
