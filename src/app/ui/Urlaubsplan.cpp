@@ -637,12 +637,13 @@ void Urlaubsplan::namenLesen()
     m_namensmodell.setzen(Personenliste::lesen(m_k.zugriff), zweiSpalten, auswahl);
 }
 
-void Urlaubsplan::NamenAuffrischen()
+bool Urlaubsplan::NamenAuffrischen()
 {
     if (!VerbindungAuffrischen())
-        return;
+        return false;
     namenLesen();
     m_k.zugriff.DatenbankSchliessen();
+    return true;
 }
 
 void Urlaubsplan::einstellungGeaendert(const QString& abschnitt, const QString& schluessel)

@@ -79,7 +79,7 @@ public:
     void HinweisZeigen(const QString& text) override;
     Namensmodell& namensmodell() override { return m_namensmodell; }
     void namensListeAnmelden(NamensListe* liste) override;
-    void NamenAuffrischen() override;
+    bool NamenAuffrischen() override;
     void NamenSortieren(int spalte) override;
     void einstellungGeaendert(const QString& abschnitt, const QString& schluessel) override;
     void datenGeaendert(const QString& was) override;

@@ -43,7 +43,8 @@ public:
     // A person name list over that model; a load shows no person chosen in it.
     virtual void namensListeAnmelden(NamensListe* liste) = 0;
     // Reads the names again (persons changed behind the window); every list keeps the person it shows.
-    virtual void NamenAuffrischen() = 0;
+    // False when the connection refresh refused the file; the refusal has been shown.
+    virtual bool NamenAuffrischen() = 0;
     // Sort column of every name list: 0 the name, 1 the second column.
     virtual void NamenSortieren(int spalte) = 0;
 

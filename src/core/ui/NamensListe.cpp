@@ -93,7 +93,9 @@ void NamensListe::vorNeuLesen()
 
 void NamensListe::nachNeuLesen()
 {
+    // The second column may have come or gone with the read, and with it the order by it.
     ansichtEinrichten();
+    sortierungAnwenden();
     int zeile = -1;
     if (m_gemerkt) {
         zeile = findText(m_gemerkt->name, Qt::MatchExactly | Qt::MatchCaseSensitive);

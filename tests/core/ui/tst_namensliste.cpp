@@ -1,6 +1,8 @@
 #include "core/Namensmodell.h"
 #include "core/ui/NamensListe.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTreeView>
 #include <QtTest>
 
@@ -21,6 +23,17 @@ std::vector<PersonEintrag> personen(const QStringList& namen)
     for (const QString& n : namen)
         liste.push_back(person(static_cast<int>(liste.size()) + 2, n, QStringLiteral("Ort %1").arg(n.size())));
     return liste;
+}
+
+// Typed as a user types, umlauts included.
+void tippen(QWidget& ziel, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&ziel, &druck);
+        QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&ziel, &los);
+    }
 }
 
 QStringList texte(const QComboBox& liste)
@@ -122,7 +135,7 @@ private slots:
         QSignalSpy gewaehlt(&liste, &QComboBox::activated);
         liste.show();
         QVERIFY(QTest::qWaitForWindowExposed(&liste));
-        QTest::keyClicks(&liste, QStringLiteral("Mül"));
+        tippen(liste, QStringLiteral("Mül"));
         QCOMPARE(liste.currentText(), QStringLiteral("Müller, Anna"));
         QVERIFY(!gewaehlt.isEmpty());
     }
