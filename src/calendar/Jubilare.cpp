@@ -15,11 +15,6 @@ namespace Jubilare {
 
 namespace {
 
-QDate gesetzt(const QDateTime& datum)
-{
-    return kodierung::istLeer(datum) ? QDate() : datum.date();
-}
-
 QString datumText(const QDate& tag)
 {
     return tag.toString(QStringLiteral("dd.MM.yyyy"));
@@ -79,18 +74,26 @@ std::optional<std::vector<Person>> lesen(DatenZugriff& zugriff, bool persoenlich
     static const auto vertragsFelder = satzfelder::personFeldauswahl({"Name", "VertragBis"});
     static const auto alleFelder =
         satzfelder::personFeldauswahl({"Name", "Geburtstag", "BeschaeftigtSeit", "VertragBis"});
+    static const Feld<PersonDatensatz>& name = satzfelder::personFeld("Name");
+    static const Feld<PersonDatensatz>& geburtstag = satzfelder::personFeld("Geburtstag");
+    static const Feld<PersonDatensatz>& seit = satzfelder::personFeld("BeschaeftigtSeit");
+    static const Feld<PersonDatensatz>& vertrag = satzfelder::personFeld("VertragBis");
     const auto& felder = persoenlich ? alleFelder : vertragsFelder;
     std::vector<Person> personen;
     const int anzahl = zugriff.AnzahlSaetze();
     personen.reserve(static_cast<std::size_t>(std::max(0, anzahl - 1)));
     for (int satz = 2; satz <= anzahl; ++satz) {
-        if (!zugriff.PersonFelderLesen(satz, felder))
+        // The bytes alone; dates become days directly, without a date-time for each.
+        if (!zugriff.PersonBytesLesen(satz, felder))
             break;
-        const PersonDatensatz& p = zugriff.listenPerson();
-        Person person{Crypto::Klartext(p.Name), {}, {}, gesetzt(p.VertragBis)};
+        const QByteArray& b = zugriff.personBytes();
+        Person person{Crypto::Klartext(kodierung::textDekodieren(b.constData() + name.offset, name.elementGroesse)),
+                      {},
+                      {},
+                      kodierung::tagAusOle(satzfelder::datumswert(b, vertrag, 0))};
         if (persoenlich) {
-            person.geburtstag = gesetzt(p.Geburtstag);
-            person.beschaeftigtSeit = gesetzt(p.BeschaeftigtSeit);
+            person.geburtstag = kodierung::tagAusOle(satzfelder::datumswert(b, geburtstag, 0));
+            person.beschaeftigtSeit = kodierung::tagAusOle(satzfelder::datumswert(b, seit, 0));
         }
         personen.push_back(std::move(person));
     }

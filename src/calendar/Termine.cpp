@@ -33,6 +33,13 @@ const std::vector<Feld<PersonDatensatz>>& nachrichtFelder()
     return felder;
 }
 
+// Element `i` of the text field `f` from a record's bytes, unscrambled and trimmed.
+QString klartext(const QByteArray& satz, const Feld<PersonDatensatz>& f, int i)
+{
+    return Crypto::Klartext(
+        kodierung::textDekodieren(satz.constData() + f.offset + i * f.elementGroesse, f.elementGroesse));
+}
+
 void freigeben(PersonDatensatz& p, std::size_t i)
 {
     p.TerminDatum[i] = kodierung::leeresDatum();
@@ -56,26 +63,36 @@ bool kopfStempeln(DatenZugriff& zugriff)
 
 template <class Passt> std::vector<Termin> sammeln(DatenZugriff& zugriff, Passt passt)
 {
+    static const Feld<PersonDatensatz>& datum = satzfelder::personFeld("TerminDatum");
+    static const Feld<PersonDatensatz>& name = satzfelder::personFeld("Name");
+    static const Feld<PersonDatensatz>& nachricht = satzfelder::personFeld("TerminNachricht");
     std::vector<Termin> liste;
     const int anzahl = zugriff.istOffen() ? zugriff.AnzahlSaetze() : 0;
     for (int satz = 2; satz <= anzahl; ++satz) {
-        if (!zugriff.PersonFelderLesen(satz, datumsFelder()))
+        // Only the bytes: most slots are free, and only the shown messages are worth decoding.
+        if (!zugriff.PersonBytesLesen(satz, datumsFelder()))
             break;
-        const PersonDatensatz& p = zugriff.listenPerson();
-        std::array<bool, Anzahl> treffer{};
+        std::array<QDateTime, Anzahl> treffer{};
         bool irgendeiner = false;
-        for (std::size_t i = 0; i < treffer.size(); ++i) {
-            treffer[i] = !kodierung::istLeer(p.TerminDatum[i]) && passt(p.TerminDatum[i]);
-            irgendeiner = irgendeiner || treffer[i];
+        for (int i = 0; i < Anzahl; ++i) {
+            const double wert = satzfelder::datumswert(zugriff.personBytes(), datum, i);
+            if (kodierung::tagAusOle(wert).isNull())
+                continue;
+            const QDateTime t = kodierung::datumAusOle(wert);
+            if (passt(t)) {
+                treffer[static_cast<std::size_t>(i)] = t;
+                irgendeiner = true;
+            }
         }
         if (!irgendeiner)
             continue;
-        if (!zugriff.PersonFelderLesen(satz, nachrichtFelder()))
+        if (!zugriff.PersonBytesLesen(satz, nachrichtFelder()))
             break;
-        const QString name = Crypto::Klartext(p.Name);
-        for (std::size_t i = 0; i < treffer.size(); ++i) {
-            if (treffer[i])
-                liste.push_back({name, p.TerminDatum[i], Crypto::Klartext(p.TerminNachricht[i])});
+        const QByteArray& bytes = zugriff.personBytes();
+        const QString person = klartext(bytes, name, 0);
+        for (int i = 0; i < Anzahl; ++i) {
+            if (treffer[static_cast<std::size_t>(i)].isValid())
+                liste.push_back({person, treffer[static_cast<std::size_t>(i)], klartext(bytes, nachricht, i)});
         }
     }
     zugriff.DatenbankSchliessen();

@@ -269,17 +269,25 @@ int RoteListeBereinigen(DatenZugriff& zugriff, const Uhr& uhr)
         // The search reads the two fields it tests; only a record with something to remove is read whole,
         // under its lock, and tested again there.
         static const auto felder = satzfelder::personFeldauswahl({"RoteListeBis", "RoteListeAutoEntfernen"});
+        static const Feld<PersonDatensatz>& bisFeld = satzfelder::personFeld("RoteListeBis");
+        static const Feld<PersonDatensatz>& autoFeld = satzfelder::personFeld("RoteListeAutoEntfernen");
         const auto abgelaufen = [&](const PersonDatensatz& p, std::size_t i) {
             return p.RoteListeAutoEntfernen[i] && !kodierung::istLeer(p.RoteListeBis[i]) &&
                    p.RoteListeBis[i].date() <= heute;
         };
         const int saetze = zugriff.AnzahlSaetze();
         for (int satz = 2; satz <= saetze && zugriff.istOffen(); ++satz) {
-            if (!zugriff.PersonFelderLesen(satz, felder))
+            if (!zugriff.PersonBytesLesen(satz, felder))
                 continue;
+            // Tested on the bytes: the flag first, the date only behind a set flag.
+            const QByteArray& b = zugriff.personBytes();
             bool etwas = false;
-            for (std::size_t i = 0; i < PersonDatensatz::AnzahlRoteListe && !etwas; ++i)
-                etwas = abgelaufen(zugriff.listenPerson(), i);
+            for (int i = 0; i < PersonDatensatz::AnzahlRoteListe && !etwas; ++i) {
+                if (!kodierung::bool16Lesen(b.constData() + autoFeld.offset + i * autoFeld.elementGroesse))
+                    continue;
+                const QDate tag = kodierung::tagAusOle(satzfelder::datumswert(b, bisFeld, i));
+                etwas = tag.isValid() && tag <= heute;
+            }
             if (!etwas)
                 continue;
             int hier = 0;

@@ -12,6 +12,7 @@
 #include "core/DatenZugriff.h"
 #include "core/Einstellungen.h"
 #include "core/Hilfeschalter.h"
+#include "core/Namensmodell.h"
 #include "core/Personenliste.h"
 #include "core/Uhr.h"
 #include "core/Wartung.h"
@@ -338,8 +339,7 @@ bool Urlaubsplan::VerbindungAuffrischen()
 void Urlaubsplan::FensterZuruecksetzen()
 {
     m_verbindung.zuruecksetzen();
-    for (NamensListe* liste : m_namensListen)
-        liste->leeren();
+    m_namensmodell.leeren();
     m_lampen->alleGrau();
     for (Seite* s : m_seiten)
         s->zuruecksetzen();
@@ -356,6 +356,8 @@ SeitenKontext Urlaubsplan::seitenKontext()
 
 void Urlaubsplan::DatenNeuLaden()
 {
+    // A reset may have changed what the lists show; they keep their persons, the pages show them anew.
+    NamenAuffrischen();
     for (Seite* s : m_seiten)
         s->datenNeuLaden();
 }
@@ -365,21 +367,10 @@ void Urlaubsplan::AnsichtLaden()
     if (!VerbindungAuffrischen())
         return;
 
-    const LoginZustand& login = m_k.zugriff.login();
-    const bool zweiSpalten =
-        m_k.einstellungen.schalter(UrlaubPfad, QStringLiteral("sevText_SubSpalte"), false) && login.persoenlicheDaten;
-    const int auswahl =
-        std::clamp(m_k.einstellungen.zahl(UrlaubPfad, QStringLiteral("sevText_SubSpalte_Index"), 0), 0, 4);
-    for (NamensListe* liste : m_namensListen) {
-        liste->leeren();
-        liste->setZweiSpalten(zweiSpalten);
-    }
-    for (const PersonEintrag& person : Personenliste::lesen(m_k.zugriff)) {
-        const QString zweite = person.zweiteSpalte(auswahl);
-        for (NamensListe* liste : m_namensListen)
-            liste->hinzufuegen(person.name, zweite);
-    }
-    NamenSortieren(m_sortSpalte);
+    // A load shows nobody chosen: nothing was read for any person yet.
+    for (NamensListe* liste : m_namensListen)
+        liste->setCurrentIndex(-1);
+    namenLesen();
     m_k.zugriff.DatenbankSchliessen();
 
     // The administrator's daily copy, without questions or messages.
@@ -634,9 +625,25 @@ void Urlaubsplan::namensListeAnmelden(NamensListe* liste)
 
 void Urlaubsplan::NamenSortieren(int spalte)
 {
-    m_sortSpalte = spalte == 1 ? 1 : 0;
-    for (NamensListe* liste : m_namensListen)
-        liste->sortieren(liste->zweiSpalten() ? m_sortSpalte : 0);
+    m_namensmodell.setSortSpalte(spalte);
+}
+
+void Urlaubsplan::namenLesen()
+{
+    const bool zweiSpalten = m_k.einstellungen.schalter(UrlaubPfad, QStringLiteral("sevText_SubSpalte"), false) &&
+                             m_k.zugriff.login().persoenlicheDaten;
+    const int auswahl =
+        std::clamp(m_k.einstellungen.zahl(UrlaubPfad, QStringLiteral("sevText_SubSpalte_Index"), 0), 0, 4);
+    m_namensmodell.setzen(Personenliste::lesen(m_k.zugriff), zweiSpalten, auswahl);
+}
+
+bool Urlaubsplan::NamenAuffrischen()
+{
+    if (!VerbindungAuffrischen())
+        return false;
+    namenLesen();
+    m_k.zugriff.DatenbankSchliessen();
+    return true;
 }
 
 void Urlaubsplan::einstellungGeaendert(const QString& abschnitt, const QString& schluessel)

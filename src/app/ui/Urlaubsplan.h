@@ -3,6 +3,7 @@
 #include "Kontext.h"
 #include "Verbindungssteuerung.h"
 #include "app/Datenbankverbindung.h"
+#include "core/Namensmodell.h"
 #include "core/ui/Fensterdienste.h"
 #include "core/ui/SeitenKontext.h"
 
@@ -76,7 +77,9 @@ public:
     void MeldeNichtGefunden() override;
     void AbschnittZeigen(int gruppe, int punkt) override;
     void HinweisZeigen(const QString& text) override;
+    Namensmodell& namensmodell() override { return m_namensmodell; }
     void namensListeAnmelden(NamensListe* liste) override;
+    bool NamenAuffrischen() override;
     void NamenSortieren(int spalte) override;
     void einstellungGeaendert(const QString& abschnitt, const QString& schluessel) override;
     void datenGeaendert(const QString& was) override;
@@ -121,6 +124,8 @@ private:
     // Window reset, state refresh and loading; false when nothing was loaded.
     bool verbinden();
     void topTenAufnehmen();
+    // Reads the names of the open file into the name model: one read, one sort, one reset.
+    void namenLesen();
     // Shows the connection state: lock picture and menu tick, menu items, status panels, the pages.
     void standZeigen();
     void statusZeigen();
@@ -132,10 +137,10 @@ private:
 
     Kontext m_k;
     Datenbankverbindung m_verbindung;
+    Namensmodell m_namensmodell;
     bool m_verzoegert = false;
     bool m_hinweisGeprueft = false;
     int m_seite = 0;
-    int m_sortSpalte = 0;
     QTimer* m_timerUhr = nullptr;
     QTimer* m_uhr = nullptr;
 

@@ -3,6 +3,7 @@
 #include "KontrollLampe.h"
 
 class NamensListe;
+class Namensmodell;
 class QString;
 
 // What a page may ask of the main window, and nothing more.
@@ -37,8 +38,13 @@ public:
     // The persons' records changed behind the pages: each shows its chosen person anew.
     virtual void DatenNeuLaden() = 0;
 
-    // A person name list that loading a database fills.
+    // The persons' names of the open database: the one model every name list shows.
+    virtual Namensmodell& namensmodell() = 0;
+    // A person name list over that model; a load shows no person chosen in it.
     virtual void namensListeAnmelden(NamensListe* liste) = 0;
+    // Reads the names again (persons changed behind the window); every list keeps the person it shows.
+    // False when the connection refresh refused the file; the refusal has been shown.
+    virtual bool NamenAuffrischen() = 0;
     // Sort column of every name list: 0 the name, 1 the second column.
     virtual void NamenSortieren(int spalte) = 0;
 

@@ -1,94 +1,108 @@
 #include "NamensListe.h"
 
-#include <QCollator>
+#include "core/Namensmodell.h"
+
 #include <QHeaderView>
-#include <QStandardItemModel>
+#include <QSortFilterProxyModel>
 #include <QTreeView>
 
-#include <algorithm>
-
-NamensListe::NamensListe(int namensBreiteTwips, QWidget* eltern)
-    : QComboBox(eltern), m_modell(new QStandardItemModel(0, 1, this)), m_namensBreite(namensBreiteTwips / 15)
+NamensListe::NamensListe(Namensmodell& modell, int namensBreiteTwips, QWidget* eltern)
+    : QComboBox(eltern), m_modell(modell), m_auswahl(new QSortFilterProxyModel(this)),
+      m_namensBreite(namensBreiteTwips / 15)
 {
+    m_auswahl->setSourceModel(&m_modell);
+    // The model comes sorted by name; the order by the second column is a rank, compared as a number.
+    m_auswahl->setSortRole(Namensmodell::ZweitRangRolle);
     auto* ansicht = new QTreeView(this);
     ansicht->setRootIsDecorated(false);
     ansicht->setHeaderHidden(true);
     ansicht->setAllColumnsShowFocus(true);
-    setModel(m_modell);
+    ansicht->setUniformRowHeights(true);
+    setModel(m_auswahl);
     setView(ansicht);
     setModelColumn(0);
     setMinimumContentsLength(20);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // Connected after the combo box's own handlers, which choose the first row after a reset.
+    connect(m_auswahl, &QAbstractItemModel::modelAboutToBeReset, this, &NamensListe::vorNeuLesen);
+    connect(m_auswahl, &QAbstractItemModel::modelReset, this, &NamensListe::nachNeuLesen);
+    connect(&m_modell, &Namensmodell::sortSpalteGeaendert, this, &NamensListe::sortierungAnwenden);
+    ansichtEinrichten();
+    sortierungAnwenden();
     setCurrentIndex(-1);
 }
 
-void NamensListe::leeren()
+void NamensListe::setNurNamen(bool nurNamen)
 {
-    m_modell->removeRows(0, m_modell->rowCount());
+    m_nurNamen = nurNamen;
+    ansichtEinrichten();
+    sortierungAnwenden();
 }
 
-void NamensListe::setZweiSpalten(bool zweiSpalten)
+bool NamensListe::zweiSpalten() const
 {
-    zweiSpalten = zweiSpalten && !m_nurNamen;
-    m_zweiSpalten = zweiSpalten;
-    m_modell->setColumnCount(zweiSpalten ? 2 : 1);
-    auto* ansicht = qobject_cast<QTreeView*>(view());
-    if (zweiSpalten) {
-        m_modell->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Abteilung")});
-        ansicht->setHeaderHidden(false);
-        ansicht->setColumnWidth(0, m_namensBreite);
-        ansicht->setColumnWidth(1, 500 / 15);
-        ansicht->header()->setStretchLastSection(true);
-        ansicht->setMinimumWidth(m_namensBreite + 120);
-    } else {
-        ansicht->setHeaderHidden(true);
-    }
-}
-
-void NamensListe::hinzufuegen(const QString& name, const QString& zweite)
-{
-    QList<QStandardItem*> zeile{new QStandardItem(name)};
-    if (m_zweiSpalten)
-        zeile << new QStandardItem(zweite);
-    m_modell->appendRow(zeile);
-    // A combo box selects its first row by itself; nothing was read for that person.
-    if (count() == 1)
-        setCurrentIndex(-1);
-}
-
-void NamensListe::sortieren(int spalte)
-{
-    if (spalte < 0 || spalte >= m_modell->columnCount())
-        return;
-    QCollator collator(QLocale(QLocale::German, QLocale::Germany));
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(true);
-    const QStandardItem* gewaehlt = currentIndex() >= 0 ? m_modell->item(currentIndex(), 0) : nullptr;
-    QList<QList<QStandardItem*>> zeilen;
-    while (m_modell->rowCount() > 0)
-        zeilen.append(m_modell->takeRow(0));
-    auto text = [](const QList<QStandardItem*>& zeile, int s) {
-        const QStandardItem* item = zeile.value(s);
-        return item ? item->text() : QString();
-    };
-    std::stable_sort(zeilen.begin(), zeilen.end(), [&](const auto& a, const auto& b) {
-        const int c = collator.compare(text(a, spalte), text(b, spalte));
-        // Equal keys keep a fixed order by name.
-        return c != 0 ? c < 0 : collator.compare(text(a, 0), text(b, 0)) < 0;
-    });
-    int neu = -1;
-    for (int i = 0; i < zeilen.size(); ++i) {
-        if (zeilen[i].value(0) == gewaehlt)
-            neu = i;
-        m_modell->appendRow(zeilen[i]);
-    }
-    setCurrentIndex(neu);
+    return m_modell.zweiSpalten() && !m_nurNamen;
 }
 
 QString NamensListe::zweiteSpalte(int zeile) const
 {
-    if (!m_zweiSpalten)
+    if (!zweiSpalten())
         return {};
-    const QStandardItem* item = m_modell->item(zeile, 1);
-    return item ? item->text() : QString();
+    return m_auswahl->index(zeile, 1).data().toString();
+}
+
+int NamensListe::satz(int zeile) const
+{
+    return m_auswahl->index(zeile, 0).data(Namensmodell::SatzRolle).toInt();
+}
+
+void NamensListe::ansichtEinrichten()
+{
+    auto* ansicht = qobject_cast<QTreeView*>(view());
+    if (!ansicht)
+        return;
+    const bool zwei = zweiSpalten();
+    ansicht->setHeaderHidden(!zwei);
+    if (m_modell.columnCount() > 1)
+        ansicht->setColumnHidden(1, !zwei);
+    if (zwei) {
+        ansicht->setColumnWidth(0, m_namensBreite);
+        ansicht->setColumnWidth(1, 500 / 15);
+        ansicht->header()->setStretchLastSection(true);
+        ansicht->setMinimumWidth(m_namensBreite + 120);
+    }
+}
+
+void NamensListe::sortierungAnwenden()
+{
+    // Layout changes keep the chosen person chosen.
+    if (zweiSpalten() && m_modell.sortSpalte() == 1)
+        m_auswahl->sort(0);
+    else
+        m_auswahl->sort(-1);
+}
+
+void NamensListe::vorNeuLesen()
+{
+    if (currentIndex() < 0) {
+        m_gemerkt.reset();
+        return;
+    }
+    m_gemerkt = Gemerkt{currentText(), satz(currentIndex()), count()};
+}
+
+void NamensListe::nachNeuLesen()
+{
+    // The second column may have come or gone with the read, and with it the order by it.
+    ansichtEinrichten();
+    sortierungAnwenden();
+    int zeile = -1;
+    if (m_gemerkt) {
+        zeile = findText(m_gemerkt->name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        // Not found under its name, with as many persons as before: renamed in the same record.
+        if (zeile < 0 && count() == m_gemerkt->anzahl)
+            zeile = findData(m_gemerkt->satz, Namensmodell::SatzRolle);
+        m_gemerkt.reset();
+    }
+    setCurrentIndex(zeile);
 }

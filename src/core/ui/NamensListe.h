@@ -2,31 +2,43 @@
 
 #include <QComboBox>
 
-class QStandardItemModel;
+#include <optional>
 
-// A drop-down list of person names with an optional second column. It shows no person until the
-// user picks one: the pages read a person's record on that pick.
+class Namensmodell;
+class QSortFilterProxyModel;
+
+// A drop-down list of person names with an optional second column, over the window's one name model. It
+// shows no person until the user picks one: the pages read a person's record on that pick. When the model
+// is read again, the list keeps the person it shows.
 class NamensListe : public QComboBox
 {
     Q_OBJECT
 public:
-    explicit NamensListe(int namensBreiteTwips = 3500, QWidget* eltern = nullptr);
+    explicit NamensListe(Namensmodell& modell, int namensBreiteTwips = 3500, QWidget* eltern = nullptr);
 
-    void leeren();
-    // With two columns the header is "Name" / "Abteilung"; a list that shows names only keeps one.
-    void setZweiSpalten(bool zweiSpalten);
-    void setNurNamen(bool nurNamen) { m_nurNamen = nurNamen; }
-    bool zweiSpalten() const { return m_zweiSpalten; }
-    void setNamensBreite(int twips) { m_namensBreite = twips / 15; }
-    void hinzufuegen(const QString& name, const QString& zweite = {});
-    // Sorts as a German reader expects (case-insensitive, umlauts beside their letters); the
-    // chosen person stays chosen.
-    void sortieren(int spalte);
+    // A list that shows names only, whatever the model holds.
+    void setNurNamen(bool nurNamen);
+    bool zweiSpalten() const;
     QString zweiteSpalte(int zeile) const;
+    // The record number of row `zeile` as the model read it.
+    int satz(int zeile) const;
 
 private:
-    QStandardItemModel* m_modell;
+    void ansichtEinrichten();
+    void sortierungAnwenden();
+    void vorNeuLesen();
+    void nachNeuLesen();
+
+    struct Gemerkt
+    {
+        QString name;
+        int satz = 0;
+        int anzahl = 0;
+    };
+
+    Namensmodell& m_modell;
+    QSortFilterProxyModel* m_auswahl;
     int m_namensBreite;
-    bool m_zweiSpalten = false;
     bool m_nurNamen = false;
+    std::optional<Gemerkt> m_gemerkt;
 };

@@ -1,16 +1,12 @@
 #include "Personenauswahl.h"
 
 #include "Fensterdienste.h"
-#include "core/DatenZugriff.h"
-#include "core/Personenliste.h"
+#include "core/Namensmodell.h"
 
 std::optional<QStringList> PersonenNamenLesen(const SeitenKontext& kontext)
 {
-    if (!kontext.fenster.VerbindungAuffrischen())
+    // The window's one name model, read again for the dialog: no list of its own from the file.
+    if (!kontext.fenster.NamenAuffrischen())
         return std::nullopt;
-    QStringList namen;
-    for (const PersonEintrag& p : Personenliste::lesen(kontext.zugriff))
-        namen << p.name;
-    kontext.zugriff.DatenbankSchliessen();
-    return namen;
+    return kontext.fenster.namensmodell().namen();
 }

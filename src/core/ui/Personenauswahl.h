@@ -6,6 +6,7 @@
 
 #include <optional>
 
-// The names of the persons of the open database in file order, as a dialog offers them for a choice: after
-// the window's connection refresh, the file closed again. Nothing when the refresh refuses the connection.
+// The names of the persons of the open database, sorted as the name lists show them, as a dialog offers them
+// for a choice: the window's name model read again after its connection refresh. Nothing when the refresh
+// refuses the connection.
 std::optional<QStringList> PersonenNamenLesen(const SeitenKontext& kontext);

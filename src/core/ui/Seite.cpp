@@ -21,7 +21,7 @@ void Seite::beenden() {}
 
 NamensListe* Seite::namensListe(const QString& name, int namensBreiteTwips)
 {
-    auto* liste = new NamensListe(namensBreiteTwips, this);
+    auto* liste = new NamensListe(m_k.fenster.namensmodell(), namensBreiteTwips, this);
     liste->setObjectName(name);
     m_k.fenster.namensListeAnmelden(liste);
     return liste;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -121,7 +122,10 @@ void TestPersonenseiten::neuePersonAnlegen()
     QTest::mouseClick(f->findChild<QCheckBox*>(QStringLiteral("Check_NeuEinzugsermächtigung")), Qt::LeftButton);
     QCOMPARE(lampe(*f, 0), KontrollLampe::Zustand::Gelb);
 
+    // Every list learns of the new person from one read of the names.
+    QSignalSpy gelesen(&f->namensmodell(), &QAbstractItemModel::modelReset);
     f->findChild<QPushButton*>(QStringLiteral("cmd_NeuSpeichern"))->click();
+    QCOMPARE(gelesen.count(), 1);
     QVERIFY2(u.dialoge.meldungen.isEmpty(), qPrintable(u.dialoge.meldungen.value(0).text));
 
     const auto satz = satzLesen(datei(), QStringLiteral("Zeller, Ina"));
@@ -221,7 +225,9 @@ void TestPersonenseiten::aendernUndUmbenennen()
     QTest::keyClicks(f->findChild<QLineEdit*>(QStringLiteral("Aendern_Daten(4)")), QStringLiteral("Bonn"));
     QCOMPARE(lampe(*f, 1), KontrollLampe::Zustand::Gelb);
     neu->setText(QStringLiteral("Krause-Berg, Tim"));
+    QSignalSpy gelesen(&f->namensmodell(), &QAbstractItemModel::modelReset);
     f->findChild<QPushButton*>(QStringLiteral("cmd_AendernSpeichern"))->click();
+    QCOMPARE(gelesen.count(), 1);
     QVERIFY2(u.dialoge.meldungen.isEmpty(), qPrintable(u.dialoge.meldungen.value(0).text));
 
     QVERIFY(!satzLesen(datei(), QStringLiteral("Krause, Tim")));
@@ -397,6 +403,7 @@ void TestPersonenseiten::personEntfernen()
     auto* liste = f->findChild<NamensListe*>(QStringLiteral("Name_Löschen"));
     liste->setCurrentIndex(liste->findText(QStringLiteral("Arndt, Lea")));
     u.dialoge.antworten.enqueue(QMessageBox::StandardButton(antwort));
+    QSignalSpy gelesen(&f->namensmodell(), &QAbstractItemModel::modelReset);
     f->findChild<QPushButton*>(QStringLiteral("cmd_PersonLöschen"))->click();
     const auto& frage = u.dialoge.meldungen.first();
     QCOMPARE(frage.text, QStringLiteral("Sind Sie sich wirklich sicher, daß die Person \"Arndt, Lea\" gelöscht werden "
@@ -407,6 +414,7 @@ void TestPersonenseiten::personEntfernen()
     QVERIFY(satzLesen(datei(), QStringLiteral("Krause, Tim")));
     QCOMPARE(namen(*f, QStringLiteral("Name_Urlaub")).contains(QStringLiteral("Arndt, Lea")), !weg);
     QCOMPARE(DatenZugriff::anzahlSaetze(QFileInfo(datei()).size()), weg ? 2 : 3);
+    QCOMPARE(gelesen.count(), weg ? 1 : 0);
 }
 
 void TestPersonenseiten::ungesicherteEingabeFragt()
