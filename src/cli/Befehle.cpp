@@ -10,6 +10,7 @@
 #include "calendar/Jubilare.h"
 #include "calendar/Termine.h"
 #include "core/Arbeitsplatz.h"
+#include "core/Berechtigung.h"
 #include "core/Dateischutz.h"
 #include "core/DatenZugriff.h"
 #include "core/DemoDatenbank.h"
@@ -231,6 +232,14 @@ Ergebnis angemeldetOeffnen(Leser& leser, const Uhr& uhr, const QString& pfad, co
     return {};
 }
 
+// A reading command's start: on a database with accounts nothing of its persons is shown without a login,
+// as the program's window shows nothing before one; the time lock holds for reading as well.
+Ergebnis lesendOeffnen(Leser& leser, const QString& pfad, const Anmeldedaten& anmeldung, const QString& was)
+{
+    const SystemUhr uhr;
+    return angemeldetOeffnen(leser, uhr, pfad, anmeldung, {was, 1, QStringLiteral("Es wurde nichts ausgegeben.")});
+}
+
 } // namespace
 
 Ergebnis info(const QString& pfad)
@@ -246,10 +255,10 @@ Ergebnis info(const QString& pfad)
     return erfolg(QJsonDocument(o));
 }
 
-Ergebnis personen(const QString& pfad)
+Ergebnis personen(const QString& pfad, const Anmeldedaten& anmeldung)
 {
     Leser leser(pfad);
-    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
+    if (Ergebnis e = lesendOeffnen(leser, pfad, anmeldung, QStringLiteral("die Liste der Personen")); e.code != Erfolg)
         return e;
     const std::vector<PersonEintrag> liste = Personenliste::lesen(leser.zugriff());
     if (!leser.zugriff().Fehlerbeschreibung().isEmpty())
@@ -264,10 +273,10 @@ Ergebnis personen(const QString& pfad)
     return erfolg(QJsonDocument(a));
 }
 
-Ergebnis person(const QString& pfad, const QString& name)
+Ergebnis person(const QString& pfad, const QString& name, const Anmeldedaten& anmeldung)
 {
     Leser leser(pfad);
-    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
+    if (Ergebnis e = lesendOeffnen(leser, pfad, anmeldung, QStringLiteral("die Daten einer Person")); e.code != Erfolg)
         return e;
     DatenZugriff& z = leser.zugriff();
     const int satz = z.PersonSuchen(name);
@@ -276,6 +285,13 @@ Ergebnis person(const QString& pfad, const QString& name)
     if (satz == 0)
         return nichtVorhanden(pfad, name);
     QJsonObject o = JsonAusgabe::person(z.person());
+    // Without the view of personal data those fields are not shown, as the pages do not show them.
+    if (!Berechtigung::persoenlicheDatenSichtbar(z.login())) {
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            if (Berechtigung::persoenlichesFeld(it.key().toLatin1()))
+                it.value() = QJsonValue::Null;
+        }
+    }
     o.insert(QStringLiteral("Record"), satz);
     return erfolg(QJsonDocument(o));
 }
@@ -311,10 +327,10 @@ Ergebnis demo(const QString& pfad, int anzahl, quint32 seed, int jahr, bool erzw
 }
 
 Ergebnis zaehlen(const QString& pfad, const QString& name, const QDate& von, const QDate& bis, bool krank,
-                 bool nichtArbeitstageBeachten)
+                 bool nichtArbeitstageBeachten, const Anmeldedaten& anmeldung)
 {
     Leser leser(pfad);
-    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
+    if (Ergebnis e = lesendOeffnen(leser, pfad, anmeldung, QStringLiteral("das Zählen der Tage")); e.code != Erfolg)
         return e;
     const std::optional<Tageszaehlung::Grundlage> g = Tageszaehlung::Grundlage::lesen(leser.zugriff(), name);
     if (!g)
@@ -327,10 +343,10 @@ Ergebnis zaehlen(const QString& pfad, const QString& name, const QDate& von, con
 }
 
 Ergebnis uebersicht(const QString& pfad, const Uebersicht::Einstellung& einstellung,
-                    const Uebersicht::Optionen& optionen)
+                    const Uebersicht::Optionen& optionen, const Anmeldedaten& anmeldung)
 {
     Leser leser(pfad);
-    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
+    if (Ergebnis e = lesendOeffnen(leser, pfad, anmeldung, QStringLiteral("die Übersicht")); e.code != Erfolg)
         return e;
     const Dokument dokument = einstellung.art == Uebersicht::Resturlaub
                                   ? Jahresuebersicht::ResturlaubListeErstellen(leser.zugriff(), einstellung)
@@ -686,10 +702,11 @@ Ergebnis ueberstunden(const QString& pfad, const Ueberstundenangaben& angaben, c
                                             {QStringLiteral("TageGutgeschrieben"), tage}}));
 }
 
-Ergebnis termine(const QString& pfad, bool verpasste, const QDateTime& jetzt, bool nurHeute)
+Ergebnis termine(const QString& pfad, bool verpasste, const QDateTime& jetzt, bool nurHeute,
+                 const Anmeldedaten& anmeldung)
 {
     Leser leser(pfad);
-    if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
+    if (Ergebnis e = lesendOeffnen(leser, pfad, anmeldung, QStringLiteral("die Liste der Termine")); e.code != Erfolg)
         return e;
     DatenZugriff& z = leser.zugriff();
     const std::vector<Termine::Termin> liste =
@@ -825,15 +842,12 @@ Druckinhalt druckinhalt(const QString& pfad, Druckart art, int jahr, const std::
     Leser leser(pfad);
     Druckinhalt d;
     const SystemUhr uhr;
-    // The overview reads what everybody may read; forms and the address book go with a login, as their pages.
-    if (art == Druckart::Uebersicht) {
-        d.ergebnis = leser.oeffnen();
-    } else {
-        const Aktion aktion = art == Druckart::Formular
-                                  ? Aktion{QStringLiteral("der Druck der Vordrucke für Urlaubsanträge"), 2, {}}
-                                  : Aktion{QStringLiteral("der Druck des Adressbuchs"), 1, {}};
-        d.ergebnis = angemeldetOeffnen(leser, uhr, pfad, anmeldung, aktion);
-    }
+    // Every printout goes with a login, as its page does.
+    const Aktion aktion = art == Druckart::Formular
+                              ? Aktion{QStringLiteral("der Druck der Vordrucke für Urlaubsanträge"), 2, {}}
+                          : art == Druckart::Adressbuch ? Aktion{QStringLiteral("der Druck des Adressbuchs"), 1, {}}
+                                                        : Aktion{QStringLiteral("der Druck der Übersicht"), 1, {}};
+    d.ergebnis = angemeldetOeffnen(leser, uhr, pfad, anmeldung, aktion);
     if (d.ergebnis.code != Erfolg)
         return d;
     DatenZugriff& z = leser.zugriff();
@@ -860,15 +874,10 @@ Ergebnis exportieren(const QString& pfad, int jahr, bool ics, const std::array<b
     Leser leser(pfad);
     const SystemUhr uhr;
     const bool krank = arten[Export::Krank];
-    if (!krank) {
-        if (Ergebnis e = leser.oeffnen(); e.code != Erfolg)
-            return e;
-    } else {
-        const Aktion aktion{QStringLiteral("der Export von Krankmeldungen"), 1,
-                            QStringLiteral("Es wurde nichts exportiert.")};
-        if (Ergebnis e = angemeldetOeffnen(leser, uhr, pfad, anmeldung, aktion); e.code != Erfolg)
-            return e;
-    }
+    const Aktion aktion{krank ? QStringLiteral("der Export von Krankmeldungen") : QStringLiteral("der Export"), 1,
+                        QStringLiteral("Es wurde nichts exportiert.")};
+    if (Ergebnis e = angemeldetOeffnen(leser, uhr, pfad, anmeldung, aktion); e.code != Erfolg)
+        return e;
     DatenZugriff& z = leser.zugriff();
     if (person && z.PersonSuchen(*person) == 0) {
         if (!z.Fehlerbeschreibung().isEmpty())

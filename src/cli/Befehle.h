@@ -58,9 +58,13 @@ struct Antragsangaben
     bool nichtArbeitstageBeachten = true;
 };
 
+// Every command that reads persons logs in first, as the writing ones do (on a database without accounts
+// nobody needs to); the time lock closes the database for them too (exit 5). info and holidays show no person
+// and stay open.
 Ergebnis info(const QString& pfad);
-Ergebnis personen(const QString& pfad);
-Ergebnis person(const QString& pfad, const QString& name);
+Ergebnis personen(const QString& pfad, const Anmeldedaten& anmeldung = {});
+// Without the view of personal data the personal fields (Berechtigung::persoenlichesFeld) are null.
+Ergebnis person(const QString& pfad, const QString& name, const Anmeldedaten& anmeldung = {});
 // Both refuse an existing file that is not empty unless `erzwingen`, and never replace a database under
 // another workstation's exclusive lock (exit 2, the file unchanged).
 Ergebnis erstellen(const QString& pfad, const QString& bezeichnung, bool erzwingen = false);
@@ -68,11 +72,11 @@ Ergebnis demo(const QString& pfad, int anzahl, quint32 seed, int jahr, bool erzw
 // The needed days from `von` to `bis` for the person `name` (with `krank` the lost working days of a
 // sick note), as the program counts them from the file.
 Ergebnis zaehlen(const QString& pfad, const QString& name, const QDate& von, const QDate& bis, bool krank,
-                 bool nichtArbeitstageBeachten);
+                 bool nichtArbeitstageBeachten, const Anmeldedaten& anmeldung = {});
 // The overview of kind 1 (year overview) or 2 (remaining-vacation list) as the tab "Übersicht" builds it, as
 // plain text: its runs in order, each line break one "\n".
 Ergebnis uebersicht(const QString& pfad, const Uebersicht::Einstellung& einstellung,
-                    const Uebersicht::Optionen& optionen);
+                    const Uebersicht::Optionen& optionen, const Anmeldedaten& anmeldung = {});
 // The dates "Feiertage (BRD) suchen" adds to an empty list for `jahr`, one per line; with a state chosen the
 // state's own follow in date order, as the search with that choice adds them.
 Ergebnis feiertage(int jahr, const QString& bundesland = {});
@@ -138,7 +142,8 @@ Ergebnis ueberstunden(const QString& pfad, const Ueberstundenangaben& angaben, c
 
 // The coming appointments of all persons (with `verpasste` the missed ones) as the program's lists show them at
 // `jetzt`: [{"Person", "Zeitpunkt", "Nachricht"}, ...]. Reads only.
-Ergebnis termine(const QString& pfad, bool verpasste, const QDateTime& jetzt, bool nurHeute);
+Ergebnis termine(const QString& pfad, bool verpasste, const QDateTime& jetzt, bool nurHeute,
+                 const Anmeldedaten& anmeldung = {});
 // The lines of the anniversary search of kind `art` (0..5; kind 3 over `tage` days) on `heute`, one per line.
 // Birthdays are personal data: on a database with accounts only after a login that may see them.
 Ergebnis jubilare(const QString& pfad, int art, int tage, const QDate& heute, const Anmeldedaten& anmeldung = {});

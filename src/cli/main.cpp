@@ -53,6 +53,7 @@ QString hilfetext()
                "DatenbankID)\n"
                "  person DATEI NAME   alle Felder der ersten Person, deren Name genau NAME lautet\n"
                "                      (\"Nachname, Vorname\", Groß- und Kleinschreibung zählt)\n"
+               "  Lesende Befehle nehmen [--user NAME [--password-stdin]] wie die schreibenden (siehe unten).\n"
                "  create DATEI [--description TEXT] [--force]\n"
                "                      neue, leere Datenbank wie im Programm; TEXT ist die Bezeichnung\n"
                "                      (höchstens 50 Zeichen, längere werden abgeschnitten)\n"
@@ -221,9 +222,12 @@ QString hilfetext()
                "  --user wird auch dort geprüft (der Administrator hat Stufe 10). LetzterBenutzer der Einträge und\n"
                "  des Kopfes ist der angemeldete Name in Großbuchstaben, ohne Anmeldung \"(nicht vorhanden)\". Das\n"
                "  Zeitschloss der Datenbank (Bearbeiten nur von 6:00 bis 16:00 Uhr) gilt wie im Programm.\n"
-               "  info, persons, person, count, holidays, appointments und overview lesen nur und brauchen keine\n"
-               "  Anmeldung; birthdays nur auf einer Datenbank ohne Benutzerkonten; create und demo legen neue\n"
-               "  Dateien an und bleiben ohne Anmeldung.\n"
+               "  Die lesenden Befehle persons, person, count, overview, appointments, birthdays, print und export\n"
+               "  melden sich genauso an (mindestens Stufe 1), und das Zeitschloss gilt auch für sie. person gibt\n"
+               "  die persönlichen Daten (Stammdaten, E-Mail, Geburtstag, Eintritt, Vertragsende, Zusatz,\n"
+               "  Bankdaten, Krankmeldungen, Rote Liste) nur mit der Einsicht in persönliche Daten aus, sonst als\n"
+               "  null. info und holidays zeigen keine Person und bleiben ohne Anmeldung; create und demo legen\n"
+               "  neue Dateien an und bleiben ohne Anmeldung.\n"
                "\n"
                "create und demo ersetzen eine vorhandene, nicht leere Datei nur mit --force, eine an einem anderen\n"
                "Arbeitsplatz exklusiv gesperrte Datenbank nie. print --pdf und export -o schreiben nie auf eine\n"
@@ -281,8 +285,8 @@ const QList<Befehl>& befehle()
 {
     static const QList<Befehl> liste = {
         {QStringLiteral("info"), {Datei}, {}, {}},
-        {QStringLiteral("persons"), {Datei}, {}, {}},
-        {QStringLiteral("person"), {Datei, QStringLiteral("der Name")}, {}, {}},
+        {QStringLiteral("persons"), {Datei}, {Benutzer}, {KennwortStdin}},
+        {QStringLiteral("person"), {Datei, QStringLiteral("der Name")}, {Benutzer}, {KennwortStdin}},
         {QStringLiteral("create"), {Datei}, {QStringLiteral("--description")}, {QStringLiteral("--force")}},
         {QStringLiteral("demo"),
          {Datei},
@@ -290,14 +294,15 @@ const QList<Befehl>& befehle()
          {QStringLiteral("--force")}},
         {QStringLiteral("count"),
          {Datei},
-         {QStringLiteral("--person"), QStringLiteral("--from"), QStringLiteral("--to"), QStringLiteral("--no-working")},
-         {QStringLiteral("--sick")}},
+         {QStringLiteral("--person"), QStringLiteral("--from"), QStringLiteral("--to"), QStringLiteral("--no-working"),
+          Benutzer},
+         {QStringLiteral("--sick"), KennwortStdin}},
         {QStringLiteral("holidays"), {QStringLiteral("das Jahr")}, {QStringLiteral("--state")}, {}},
         {QStringLiteral("overview"),
          {Datei},
          {QStringLiteral("--year"), QStringLiteral("--kind"), QStringLiteral("--from-month"),
-          QStringLiteral("--to-month"), QStringLiteral("--options")},
-         {}},
+          QStringLiteral("--to-month"), QStringLiteral("--options"), Benutzer},
+         {KennwortStdin}},
         {QStringLiteral("import"), {Datei, QStringLiteral("die Personendatei (JSON)")}, {Benutzer}, {KennwortStdin}},
         {QStringLiteral("export"),
          {Datei},
@@ -326,7 +331,10 @@ const QList<Befehl>& befehle()
          {QStringLiteral("--person"), QStringLiteral("--clear"), QStringLiteral("--year"), Benutzer},
          {QStringLiteral("--all"), QStringLiteral("--carry-over"), QStringLiteral("--plus"), KennwortStdin}},
         {QStringLiteral("convert"), {Datei}, {Benutzer}, {KennwortStdin}},
-        {QStringLiteral("appointments"), {Datei}, {QStringLiteral("--date")}, {QStringLiteral("--missed")}},
+        {QStringLiteral("appointments"),
+         {Datei},
+         {QStringLiteral("--date"), Benutzer},
+         {QStringLiteral("--missed"), KennwortStdin}},
         {QStringLiteral("birthdays"),
          {Datei},
          {QStringLiteral("--kind"), QStringLiteral("--days"), QStringLiteral("--date"), Benutzer},
@@ -516,7 +524,7 @@ Befehle::Ergebnis zaehlen(const Aufruf& a)
     const QDate bis = datum(a, QStringLiteral("--to"));
     const bool beachten = nichtArbeitstageBeachten(a);
     return Befehle::zaehlen(a.positionen.first(), name, von, bis, a.optionen.contains(QStringLiteral("--sick")),
-                            beachten);
+                            beachten, anmeldedaten(a));
 }
 
 // A day the file can hold as a date: the year 1800 is its empty date.
@@ -673,7 +681,8 @@ Befehle::Ergebnis termine(const Aufruf& a)
     const QDateTime jetzt = tag ? kodierung::datum(datum(a, QStringLiteral("--date"))) : SystemUhr().jetzt();
     const bool nurHeute =
         einstellungenOeffnen()->schalter(QStringLiteral("Einstellung"), QStringLiteral("Check_NurToyday"), true);
-    return Befehle::termine(a.positionen.first(), a.optionen.contains(QStringLiteral("--missed")), jetzt, nurHeute);
+    return Befehle::termine(a.positionen.first(), a.optionen.contains(QStringLiteral("--missed")), jetzt, nurHeute,
+                            anmeldedaten(a));
 }
 
 Befehle::Ergebnis jubilare(const Aufruf& a)
@@ -734,7 +743,7 @@ Befehle::Ergebnis uebersicht(const Aufruf& a)
             optionen[static_cast<std::size_t>(nummer)] = true;
         }
     }
-    return Befehle::uebersicht(a.positionen.first(), e, optionen);
+    return Befehle::uebersicht(a.positionen.first(), e, optionen, anmeldedaten(a));
 }
 
 Befehle::Ergebnis exportieren(const Aufruf& a)
@@ -797,9 +806,9 @@ Befehle::Ergebnis ausfuehren(const Aufruf& a)
     if (befehl == QStringLiteral("info"))
         return Befehle::info(datei);
     if (befehl == QStringLiteral("persons"))
-        return Befehle::personen(datei);
+        return Befehle::personen(datei, anmeldedaten(a));
     if (befehl == QStringLiteral("person"))
-        return Befehle::person(datei, a.positionen.at(1));
+        return Befehle::person(datei, a.positionen.at(1), anmeldedaten(a));
     if (befehl == QStringLiteral("create"))
         return Befehle::erstellen(datei, a.optionen.value(QStringLiteral("--description")),
                                   a.optionen.contains(QStringLiteral("--force")));

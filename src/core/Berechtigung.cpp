@@ -41,4 +41,21 @@ bool zuBeginnPruefen(DatenZugriff& zugriff, int stufe)
     return false;
 }
 
+bool persoenlicheDatenSichtbar(const LoginZustand& login)
+{
+    return login.stufe >= 1 && login.persoenlicheDaten;
+}
+
+bool persoenlichesFeld(QByteArrayView feld)
+{
+    static const QByteArrayView felder[] = {
+        "Stammdaten", "Email",       "Geburtstag",   "BeschaeftigtSeit", "VertragBis",
+        "Zusatz",     "Kontonummer", "Bankleitzahl", "Bankname",         "Einzugsermaechtigung"};
+    for (const QByteArrayView f : felder) {
+        if (feld == f)
+            return true;
+    }
+    return feld.startsWith("Krank") || feld.startsWith("RoteListe");
+}
+
 } // namespace Berechtigung

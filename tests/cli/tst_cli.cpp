@@ -381,7 +381,9 @@ private slots:
         QTest::addColumn<QByteArray>("eingabe");
         QTest::addColumn<int>("code");
         const QStringList krank = {"--kinds", "vacation,sick"};
-        QTest::newRow("ohne Krankmeldungen, ohne Anmeldung") << QStringList{} << QByteArray() << 0;
+        QTest::newRow("ohne Krankmeldungen, ohne Anmeldung") << QStringList{} << QByteArray() << 5;
+        QTest::newRow("ohne Krankmeldungen, Stufe 1")
+            << QStringList{"--user", "Lehrling", "--password-stdin"} << "azubi\n"_ba << 0;
         QTest::newRow("Krankmeldungen ohne Anmeldung") << krank << QByteArray() << 5;
         QTest::newRow("Krankmeldungen, Stufe 2")
             << krank + QStringList{"--user", "Schulz", "--password-stdin"} << "Kennwort 2\n"_ba << 5;
@@ -433,7 +435,8 @@ private slots:
         const auto als = [](const char* name) {
             return QStringList{QStringLiteral("--user"), QLatin1String(name), QStringLiteral("--password-stdin")};
         };
-        QTest::newRow("Übersicht ohne Anmeldung") << "overview" << QStringList{} << QByteArray() << 0;
+        QTest::newRow("Übersicht ohne Anmeldung") << "overview" << QStringList{} << QByteArray() << 5;
+        QTest::newRow("Übersicht, Stufe 1") << "overview" << als("Lehrling") << "azubi\n"_ba << 0;
         QTest::newRow("Vordrucke ohne Anmeldung") << "form" << QStringList{} << QByteArray() << 5;
         QTest::newRow("Vordrucke, Stufe 1") << "form" << als("Lehrling") << "azubi\n"_ba << 5;
         QTest::newRow("Vordrucke, Stufe 2") << "form" << als("Schulz") << "Kennwort 2\n"_ba << 0;
@@ -2085,8 +2088,89 @@ private slots:
     }
 #endif
 
-    // The reading commands stay open on a database with accounts, and none prints a password: neither as
-    // typed nor as the header holds it, neither in JSON nor in text.
+    // On a database with accounts the reading commands log in first, as the window shows nothing before a
+    // login; info and holidays show no person and stay open.
+    void lesenMitKonten_data()
+    {
+        QTest::addColumn<QStringList>("aufruf");
+        QTest::addColumn<bool>("offen");
+        const QString d = QStringLiteral("%DB%");
+        QTest::newRow("info") << QStringList{"info", d} << true;
+        QTest::newRow("holidays") << QStringList{"holidays", "2026"} << true;
+        QTest::newRow("persons") << QStringList{"persons", d} << false;
+        QTest::newRow("person") << QStringList{"person", d, "Meier, Anna"} << false;
+        QTest::newRow("count") << QStringList{"count",      d,      "--person",  "Meier, Anna", "--from",
+                                              "07.06.2024", "--to", "10.06.2024"}
+                               << false;
+        QTest::newRow("overview") << QStringList{"overview", d, "--year", "2024"} << false;
+        QTest::newRow("appointments") << QStringList{"appointments", d} << false;
+        QTest::newRow("birthdays") << QStringList{"birthdays", d, "--kind", "0"} << false;
+        QTest::newRow("export") << QStringList{"export", d, "--year", "2024", "--csv"} << false;
+    }
+    void lesenMitKonten()
+    {
+        QFETCH(QStringList, aufruf);
+        QFETCH(bool, offen);
+        aufruf.replaceInStrings(QStringLiteral("%DB%"), kontenDatenbank(QStringLiteral("Benutzer")));
+        const Lauf ohne = starten(aufruf);
+        if (offen) {
+            QCOMPARE(ohne.code, 0);
+            return;
+        }
+        QCOMPARE(ohne.code, 5);
+        QVERIFY(ohne.ausgabe.isEmpty());
+        QVERIFY2(ohne.fehler.contains(QStringLiteral("nur nach einer Anmeldung mit --user NAME")),
+                 qPrintable(ohne.fehler));
+        const Lauf falsch = starten(aufruf + QStringList{"--user", "Meier", "--password-stdin"}, "falsch\n");
+        QCOMPARE(falsch.code, 5);
+        QVERIFY(falsch.ausgabe.isEmpty());
+        const Lauf mit = starten(aufruf + QStringList{"--user", "Meier", "--password-stdin"}, "geheim\n");
+        QVERIFY2(mit.code == 0, qPrintable(mit.fehler));
+    }
+
+    // Without the view of personal data "person" gives those fields as null, as the pages do not show them.
+    void personOhneEinsicht_data()
+    {
+        QTest::addColumn<QString>("benutzer");
+        QTest::addColumn<QByteArray>("kennwort");
+        QTest::addColumn<bool>("einsicht");
+        QTest::newRow("Stufe 1 ohne Einsicht") << "Lehrling"
+                                               << "azubi\n"_ba << false;
+        QTest::newRow("Stufe 6 mit Einsicht") << "Meier"
+                                              << "geheim\n"_ba << true;
+    }
+    void personOhneEinsicht()
+    {
+        QFETCH(QString, benutzer);
+        QFETCH(QByteArray, kennwort);
+        QFETCH(bool, einsicht);
+        const QString datei = kontenDatenbank(QStringLiteral("Benutzer"));
+        QVERIFY(testdatenbank::personAendern(datei, 2, [](PersonDatensatz& p) {
+            p.Geburtstag = kodierung::datum(1980, 5, 17);
+            p.BeschaeftigtSeit = kodierung::datum(2001, 4, 1);
+            p.Stammdaten[13] = Crypto::Verschluesseln(QStringLiteral("Gehalt 4711"));
+            p.Kontonummer = QStringLiteral("987654");
+            p.KrankVon[0] = kodierung::datum(2024, 3, 4);
+            p.KrankGrund[0] = Crypto::Verschluesseln(QStringLiteral("Grippe"));
+            p.RoteListeGrund[0] = Crypto::Verschluesseln(QStringLiteral("Abmahnung"));
+        }));
+        const Lauf lauf = starten(
+            {QStringLiteral("person"), datei, QStringLiteral("Meier, Anna"), "--user", benutzer, "--password-stdin"},
+            kennwort);
+        QCOMPARE(lauf.code, 0);
+        const QJsonObject o = lauf.objekt();
+        QCOMPARE(o.value(QStringLiteral("Name")).toString(), QStringLiteral("Meier, Anna"));
+        QVERIFY(o.value(QStringLiteral("Urlaubsanspruch")).isArray());
+        for (const char* feld : {"Geburtstag", "Stammdaten", "Kontonummer", "KrankVon", "KrankGrund", "RoteListeGrund",
+                                 "BeschaeftigtSeit", "Email", "Bankname"})
+            QCOMPARE(o.value(QLatin1String(feld)).isNull(), !einsicht);
+        const QByteArray text = lauf.ausgabe;
+        QCOMPARE(text.contains("Gehalt 4711"), einsicht);
+        QCOMPARE(text.contains("Grippe"), einsicht);
+        QCOMPARE(text.contains("987654"), einsicht);
+    }
+
+    // None prints a password: neither as typed nor as the header holds it, neither in JSON nor in text.
     void keinKennwortInDerAusgabe()
     {
         const QString datei = kontenDatenbank(QStringLiteral("Benutzer"));
@@ -2106,7 +2190,9 @@ private slots:
             geheim.append(Crypto::Verschluesseln(kennwort).toUtf8());
         }
         for (const QStringList& aufruf : aufrufe) {
-            const Lauf lauf = starten(aufruf);
+            const bool info = aufruf.first() == QStringLiteral("info");
+            const Lauf lauf = info ? starten(aufruf)
+                                   : starten(aufruf + QStringList{"--user", "Meier", "--password-stdin"}, "geheim\n");
             QVERIFY2(lauf.code == 0 || lauf.code == 3, qPrintable(aufruf.first() + lauf.fehler));
             for (const QByteArray& g : geheim) {
                 QVERIFY2(!lauf.ausgabe.contains(g), qPrintable(aufruf.first() + u' ' + QString::fromUtf8(g)));
