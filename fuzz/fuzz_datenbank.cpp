@@ -23,13 +23,6 @@
 
 namespace {
 
-// Windows-1252 leaves these bytes undefined; they read as U+FFFD and are written back as '?'.
-bool undefiniertesCp1252(char b)
-{
-    const auto u = static_cast<unsigned char>(b);
-    return u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D;
-}
-
 // Decodes one record, touches every field and checks it against the bytes it came from; then checks
 // that writing is stable: what was written once reads and writes back to the same bytes.
 template <class Satz>
@@ -77,8 +70,8 @@ Satz pruefen(const std::vector<Feld<Satz>>& felder, const QByteArray& eingabe, S
             }
             case FeldTyp::Text: {
                 const auto& text = *static_cast<const QString*>(wert);
-                for (int j = 0; j < f.elementGroesse; ++j)
-                    PRUEFEN(n[j] == v[j] || (undefiniertesCp1252(v[j]) && n[j] == '?'));
+                // Every byte of a text survives reading and writing back, those Windows-1252 leaves undefined too.
+                PRUEFEN(std::memcmp(v, n, static_cast<std::size_t>(f.elementGroesse)) == 0);
                 if (f.verschluesselt) {
                     // Once through the scrambler, a plain text must survive storing unchanged.
                     const QString klar = Crypto::Klartext(Crypto::Verschluesseln(Crypto::Klartext(text)));

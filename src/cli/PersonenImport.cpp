@@ -68,6 +68,12 @@ public:
         if (!wert.isString())
             scheitern(schluessel, QStringLiteral("erwartet wird ein Text."));
         const QString t = kodierung::trimmen(wert.toString());
+        // A control character in a name or a note would reach every list and printout raw.
+        for (const QChar c : t) {
+            if (c.category() == QChar::Other_Control)
+                scheitern(schluessel, QStringLiteral("der Text enthält ein Steuerzeichen (U+%1).")
+                                          .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0')));
+        }
         // One stored byte per character; a character outside the basic plane is one as well.
         const qsizetype laenge = t.toUcs4().size();
         if (laenge > zeichen) {

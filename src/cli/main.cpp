@@ -485,6 +485,20 @@ bool nichtArbeitstageBeachten(const Aufruf& aufruf)
 }
 
 // `--user` and its password, read once every other argument has been checked. Without --user nobody logs in.
+// A text that will be stored: a control character in it would reach every list and printout raw.
+QString gespeicherterText(const Aufruf& a, const QString& option)
+{
+    const QString text = a.optionen.value(option);
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control) {
+            throw Bedienfehler(QStringLiteral("Der Text für %1 enthält ein Steuerzeichen (U+%2); es wurde nichts "
+                                              "gespeichert.")
+                                   .arg(option, QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0')));
+        }
+    }
+    return text;
+}
+
 Befehle::Anmeldedaten anmeldedaten(const Aufruf& a)
 {
     const bool ausStandardeingabe = a.optionen.contains(KennwortStdin);
@@ -571,7 +585,7 @@ Befehle::Ergebnis antrag(const Aufruf& a)
         angaben.tage = Antragsliste::tageAusText(text);
     }
     angaben.genehmigt = a.optionen.contains(QStringLiteral("--approved"));
-    angaben.notiz = a.optionen.value(QStringLiteral("--note"));
+    angaben.notiz = gespeicherterText(a, QStringLiteral("--note"));
     angaben.nichtArbeitstageBeachten = nichtArbeitstageBeachten(a);
     return Befehle::antragStellen(a.positionen.first(), angaben, anmeldedaten(a));
 }
@@ -612,7 +626,7 @@ Befehle::Ergebnis brueckentage(const Aufruf& a)
     angaben.genehmigt = a.optionen.contains(QStringLiteral("--approved"));
     angaben.quittiert = a.optionen.contains(QStringLiteral("--receipted"));
     if (a.optionen.contains(QStringLiteral("--note")))
-        angaben.notiz = a.optionen.value(QStringLiteral("--note"));
+        angaben.notiz = gespeicherterText(a, QStringLiteral("--note"));
     return Befehle::brueckentage(a.positionen.first(), angaben, anmeldedaten(a));
 }
 
@@ -625,7 +639,7 @@ Befehle::Ergebnis ueberstunden(const Aufruf& a)
     angaben.datum = antragsdatum(a, QStringLiteral("--date"));
     pflichtOption(a, QStringLiteral("--hours"));
     angaben.stunden = dezimalzahl(a, QStringLiteral("--hours"));
-    angaben.kuerzel = a.optionen.value(QStringLiteral("--code"));
+    angaben.kuerzel = gespeicherterText(a, QStringLiteral("--code"));
     if (angaben.kuerzel.size() > 3)
         throw Bedienfehler(QStringLiteral("Das Kürzel \"%1\" ist länger als 3 Zeichen.").arg(angaben.kuerzel));
     angaben.alsUrlaub = a.optionen.contains(QStringLiteral("--book-as-vacation"));
@@ -810,7 +824,7 @@ Befehle::Ergebnis ausfuehren(const Aufruf& a)
     if (befehl == QStringLiteral("person"))
         return Befehle::person(datei, a.positionen.at(1), anmeldedaten(a));
     if (befehl == QStringLiteral("create"))
-        return Befehle::erstellen(datei, a.optionen.value(QStringLiteral("--description")),
+        return Befehle::erstellen(datei, gespeicherterText(a, QStringLiteral("--description")),
                                   a.optionen.contains(QStringLiteral("--force")));
     if (befehl == QStringLiteral("count"))
         return zaehlen(a);
@@ -899,7 +913,8 @@ int main(int argc, char* argv[])
         fehlerausgabe << "tavinor-cli: " << Anzeige::fuerTerminal(ergebnis.fehler) << '\n';
     fehlerausgabe.flush();
     if (!ergebnis.json.isNull()) {
-        const QByteArray json = ergebnis.json.toJson(QJsonDocument::Indented);
+        // Whatever a file holds, no control character reaches the terminal raw.
+        const QByteArray json = Anzeige::jsonOhneSteuerzeichen(ergebnis.json.toJson(QJsonDocument::Indented));
         std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
         std::fflush(stdout);
     }
@@ -908,7 +923,7 @@ int main(int argc, char* argv[])
         std::fflush(stdout);
     }
     if (ergebnis.json.isNull() && !ergebnis.text.isEmpty()) {
-        const QByteArray text = ergebnis.text.toUtf8();
+        const QByteArray text = Anzeige::sichtbar(ergebnis.text).toUtf8();
         std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
         std::fflush(stdout);
     }

@@ -8,11 +8,12 @@ namespace kodierung {
 
 namespace {
 
-// Windows-1252 0x80..0x9F; the five undefined bytes decode to U+FFFD so that they stay printable.
-constexpr std::array<char16_t, 32> Cp1252Hoch = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
-                                                 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+// Windows-1252 0x80..0x9F. The five bytes it leaves undefined decode to the C1 characters of the same number,
+// as the WHATWG encoding standard maps them, so that every stored byte survives a save.
+constexpr std::array<char16_t, 32> Cp1252Hoch = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char zeichenKodieren(QChar c)
 {
@@ -20,7 +21,7 @@ char zeichenKodieren(QChar c)
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
         return static_cast<char>(u);
     for (std::size_t i = 0; i < Cp1252Hoch.size(); ++i) {
-        if (Cp1252Hoch[i] == u && u != 0xFFFD)
+        if (Cp1252Hoch[i] == u)
             return static_cast<char>(0x80 + i);
     }
     return '?';

@@ -39,8 +39,24 @@ QString janein(const std::optional<bool>& wert)
     return *wert ? QStringLiteral("ja") : QStringLiteral("nein");
 }
 
-QString csvFeld(const QString& text)
+// A control character of a stored text never reaches the file or the terminal raw.
+QString ohneSteuerzeichen(const QString& text)
 {
+    QString s = text;
+    for (QChar& c : s) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar(QChar::ReplacementCharacter);
+    }
+    return s;
+}
+
+// A text cell that a spreadsheet would take for a formula starts with an apostrophe, the usual protection.
+QString csvFeld(const QString& roh)
+{
+    QString text = ohneSteuerzeichen(roh);
+    if (!roh.isEmpty() && (roh.front() == u'=' || roh.front() == u'+' || roh.front() == u'-' || roh.front() == u'@' ||
+                           roh.front() == u'\t' || roh.front() == u'\r'))
+        text.prepend(u'\'');
     const bool quoten = text.contains(u';') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r') ||
                         text.startsWith(u' ') || text.endsWith(u' ');
     if (!quoten)
@@ -64,6 +80,8 @@ QString icsText(const QString& text)
             continue;
         else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
             s += u' ';
+        else if (c.category() == QChar::Other_Control)
+            s += QChar(QChar::ReplacementCharacter);
         else
             s += c;
     }

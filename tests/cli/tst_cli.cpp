@@ -2260,27 +2260,79 @@ private slots:
         }
     }
 
-    // A name in the import that carries escape sequences comes back in the refusal without them.
-    void steuerzeichenInDoppelname()
+    // Names and notes with control characters are refused before anything is written; the refusal shows the
+    // name without them.
+    void steuerzeichenWerdenAbgewiesen()
     {
         const QString datei = pfad(QStringLiteral("escape.upd"));
+        QFile::remove(datei);
         QCOMPARE(starten({QStringLiteral("create"), datei}).code, 0);
         QVERIFY(schreiben(pfad(QStringLiteral("escape.json")),
-                          json("[{'Name': '\\u001b[31mRot, Anna'}, {'Name': '\\u001b[31mRot, Anna'}]")));
+                          json("[{'Name': 'Gut, Anna'}, {'Name': '\\u001b[31mRot, Anna'}]")));
+        const QByteArray vorher = lesen(datei);
         const Lauf lauf = starten({QStringLiteral("import"), datei, pfad(QStringLiteral("escape.json"))});
-        QCOMPARE(lauf.code, 4);
-        QCOMPARE(lauf.fehler, QStringLiteral("tavinor-cli: Eintrag 1 (\"?[31mRot, Anna\"): Die Person ?[31mRot, Anna "
-                                             "ist bereit in der Datenbank. Der Name kann nicht mehrmals vergeben "
-                                             "werden!\n"));
-        // The JSON keeps the name as it is, escaped.
-        QCOMPARE(lauf.objekt()
-                     .value(QStringLiteral("Angelegt"))
-                     .toArray()
-                     .at(0)
-                     .toObject()
-                     .value(QStringLiteral("Name"))
-                     .toString(),
-                 QStringLiteral("\x1b[31mRot, Anna"));
+        QCOMPARE(lauf.code, 1);
+        QCOMPARE(lauf.fehler, QStringLiteral("tavinor-cli: Eintrag 1 (\"?[31mRot, Anna\"), Schlüssel \"Name\": der "
+                                             "Text enthält ein Steuerzeichen (U+001B). Es wurde nichts angelegt.\n"));
+        QCOMPARE(lesen(datei), vorher);
+
+        QVERIFY(schreiben(pfad(QStringLiteral("gut.json")), json("[{'Name': 'Gut, Anna'}]")));
+        QCOMPARE(starten({QStringLiteral("import"), datei, pfad(QStringLiteral("gut.json"))}).code, 0);
+        const QByteArray danach = lesen(datei);
+        const Lauf notiz = starten({QStringLiteral("request"), datei, QStringLiteral("--person"),
+                                    QStringLiteral("Gut, Anna"), QStringLiteral("--kind"), QStringLiteral("vacation"),
+                                    QStringLiteral("--from"), QStringLiteral("03.05.2027"), QStringLiteral("--note"),
+                                    QStringLiteral("a\x07"
+                                                   "b")});
+        QCOMPARE(notiz.code, 1);
+        QVERIFY2(notiz.fehler.contains(QStringLiteral("--note enthält ein Steuerzeichen (U+0007)")),
+                 qPrintable(notiz.fehler));
+        QCOMPARE(lesen(datei), danach);
+    }
+
+    // Control characters a file holds (any program can write them) never reach the terminal raw: not in
+    // JSON, not in the overview's text, not in the CSV export; a cell a spreadsheet would run as a formula starts
+    // with an apostrophe.
+    void steuerzeichenAufDerAusgabe_data()
+    {
+        QTest::addColumn<QStringList>("aufruf");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("persons") << QStringList{"persons", "%DB%"} << QStringLiteral("\\u001b]0;Titel\\u0007");
+        QTest::newRow("person") << QStringList{"person", "%DB%", "%NAME%"} << QStringLiteral("\\u009d2J");
+        QTest::newRow("overview") << QStringList{"overview", "%DB%", "--year", "2024"}
+                                  << QStringLiteral("\\x1b]0;Titel\\x07");
+        QTest::newRow("export csv") << QStringList{"export", "%DB%", "--year", "2024", "--csv"}
+                                    << QStringLiteral("'=cmd|' /C calc'!A0");
+    }
+    void steuerzeichenAufDerAusgabe()
+    {
+        QFETCH(QStringList, aufruf);
+        QFETCH(QString, erwartet);
+        const QString name = QStringLiteral("\x1b]0;Titel\x07, Eva");
+        const QString datei = kontenDatenbank(QStringLiteral("keine"));
+        QVERIFY(testdatenbank::personAendern(datei, 2, [&](PersonDatensatz& p) {
+            p.Name = Crypto::Verschluesseln(name);
+            p.Stammdaten[0] = Crypto::Verschluesseln(QString(QChar(0x9d)) + QStringLiteral("2J"));
+            p.UrlaubVon[0] = kodierung::datum(2024, 6, 7);
+            p.UrlaubBis[0] = kodierung::datum(2024, 6, 7);
+            p.UrlaubTage[0] = 1;
+            p.UrlaubKostenstelle[0] = QStringLiteral("=cmd|' /C calc'!A0");
+        }));
+        aufruf.replaceInStrings(QStringLiteral("%DB%"), datei);
+        aufruf.replaceInStrings(QStringLiteral("%NAME%"), name);
+        const Lauf lauf = starten(aufruf);
+        QVERIFY2(lauf.code == 0, qPrintable(lauf.fehler));
+        const QByteArray& aus = lauf.ausgabe;
+        QVERIFY2(QString::fromUtf8(aus).contains(erwartet), aus.constData());
+        const bool csv = aufruf.first() == QStringLiteral("export");
+        for (qsizetype i = 0; i < aus.size(); ++i) {
+            const auto b = static_cast<unsigned char>(aus.at(i));
+            QVERIFY2(b >= 0x20 || b == '\n' || b == '\t' || (csv && b == '\r'),
+                     qPrintable(QStringLiteral("Byte %1 an Stelle %2").arg(b).arg(i)));
+            QVERIFY(b != 0x7f);
+            if (b == 0xC2 && i + 1 < aus.size())
+                QVERIFY(static_cast<unsigned char>(aus.at(i + 1)) > 0x9F);
+        }
     }
 
     // appointments and birthdays read as the lists show them on the given day; birthdays need the permission.

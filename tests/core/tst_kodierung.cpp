@@ -51,8 +51,8 @@ private slots:
     void textRundreise_data();
     void textRundreise();
     void jedesDefinierteByteWieReferenz();
-    void undefinierteBytesDruckbar_data();
-    void undefinierteBytesDruckbar();
+    void undefinierteBytesBleiben_data();
+    void undefinierteBytesBleiben();
     void fremdeZeichenWerdenFragezeichen_data();
     void fremdeZeichenWerdenFragezeichen();
     void kuerzenUndAuffuellen_data();
@@ -110,23 +110,26 @@ void TestKodierung::jedesDefinierteByteWieReferenz()
     }
 }
 
-void TestKodierung::undefinierteBytesDruckbar_data()
+void TestKodierung::undefinierteBytesBleiben_data()
 {
     QTest::addColumn<int>("byte");
     for (int b : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
         QTest::addRow("0x%02X", b) << b;
 }
 
-void TestKodierung::undefinierteBytesDruckbar()
+void TestKodierung::undefinierteBytesBleiben()
 {
     QFETCH(int, byte);
+    // As the WHATWG encoding standard maps them: the C1 character of the same number, and back to the byte,
+    // so that a save never changes a stored text.
     const char roh[3] = {'a', static_cast<char>(byte), 'b'};
     const QString text = textDekodieren(roh, 3);
     QCOMPARE(text.size(), 3);
     QCOMPARE(text.at(0), u'a');
+    QCOMPARE(text.at(1).unicode(), char16_t(byte));
     QCOMPARE(text.at(2), u'b');
-    QVERIFY2(text.at(1).isPrint(), "an undefined byte must not decode to a control character");
-    QVERIFY(!text.at(1).isSpace());
+    QCOMPARE(textKodieren(text, 3), QByteArray(roh, 3));
+    QCOMPARE(textWieGespeichert(text, 3), text);
 }
 
 void TestKodierung::fremdeZeichenWerdenFragezeichen_data()

@@ -25,6 +25,8 @@ private slots:
     void eintraegeDesJahres();
     void krankmeldungenNurMitEinsicht();
     void csv();
+    void csvOhneFormeln_data();
+    void csvOhneFormeln();
     void icsMitEchtemParser();
     void icsZeilenUndEscapes();
 
@@ -146,6 +148,38 @@ void TestExport::csv()
                   "Krause, Tim;Urlaub;02.03.2026;06.03.2026;4,5;ja;nein;\"KST; \"\"Nord\"\"\"\r\n"
                   "Krause, Tim;Urlaub;03.08.2026;03.08.2026;0;nein;nein;\r\n"
                   "Krause, Tim;Fortbildung;05.05.2026;07.05.2026;;;;Erste Hilfe (Köln)\r\n"_ba);
+}
+
+void TestExport::csvOhneFormeln_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("zelle");
+    QTest::newRow("gleich") << u"=1+1"_s << u"'=1+1"_s;
+    QTest::newRow("plus") << u"+49 30 123"_s << u"'+49 30 123"_s;
+    QTest::newRow("minus") << u"-5"_s << u"'-5"_s;
+    QTest::newRow("at") << u"@SUMME(A1)"_s << u"'@SUMME(A1)"_s;
+    QTest::newRow("befehl") << u"=cmd|' /C calc'!A0"_s << u"'=cmd|' /C calc'!A0"_s;
+    QTest::newRow("tabulator") << u"\t=1"_s << u"'\uFFFD=1"_s;
+    QTest::newRow("mitten im text") << u"a=b"_s << u"a=b"_s;
+    QTest::newRow("steuerzeichen") << u"a\x1b[2Jb"_s << u"a\uFFFD[2Jb"_s;
+}
+
+void TestExport::csvOhneFormeln()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, zelle);
+    Export::Eintrag e;
+    e.person = text;
+    e.art = Export::Urlaub;
+    e.von = QDate(2026, 3, 2);
+    e.bis = QDate(2026, 3, 3);
+    e.tage = -1.5;
+    e.genehmigt = true;
+    e.quittiert = false;
+    e.bemerkung = text;
+    const QString zeile = QString::fromUtf8(Export::Csv({e})).section(u"\r\n"_s, 1, 1);
+    // The name and the note protected; the number and date columns as they are.
+    QCOMPARE(zeile, u"%1;Urlaub;02.03.2026;03.03.2026;-1,5;ja;nein;%1"_s.arg(zelle));
 }
 
 void TestExport::icsMitEchtemParser()

@@ -19,6 +19,7 @@
 #include "core/ui/Dialoge.h"
 #include "core/ui/Farben.h"
 #include "core/ui/Farbstreifen.h"
+#include "core/ui/Formular.h"
 #include "core/ui/KlickLabel.h"
 #include "core/ui/Meldungen.h"
 #include "core/ui/NamensListe.h"
@@ -253,6 +254,7 @@ void Urlaubsplan::aufbauenSeiten()
         auto* l = new QVBoxLayout(rahmen);
         l->setContentsMargins(0, 0, 0, 0);
         Seite* seite = e.fabrik(kontext, *this);
+        formular::steuerzeichenAbweisen(seite);
         if (e.streifen >= 0) {
             // A page that chose its heading while it was made keeps it.
             auto* streifen = new Farbstreifen(seite->titel().isEmpty() ? e.titel : seite->titel());

@@ -1,7 +1,10 @@
 #include "Formular.h"
 
+#include <QLineEdit>
 #include <QObject>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QWidget>
 
 namespace formular {
 
@@ -13,6 +16,15 @@ void namenAnpassen(QObject* wurzel)
         const QRegularExpressionMatch m = element.match(kind->objectName());
         if (m.hasMatch())
             kind->setObjectName(QStringLiteral("%1(%2)").arg(m.captured(1), m.captured(2)));
+    }
+}
+
+void steuerzeichenAbweisen(QWidget* wurzel)
+{
+    static const QRegularExpression ohne(QStringLiteral("[^\\x{0}-\\x{1f}\\x{7f}-\\x{9f}]*"));
+    for (QLineEdit* feld : wurzel->findChildren<QLineEdit*>()) {
+        if (!feld->validator())
+            feld->setValidator(new QRegularExpressionValidator(ohne, feld));
     }
 }
 

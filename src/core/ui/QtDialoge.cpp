@@ -1,5 +1,7 @@
 #include "QtDialoge.h"
 
+#include "Formular.h"
+
 #include "Datumsform.h"
 
 #include <QAbstractButton>
@@ -147,6 +149,7 @@ void QtDialoge::druckVorschau(QPrinter& drucker, const std::function<void(QPrint
 
 int QtDialoge::zeigen(QDialog& dialog)
 {
+    formular::steuerzeichenAbweisen(&dialog);
     return dialog.exec();
 }
 

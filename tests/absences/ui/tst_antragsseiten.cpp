@@ -43,6 +43,7 @@ private slots:
     void init();
     void antragWaehlenZaehlenSpeichern();
     void sperrenWeisenEintraegeAb();
+    void keineSteuerzeichen();
     void anderswoGeaendert_data();
     void anderswoGeaendert();
     void blaetternBehaeltEingaben();
@@ -127,6 +128,19 @@ void TestAntragsseiten::antragWaehlenZaehlenSpeichern()
     QVERIFY(f->findChild<QLabel*>(QStringLiteral("txt_LastUpdate_Urlaub"))
                 ->text()
                 .startsWith(QStringLiteral(" letzte Bearbeitung: 13.Dez.2026 um 10:00 durch ")));
+}
+
+void TestAntragsseiten::keineSteuerzeichen()
+{
+    schreiben(personendatei::kopf(1), {person(QStringLiteral("Berg, Anna"), 1)});
+    Arbeitsumgebung u(m_ordner->filePath(QStringLiteral("e.ini")));
+    auto f = waehlen(u, QStringLiteral("Name_Urlaub"), QStringLiteral("Berg, Anna"));
+    auto* notiz = feld<QLineEdit>(*f, QStringLiteral("txt_UrlaubKostenstelle"), 0);
+    // Pasted or typed, an escape sequence does not get into the field; plain text does.
+    notiz->insert(QStringLiteral("a\x1b[2Jb"));
+    QCOMPARE(notiz->text(), QString());
+    notiz->insert(QStringLiteral("Privat"));
+    QCOMPARE(notiz->text(), QStringLiteral("Privat"));
 }
 
 void TestAntragsseiten::anderswoGeaendert_data()
