@@ -903,6 +903,7 @@ Ergebnis exportieren(const QString& pfad, int jahr, bool ics, const std::array<b
     // Whole or not at all: a full disk leaves the old file, or none.
     QSaveFile datei(ausgabe);
     datei.setDirectWriteFallback(false);
+    errno = 0;
     if (!datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() || !datei.commit())
         return schreibfehler(ausgabe, systemfehler::text(errno));
     Ergebnis e;

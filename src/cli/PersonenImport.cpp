@@ -6,6 +6,7 @@
 #include "core/Kodierung.h"
 #include "core/PersonDatensatz.h"
 #include "core/Satzfelder.h"
+#include "core/Systemfehler.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -256,7 +257,7 @@ Pruefung pruefen(const QByteArray& json)
     const QJsonDocument dokument = QJsonDocument::fromJson(json, &fehler);
     if (fehler.error != QJsonParseError::NoError) {
         pruefung.fehler = QStringLiteral("Die Eingabe ist kein gültiges JSON: %1 (bei Zeichen %2).")
-                              .arg(fehler.errorString())
+                              .arg(systemfehler::text(fehler))
                               .arg(fehler.offset);
         return pruefung;
     }

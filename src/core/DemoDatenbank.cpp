@@ -5,6 +5,7 @@
 #include "Kodierung.h"
 #include "NeueDatenbank.h"
 #include "Satzfelder.h"
+#include "Systemfehler.h"
 #include "Uhr.h"
 
 #include <QSaveFile>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <random>
 
@@ -994,10 +996,12 @@ Inhalt erzeugen(int anzahl, quint32 seed, int jahr)
 
 bool dateiSchreiben(const QString& pfad, const Inhalt& inhalt, QString* fehler)
 {
+    // The reason of a failure below is the one this write leaves.
+    errno = 0;
     QSaveFile datei(pfad);
     auto scheitern = [&] {
         if (fehler)
-            *fehler = datei.errorString();
+            *fehler = systemfehler::text(datei, errno);
         datei.cancelWriting();
         return false;
     };
@@ -1019,7 +1023,7 @@ bool dateiSchreiben(const QString& pfad, const Inhalt& inhalt, QString* fehler)
     }
     if (!datei.commit()) {
         if (fehler)
-            *fehler = datei.errorString();
+            *fehler = systemfehler::text(datei, errno);
         return false;
     }
     return true;

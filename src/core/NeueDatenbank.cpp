@@ -3,11 +3,13 @@
 #include "Crypto.h"
 #include "Kodierung.h"
 #include "Satzfelder.h"
+#include "Systemfehler.h"
 #include "Uhr.h"
 #include "Version.h"
 
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cmath>
 
 namespace NeueDatenbank {
@@ -46,16 +48,18 @@ KopfDatensatz kopfErstellen(const Uhr& uhr, const QString& bezeichnung, const QS
 
 bool dateiSchreiben(const QString& pfad, const KopfDatensatz& kopf, QString* fehler)
 {
+    // The reason of a failure below is the one this write leaves.
+    errno = 0;
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly)) {
         if (fehler)
-            *fehler = datei.errorString();
+            *fehler = systemfehler::text(datei, errno);
         return false;
     }
     const QByteArray daten = satzfelder::kopfSchreiben(kopf);
     if (datei.write(daten) != daten.size() || !datei.commit()) {
         if (fehler)
-            *fehler = datei.errorString();
+            *fehler = systemfehler::text(datei, errno);
         return false;
     }
     return true;

@@ -61,4 +61,75 @@ QString mitPfad(const QString& pfad, int fehlernummer)
     return QStringLiteral("\u201E%1\u201C: %2").arg(pfad, text(fehlernummer));
 }
 
+QString text(const QFileDevice& datei, int fehlernummer)
+{
+    if (fehlernummer != 0)
+        return text(fehlernummer);
+    switch (datei.error()) {
+    case QFileDevice::NoError:
+        return text(0);
+    case QFileDevice::ReadError:
+        return QStringLiteral("Die Datei kann nicht gelesen werden.");
+    case QFileDevice::WriteError:
+        return QStringLiteral("Die Datei kann nicht geschrieben werden.");
+    case QFileDevice::ResourceError:
+        return text(ENOSPC);
+    case QFileDevice::OpenError:
+        return QStringLiteral("Die Datei kann nicht geöffnet werden.");
+    case QFileDevice::PermissionsError:
+        return text(EACCES);
+    case QFileDevice::RenameError:
+    case QFileDevice::CopyError:
+        return QStringLiteral("Die Datei kann nicht an ihren Platz gebracht werden.");
+    case QFileDevice::RemoveError:
+        return QStringLiteral("Die Datei kann nicht entfernt werden.");
+    case QFileDevice::AbortError:
+        return QStringLiteral("Der Vorgang wurde abgebrochen.");
+    case QFileDevice::PositionError:
+    case QFileDevice::ResizeError:
+    case QFileDevice::TimeOutError:
+    case QFileDevice::FatalError:
+    case QFileDevice::UnspecifiedError:
+        break;
+    }
+    return QStringLiteral("Die Datei kann nicht verarbeitet werden.");
+}
+
+QString text(const QJsonParseError& fehler)
+{
+    switch (fehler.error) {
+    case QJsonParseError::NoError:
+        return {};
+    case QJsonParseError::UnterminatedObject:
+        return QStringLiteral("ein Objekt ist nicht abgeschlossen");
+    case QJsonParseError::MissingNameSeparator:
+        return QStringLiteral("nach einem Schlüssel fehlt der Doppelpunkt");
+    case QJsonParseError::UnterminatedArray:
+        return QStringLiteral("eine Liste ist nicht abgeschlossen");
+    case QJsonParseError::MissingValueSeparator:
+        return QStringLiteral("zwischen zwei Werten fehlt das Komma");
+    case QJsonParseError::IllegalValue:
+        return QStringLiteral("ungültiger Wert");
+    case QJsonParseError::TerminationByNumber:
+        return QStringLiteral("die Eingabe endet mitten in einer Zahl");
+    case QJsonParseError::IllegalNumber:
+        return QStringLiteral("ungültige Zahl");
+    case QJsonParseError::IllegalEscapeSequence:
+        return QStringLiteral("ungültige Escape-Folge");
+    case QJsonParseError::IllegalUTF8String:
+        return QStringLiteral("kein gültiges UTF-8");
+    case QJsonParseError::UnterminatedString:
+        return QStringLiteral("ein Text ist nicht abgeschlossen");
+    case QJsonParseError::MissingObject:
+        return QStringLiteral("ein Objekt wurde erwartet");
+    case QJsonParseError::DeepNesting:
+        return QStringLiteral("zu tief verschachtelt");
+    case QJsonParseError::DocumentTooLarge:
+        return QStringLiteral("die Eingabe ist zu groß");
+    case QJsonParseError::GarbageAtEnd:
+        return QStringLiteral("nach dem Ende folgen weitere Zeichen");
+    }
+    return QStringLiteral("ungültige Eingabe");
+}
+
 } // namespace systemfehler

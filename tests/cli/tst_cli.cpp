@@ -2260,6 +2260,41 @@ private slots:
         }
     }
 
+    // Every file error reaches the user as a German sentence, never as the system's English text.
+    void deutscheFehlertexte_data()
+    {
+        QTest::addColumn<QStringList>("aufruf");
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("ungültiges JSON") << QStringList{"import", "%DB%", "%JSON%"} << "[{'Name': truex}]"_ba
+                                         << QStringLiteral("kein gültiges JSON: ein Objekt ist nicht abgeschlossen");
+        QTest::newRow("create in einen Ordner")
+            << QStringList{"create", "%ORDNER%"} << QByteArray() << QStringLiteral("ist ein Ordner");
+        QTest::newRow("export in einen fehlenden Ordner")
+            << QStringList{"export", "%DB%", "--year", "2024", "--csv", "-o", "%FEHLT%/a.csv"} << QByteArray()
+            << QStringLiteral("Die Datei oder der Ordner ist nicht vorhanden.");
+        QTest::newRow("Datenbank ist ein Ordner")
+            << QStringList{"persons", "%ORDNER%"} << QByteArray() << QStringLiteral("Es ist ein Ordner");
+    }
+    void deutscheFehlertexte()
+    {
+        QFETCH(QStringList, aufruf);
+        QFETCH(QByteArray, json);
+        QFETCH(QString, meldung);
+        const QString ordner = pfad(QStringLiteral("ein-ordner.upd"));
+        QVERIFY(QDir().mkpath(ordner));
+        QVERIFY(schreiben(pfad(QStringLiteral("fehler.json")), json.replace('\'', '"')));
+        aufruf.replaceInStrings(QStringLiteral("%DB%"), kontenDatenbank(QStringLiteral("keine")));
+        aufruf.replaceInStrings(QStringLiteral("%JSON%"), pfad(QStringLiteral("fehler.json")));
+        aufruf.replaceInStrings(QStringLiteral("%ORDNER%"), ordner);
+        aufruf.replaceInStrings(QStringLiteral("%FEHLT%"), pfad(QStringLiteral("fehlt")));
+        const Lauf lauf = starten(aufruf);
+        QVERIFY(lauf.code != 0);
+        QVERIFY2(lauf.fehler.contains(meldung), qPrintable(lauf.fehler));
+        for (const char* englisch : {"denied", "directory", "No such", "illegal", "Unknown error", "No space"})
+            QVERIFY2(!lauf.fehler.contains(QLatin1String(englisch)), qPrintable(lauf.fehler));
+    }
+
     // Names and notes with control characters are refused before anything is written; the refusal shows the
     // name without them.
     void steuerzeichenWerdenAbgewiesen()

@@ -82,6 +82,7 @@ Befehle::Ergebnis drucken(const QString& pfad, Befehle::Druckart art, int jahr, 
         return scheitern(QStringLiteral("Die PDF-Datei konnte nicht erzeugt werden (Datenträger voll?)."));
     QSaveFile ziel(pdf);
     ziel.setDirectWriteFallback(false);
+    errno = 0;
     if (!ziel.open(QIODevice::WriteOnly) || ziel.write(daten) != daten.size() || !ziel.commit()) {
         return scheitern(
             QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(pdf, systemfehler::text(errno)));

@@ -4,6 +4,7 @@
 
 #include "core/DatenZugriff.h"
 #include "core/Einstellungen.h"
+#include "core/Systemfehler.h"
 #include "core/Uhr.h"
 #include "core/ui/Dialoge.h"
 #include "core/ui/Fensterdienste.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace {
 
@@ -152,10 +154,11 @@ bool Exportdialog::Exportieren()
     }
     const QByteArray daten = ics() ? Export::Ics(*eintraege, m_k.uhr.jetzt()) : Export::Csv(*eintraege);
     QSaveFile datei(ziel);
+    errno = 0;
     if (!datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() || !datei.commit()) {
         m_k.dialoge.meldung(Dialoge::Symbol::Fehler, QStringLiteral("Fehler"),
                             QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.\n\n%2")
-                                .arg(QDir::toNativeSeparators(ziel), datei.errorString()));
+                                .arg(QDir::toNativeSeparators(ziel), systemfehler::text(datei, errno)));
         return false;
     }
     m_k.einstellungen.schreiben(Abschnitt, QStringLiteral("Format"), ics() ? 1 : 0);
