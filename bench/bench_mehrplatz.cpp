@@ -8,6 +8,8 @@
 #include "core/NeueDatenbank.h"
 #include "core/Satzfelder.h"
 #include "core/Uhr.h"
+#include "persons/Personen.h"
+#include "persons/Personendaten.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -141,6 +143,33 @@ double gleichzeitig(int prozesse, int je)
     return ok ? static_cast<double>(uhr.nsecsElapsed()) / 1e6 : -1.0;
 }
 
+// An import of `anzahl` persons into a new database, as tavinor-cli import makes it; the time in ms.
+double importieren(int anzahl)
+{
+    const QString pfad = ordner().filePath(QStringLiteral("import.upd"));
+    const FesteUhr uhr(kodierung::datum(2026, 12, 13, 9, 0));
+    {
+        QFile f(pfad);
+        const QByteArray kopf =
+            satzfelder::kopfSchreiben(NeueDatenbank::kopfErstellen(uhr, QStringLiteral("Import"), {}, 0.5));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(kopf) != kopf.size())
+            return -1;
+    }
+    std::vector<Personendaten> liste(static_cast<std::size_t>(anzahl));
+    for (int i = 0; i < anzahl; ++i)
+        liste[static_cast<std::size_t>(i)].name = name(i + 1);
+    SystemArbeitsplatz platz;
+    DatenZugriff zugriff(pfad, platz);
+    if (!zugriff.DatenbankOeffnen().ok())
+        return -1;
+    zugriff.login() = LoginZustand{8, QStringLiteral("(nicht vorhanden)"), true};
+    QElapsedTimer zeit;
+    zeit.start();
+    const std::vector<Personen::Ergebnis> e = Personen::PersonenAnlegen(zugriff, liste, uhr, QStringLiteral("BANK"));
+    const double ms = static_cast<double>(zeit.nsecsElapsed()) / 1e6;
+    return int(e.size()) == anzahl ? ms : -1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -189,5 +218,15 @@ int main(int argc, char** argv)
     std::printf("\n%d Speicherungen: ein Prozess nacheinander %.1f ms, %d Prozesse gleichzeitig %.1f ms, "
                 "Verhältnis %.2f (Ziel höchstens 1,5)\n",
                 Prozesse * SpeichernJeProzess, einer / 3, Prozesse, alle / 3, alle / einer);
+
+    // The import grows with the count of persons, not with its square.
+    const double tausend = importieren(1000);
+    const double zehntausend = importieren(10000);
+    if (tausend < 0 || zehntausend < 0) {
+        std::fprintf(stderr, "Der Import ist gescheitert.\n");
+        return 1;
+    }
+    std::printf("Import: 1000 Personen %.1f ms, 10000 Personen %.1f ms, Verhältnis %.2f (Ziel höchstens 12)\n", tausend,
+                zehntausend, zehntausend / tausend);
     return 0;
 }
