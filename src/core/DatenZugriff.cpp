@@ -25,6 +25,16 @@ namespace {
 // The last byte of the header's slot lies beyond the header's fields: the holder of the exclusive lock
 // keeps its OS lock there, apart from every record's lock.
 constexpr qint64 HalterStelle = DatenZugriff::SatzLaenge - 1;
+// The header's fields in the first slot of a rewrite, changed by `anpassen`; the rest of the slot as read.
+bool kopfAnpassenIm(QByteArray& slot, const std::function<void(KopfDatensatz&)>& anpassen)
+{
+    KopfDatensatz kopf = satzfelder::kopfLesen(slot);
+    anpassen(kopf);
+    const QByteArray felder = satzfelder::kopfSchreiben(kopf);
+    slot.replace(0, felder.size(), felder);
+    return true;
+}
+
 // Attempts of a change whose person another workstation's rewrite moved to another record.
 constexpr int ErsetztVersuche = 5;
 
@@ -648,13 +658,8 @@ DatenZugriff::Neuschreiben DatenZugriff::SaetzeEntfernen(const std::vector<int>&
                                                          const std::function<void(KopfDatensatz&)>& kopfAnpassen)
 {
     return neuSchreiben([&](int satz, QByteArray& slot) {
-        if (satz == 1) {
-            KopfDatensatz kopf = satzfelder::kopfLesen(slot);
-            kopfAnpassen(kopf);
-            const QByteArray felder = satzfelder::kopfSchreiben(kopf);
-            slot.replace(0, felder.size(), felder);
-            return true;
-        }
+        if (satz == 1)
+            return kopfAnpassenIm(slot, kopfAnpassen);
         return std::find(weglassen.begin(), weglassen.end(), satz) == weglassen.end();
     });
 }
@@ -664,13 +669,8 @@ DatenZugriff::Neuschreiben DatenZugriff::SaetzeEntfernen(const std::function<boo
 {
     PersonDatensatz p;
     return neuSchreiben([&](int satz, QByteArray& slot) {
-        if (satz == 1) {
-            KopfDatensatz kopf = satzfelder::kopfLesen(slot);
-            kopfAnpassen(kopf);
-            const QByteArray felder = satzfelder::kopfSchreiben(kopf);
-            slot.replace(0, felder.size(), felder);
-            return true;
-        }
+        if (satz == 1)
+            return kopfAnpassenIm(slot, kopfAnpassen);
         satzfelder::personLesen(p, slot, satzfelder::personNamensFelder());
         return !weglassen(satz, p.Name);
     });
@@ -682,13 +682,8 @@ DatenZugriff::Neuschreiben DatenZugriff::SaetzeUmschreiben(const std::function<b
 {
     return neuSchreiben(
         [&](int satz, QByteArray& slot) {
-            if (satz == 1) {
-                KopfDatensatz kopf = satzfelder::kopfLesen(slot);
-                kopfAnpassen(kopf);
-                const QByteArray felder = satzfelder::kopfSchreiben(kopf);
-                slot.replace(0, felder.size(), felder);
-                return true;
-            }
+            if (satz == 1)
+                return kopfAnpassenIm(slot, kopfAnpassen);
             PersonDatensatz p = satzfelder::personLesen(slot.left(PersonDatensatz::Groesse));
             // A record left as it was keeps its bytes exactly.
             if (aendern(satz, p)) {
