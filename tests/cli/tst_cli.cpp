@@ -2260,6 +2260,26 @@ private slots:
         }
     }
 
+    // The person list from standard input after the password line; an endless input is refused, not read whole.
+    void importAusStandardeingabe()
+    {
+        const QString datei = kontenDatenbank(QStringLiteral("Benutzer"));
+        const Lauf lauf = starten({QStringLiteral("import"), datei, QStringLiteral("-"), QStringLiteral("--user"),
+                                   QStringLiteral("Meier"), QStringLiteral("--password-stdin")},
+                                  "geheim\n" + json("[{'Name': 'Neu, Nina'}, {'Name': 'Neu, Nils'}]"));
+        QVERIFY2(lauf.code == 0, qPrintable(lauf.fehler));
+        QCOMPARE(lauf.objekt().value(QStringLiteral("Angelegt")).toArray().size(), 2);
+
+        const QByteArray vorher = lesen(datei);
+        const Lauf endlos =
+            starten({QStringLiteral("import"), datei, QStringLiteral("/dev/zero"), QStringLiteral("--user"),
+                     QStringLiteral("Meier"), QStringLiteral("--password-stdin")},
+                    "geheim\n");
+        QCOMPARE(endlos.code, 1);
+        QVERIFY2(endlos.fehler.contains(QStringLiteral("ist größer als 64 MiB")), qPrintable(endlos.fehler));
+        QCOMPARE(lesen(datei), vorher);
+    }
+
     // Every file error reaches the user as a German sentence, never as the system's English text.
     void deutscheFehlertexte_data()
     {
