@@ -42,7 +42,7 @@ Datenbankverbindung::Ergebnis Datenbankverbindung::VerbindungAuffrischen()
     m_stand.optionenGelesen = true;
     const LoginZustand& login = m_zugriff.login();
     if (login.stufe < 1)
-        return {true, std::nullopt}; // the file is open and can be read; nothing is shown or enabled
+        return {true, offen.meldung}; // the file is open and can be read; nothing is shown or enabled
     m_stand.freigaben = Rechte::Freigaben(login, kopf.AdminOptionen);
     m_stand.stufen = Rechte::NoetigeStufen(kopf.AdminOptionen);
 
@@ -52,7 +52,8 @@ Datenbankverbindung::Ergebnis Datenbankverbindung::VerbindungAuffrischen()
     m_stand.aktiveDatenbank = aktiveDatenbankText(pfad, kopf.Exklusiv);
     if (m_stand.info.konvertierung != DatenbankInfo::Konvertierung::Unveraendert)
         m_stand.konvertierungAngeboten = m_stand.info.konvertierung == DatenbankInfo::Konvertierung::Angeboten;
-    return {true, std::nullopt};
+    // A notice of the opening (an orphaned lock lifted) is shown once.
+    return {true, offen.meldung};
 }
 
 void Datenbankverbindung::zuruecksetzen()

@@ -111,6 +111,9 @@ Oeffnung DatenbankOeffnen(DatenZugriff& zugriff, const Uhr& uhr)
         zugriff.StufeSetzen(-2);
         return {false, std::move(meldung), true};
     }
+    // An orphaned exclusive lock was lifted on the way: the user is told, and the database is open.
+    if (!offen.hinweis.isEmpty())
+        return {true, Meldung{Meldung::Art::Information, QStringLiteral("Exklusive Berechtigung"), offen.hinweis}};
     return {true, std::nullopt};
 }
 

@@ -56,6 +56,7 @@ private slots:
     void namenDeutschSortiertOhneVorauswahl();
     void verweigerteDatenbank_data();
     void verweigerteDatenbank();
+    void verwaisteSperre();
     void datenbankMitBenutzernLaedtNichts();
     void schliessenFragtBeiUngesichertenDaten_data();
     void schliessenFragtBeiUngesichertenDaten();
@@ -297,6 +298,25 @@ void TestUrlaubsplan::verweigerteDatenbank()
     QVERIFY(!QFile::exists(pfad(QStringLiteral("weg.upd"))));
 }
 
+void TestUrlaubsplan::verwaisteSperre()
+{
+    // Another workstation set the lock and died: the flag stands, nobody holds it.
+    const QString datei = pfad(QStringLiteral("firma.upd"));
+    QVERIFY(testdatenbank::kopfAendern(datei, [](KopfDatensatz& kopf) {
+        kopf.Exklusiv = true;
+        kopf.ExklusivBenutzer = QStringLiteral("bernd");
+        kopf.ExklusivComputer = QStringLiteral("PC-B");
+    }));
+    Arbeitsumgebung umgebung(ini());
+    auto fenster = umgebung.verbunden(datei);
+    QVERIFY(fenster->istVerbunden());
+    QVERIFY(!umgebung.dialoge.meldungen.isEmpty());
+    const auto& m = umgebung.dialoge.meldungen.first();
+    QCOMPARE(int(m.symbol), int(Dialoge::Symbol::Information));
+    QCOMPARE(m.text, QStringLiteral("Die exklusive Sperre von PC-B / bernd ist verwaist und wurde aufgehoben."));
+    QVERIFY(!testdatenbank::kopfLesen(datei).Exklusiv);
+}
+
 void TestUrlaubsplan::datenbankMitBenutzernLaedtNichts()
 {
     QVERIFY(testdatenbank::kopfAendern(pfad(QStringLiteral("firma.upd")), [](KopfDatensatz& kopf) {
@@ -452,8 +472,7 @@ void TestUrlaubsplan::ersterStart()
     QCOMPARE(Urlaubsplan::startGroesse(verfuegbar), start);
     Arbeitsumgebung umgebung(ini());
     auto fenster = umgebung.fenster();
-    QCOMPARE(fenster->size(),
-             Urlaubsplan::startGroesse(QGuiApplication::primaryScreen()->availableGeometry().size()));
+    QCOMPARE(fenster->size(), Urlaubsplan::startGroesse(QGuiApplication::primaryScreen()->availableGeometry().size()));
 }
 
 void TestUrlaubsplan::ergebnisMelden_data()
