@@ -19,6 +19,7 @@
 #include "core/ui/Formular.h"
 #include "core/ui/Meldungen.h"
 #include "core/ui/NamensListe.h"
+#include "core/ui/Schreibschutz.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -275,7 +276,7 @@ bool AntragsSeite::nurLesenMelden()
 {
     if (!m_nurLesen)
         return false;
-    m_k.fenster.HinweisZeigen(QStringLiteral("Keine Berechtigung: Änderungen erfordern Stufe %1.").arg(m_noetigeStufe));
+    m_k.fenster.HinweisZeigen(Schreibschutz::hinweisText(m_noetigeStufe));
     return true;
 }
 
