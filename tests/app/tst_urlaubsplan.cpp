@@ -5,6 +5,7 @@
 #include "app/Startargument.h"
 #include "app/ui/Urlaubsplan.h"
 #include "core/Arbeitsplatz.h"
+#include "core/Crypto.h"
 #include "core/DatenZugriff.h"
 #include "core/Einstellungen.h"
 #include "core/Satzfelder.h"
@@ -18,7 +19,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -64,6 +67,8 @@ private slots:
     void fensterGroesseUeberlebtNeustart();
     void ersterStart_data();
     void ersterStart();
+    void kleinsteGroesse_data();
+    void kleinsteGroesse();
     void ergebnisMelden_data();
     void ergebnisMelden();
     void meldeNichtGefunden();
@@ -454,6 +459,61 @@ void TestUrlaubsplan::ersterStart()
     auto fenster = umgebung.fenster();
     QCOMPARE(fenster->size(),
              Urlaubsplan::startGroesse(QGuiApplication::primaryScreen()->availableGeometry().size()));
+}
+
+void TestUrlaubsplan::kleinsteGroesse_data()
+{
+    QTest::addColumn<int>("gruppe");
+    QTest::addColumn<int>("punkt");
+    QTest::addColumn<QString>("liste"); // a person is chosen there first: her stamp takes a line too
+    QTest::newRow("Urlaubsanträge") << 3 << 1 << QString();
+    QTest::newRow("Urlaubsanträge einer Person") << 3 << 1 << QStringLiteral("Name_Urlaub");
+    QTest::newRow("Freistellung einer Person") << 3 << 2 << QStringLiteral("Name_Freistellung");
+    QTest::newRow("Einzel- und Antragsübersicht") << 5 << 3 << QString();
+}
+
+// At the smallest size the page keeps the window at that size, shows every command's whole caption and has at
+// most one scroll bar: the rows' or the grid's own, no second one around the page.
+void TestUrlaubsplan::kleinsteGroesse()
+{
+    QFETCH(int, gruppe);
+    QFETCH(int, punkt);
+    QFETCH(QString, liste);
+    const QString datei = pfad(QStringLiteral("firma.upd"));
+    QVERIFY(testdatenbank::erstellen(datei, {{QStringLiteral("Lang, Ida"), {}, {}}}));
+    QVERIFY(testdatenbank::personAendern(datei, 2, [](PersonDatensatz& p) {
+        p.LetzteAenderung = kodierung::datum(2026, 12, 1, 9, 30);
+        p.LetzterBenutzer = Crypto::Verschluesseln(QStringLiteral("Verwaltung"));
+    }));
+    Arbeitsumgebung umgebung(ini());
+    auto fenster = umgebung.verbunden(datei);
+    fenster->erststartHinweisAus();
+    fenster->resize(Urlaubsplan::kleinsteGroesse());
+    fenster->show();
+    fenster->AbschnittZeigen(gruppe, punkt);
+    if (!liste.isEmpty()) {
+        auto* namen = fenster->findChild<NamensListe*>(liste);
+        namen->setCurrentIndex(0);
+        emit namen->activated(0);
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    QCoreApplication::processEvents();
+    QCOMPARE(fenster->size(), Urlaubsplan::kleinsteGroesse());
+    QWidget* seite = fenster->findChild<QTabWidget*>(QStringLiteral("InputTap(%1)").arg(gruppe - 1))->currentWidget();
+    QVERIFY(seite && seite->isVisible());
+    for (const QPushButton* knopf : seite->findChildren<QPushButton*>()) {
+        if (knopf->isVisible())
+            QVERIFY2(knopf->width() >= knopf->sizeHint().width(), qPrintable(knopf->text()));
+    }
+    // No caption pressed below its lines.
+    for (const QLabel* text : seite->findChildren<QLabel*>()) {
+        if (text->isVisible() && !text->text().isEmpty())
+            QVERIFY2(text->height() >= text->minimumSizeHint().height(), qPrintable(text->text()));
+    }
+    int leisten = 0;
+    for (const QScrollBar* leiste : seite->findChildren<QScrollBar*>())
+        leisten += leiste->isVisible() ? 1 : 0;
+    QVERIFY2(leisten <= 1, qPrintable(QString::number(leisten)));
 }
 
 void TestUrlaubsplan::ergebnisMelden_data()

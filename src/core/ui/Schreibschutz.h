@@ -15,7 +15,6 @@ struct Verbindungsstand;
 // the page calls anwenden() after it changed them, and on release it sets them again itself.
 class Schreibschutz : public QObject
 {
-    Q_OBJECT
 public:
     // Guards the input controls below `bereich`, except those below a widget given to ausnehmen().
     Schreibschutz(Fensterdienste& fenster, QWidget* bereich);

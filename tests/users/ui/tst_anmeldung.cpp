@@ -357,7 +357,8 @@ void TestAnmeldung::nurLesenUnterDerSpeicherstufe()
             QCOMPARE(zeile->text(), vorher);
         }
     }
-    QCOMPARE(teil<QWidget>(*f, schalter)->isEnabled(), !nurLesen);
+    if (!schalter.isEmpty())
+        QCOMPARE(teil<QWidget>(*f, schalter)->isEnabled(), !nurLesen);
     u.dialoge.daten.enqueue(QDate(2026, 5, 4));
     QTest::mouseClick(teil<QWidget>(*f, datum), Qt::LeftButton);
     const QString hinweis = teil<QLabel>(*f, QStringLiteral("StatusBar_Panel(5)"))->text();
