@@ -1,6 +1,7 @@
 #include "Arbeitsumgebung.h"
 #include "Kontendatei.h"
 
+#include "absences/ui/Urlaupssperren.h"
 #include "core/ui/NamensListe.h"
 #include "users/ui/InfoRecht.h"
 #include "users/ui/PasswortschutzAdmin.h"
@@ -94,6 +95,7 @@ private slots:
     void urlaubNurLesenUnterStufe2();
     void nurLesenUnterDerSpeicherstufe_data();
     void nurLesenUnterDerSpeicherstufe();
+    void allgemeineSperrenNurLesen();
     void ersterAdministratorUndKonten();
     void kontoAendernOhneAltesKennwort();
     void falschesAdminKennwortSenktStufe();
@@ -369,6 +371,26 @@ void TestAnmeldung::nurLesenUnterDerSpeicherstufe()
     } else {
         QVERIFY(!hinweis.startsWith(QStringLiteral("Keine Berechtigung")));
     }
+}
+
+// The dialog of the general blocks asks the window for the last connection: left open while a login below
+// level 6 comes, it stores nothing and opens no calendar.
+void TestAnmeldung::allgemeineSperrenNurLesen()
+{
+    QVERIFY(kontendatei::erstellen(m_datei, {{0, QStringLiteral("Nutzer"), QStringLiteral("pw"), 5, true}}));
+    Arbeitsumgebung u(m_ini);
+    u.dialoge.dialogSkripte.enqueue(anmelden(QStringLiteral("nutzer"), QStringLiteral("pw")));
+    auto f = u.verbunden(m_datei);
+    QCOMPARE(u.zugriff.AktuelleStufe(), 5);
+    Urlaupssperren* d = Urlaupssperren::zeigen({u.einstellungen, u.zugriff, u.uhr, u.dialoge, *f}, f.get());
+    QVERIFY(!teil<QPushButton>(*d, QStringLiteral("cmd_Save_Urlaubsperren"))->isEnabled());
+    QVERIFY(!teil<QCheckBox>(*d, QStringLiteral("Check_Urlaubsperren"))->isEnabled());
+    u.dialoge.daten.enqueue(QDate(2026, 5, 4));
+    QTest::mouseClick(teil<QWidget>(*d, QStringLiteral("txt_SperreVon(0)")), Qt::LeftButton);
+    QVERIFY(u.dialoge.datumsanfragen.isEmpty());
+    QCOMPARE(teil<QLabel>(*f, QStringLiteral("StatusBar_Panel(5)"))->text(),
+             QStringLiteral("Keine Berechtigung: Änderungen erfordern Stufe 6."));
+    d->close();
 }
 
 void TestAnmeldung::ersterAdministratorUndKonten()
