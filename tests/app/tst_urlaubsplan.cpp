@@ -3,6 +3,7 @@
 #include "Testdatenbank.h"
 
 #include "app/Startargument.h"
+#include "app/ui/Seitentabelle.h"
 #include "app/ui/Urlaubsplan.h"
 #include "core/Arbeitsplatz.h"
 #include "core/Crypto.h"
@@ -24,6 +25,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <map>
 
 namespace {
 
@@ -466,14 +469,18 @@ void TestUrlaubsplan::kleinsteGroesse_data()
     QTest::addColumn<int>("gruppe");
     QTest::addColumn<int>("punkt");
     QTest::addColumn<QString>("liste"); // a person is chosen there first: her stamp takes a line too
-    QTest::newRow("Urlaubsanträge") << 3 << 1 << QString();
+    // Every page of the navigation, as the window shows it.
+    std::map<int, int> punkte;
+    for (const Seitentabelle::Eintrag& e : Seitentabelle::seiten()) {
+        const int punkt = ++punkte[e.gruppe];
+        QTest::addRow("%d/%d %s", e.gruppe, punkt, qPrintable(e.caption)) << e.gruppe << punkt << QString();
+    }
     QTest::newRow("Urlaubsanträge einer Person") << 3 << 1 << QStringLiteral("Name_Urlaub");
     QTest::newRow("Freistellung einer Person") << 3 << 2 << QStringLiteral("Name_Freistellung");
-    QTest::newRow("Einzel- und Antragsübersicht") << 5 << 3 << QString();
 }
 
-// At the smallest size the page keeps the window at that size, shows every command's whole caption and has at
-// most one scroll bar: the rows' or the grid's own, no second one around the page.
+// At the smallest size the page keeps the window at that size, shows every command's whole caption (buttons,
+// boxes, options) and has at most one scroll bar: the rows' or the grid's own, no second one around the page.
 void TestUrlaubsplan::kleinsteGroesse()
 {
     QFETCH(int, gruppe);
@@ -501,8 +508,13 @@ void TestUrlaubsplan::kleinsteGroesse()
     QCOMPARE(fenster->size(), Urlaubsplan::kleinsteGroesse());
     QWidget* seite = fenster->findChild<QTabWidget*>(QStringLiteral("InputTap(%1)").arg(gruppe - 1))->currentWidget();
     QVERIFY(seite && seite->isVisible());
-    for (const QPushButton* knopf : seite->findChildren<QPushButton*>()) {
-        if (knopf->isVisible())
+    for (const QAbstractButton* knopf : seite->findChildren<QAbstractButton*>()) {
+        if (!knopf->isVisible() || knopf->text().isEmpty())
+            continue;
+        // A caption that wraps needs its height for the width it got, any other its whole width.
+        if (knopf->hasHeightForWidth())
+            QVERIFY2(knopf->height() >= knopf->heightForWidth(knopf->width()), qPrintable(knopf->text()));
+        else
             QVERIFY2(knopf->width() >= knopf->sizeHint().width(), qPrintable(knopf->text()));
     }
     // No caption pressed below its lines.
