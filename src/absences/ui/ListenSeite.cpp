@@ -155,7 +155,8 @@ ListenSeite::ListenSeite(Art art, const SeitenKontext& kontext, QWidget* eltern)
         pl->addWidget(ja);
         pl->addWidget(nein);
         pl->addStretch(1);
-        raster->addWidget(paar, zeile++, 1, 1, 3);
+        // The pair takes the whole row: beside the captions it would not fit the smallest window.
+        raster->addWidget(paar, zeile++, 0, 1, 4);
         for (QRadioButton* k : {ja, nein}) {
             connect(k, &QRadioButton::clicked, this,
                     [this] { m_k.fenster.setLampe(m_b.lampe, KontrollLampe::Zustand::Gelb); });
