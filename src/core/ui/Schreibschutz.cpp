@@ -139,7 +139,8 @@ void Schreibschutz::sperren(QWidget* w)
         nurLesen(text);
     else if (auto* klar = qobject_cast<QPlainTextEdit*>(w))
         nurLesen(klar);
-    else if (w->isEnabled()) {
+    else if (!w->testAttribute(Qt::WA_ForceDisabled)) {
+        // Not disabled by the page itself (a disabled frame around it does not count).
         w->setEnabled(false);
         m_abgeschaltet.append(w);
     }
