@@ -22,10 +22,12 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -511,11 +513,21 @@ void TestUrlaubsplan::kleinsteGroesse()
     for (const QAbstractButton* knopf : seite->findChildren<QAbstractButton*>()) {
         if (!knopf->isVisible() || knopf->text().isEmpty())
             continue;
-        // A caption that wraps needs its height for the width it got, any other its whole width.
-        if (knopf->hasHeightForWidth())
+        // A caption that wraps needs its height for the width it got, any other its whole width: a push button
+        // its text with the style's margins (narrower than the style's least width for buttons, as "..."), boxes
+        // and options their size hint.
+        if (knopf->hasHeightForWidth()) {
             QVERIFY2(knopf->height() >= knopf->heightForWidth(knopf->width()), qPrintable(knopf->text()));
-        else
+        } else if (qobject_cast<const QPushButton*>(knopf)) {
+            const QStyle* stil = knopf->style();
+            const int noetig = knopf->fontMetrics().horizontalAdvance(QString(knopf->text()).remove(u'&')) +
+                               stil->pixelMetric(QStyle::PM_ButtonMargin) +
+                               2 * stil->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                               (knopf->icon().isNull() ? 0 : knopf->iconSize().width() + 4);
+            QVERIFY2(knopf->width() >= std::min(noetig, knopf->sizeHint().width()), qPrintable(knopf->text()));
+        } else {
             QVERIFY2(knopf->width() >= knopf->sizeHint().width(), qPrintable(knopf->text()));
+        }
     }
     // No caption pressed below its lines.
     for (const QLabel* text : seite->findChildren<QLabel*>()) {
