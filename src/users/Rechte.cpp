@@ -46,6 +46,8 @@ const std::vector<Zeile>& tabelle()
           QStringLiteral("verpasste Termine löschen")},
          [](L l, O) { return ab(l, 3); }},
         {{QStringLiteral("Verwaltung der Überstunden")}, [](L l, O o) { return UeberstundenErlaubt(l.stufe, o); }},
+        // Not a row of its own elsewhere: booking is tested when it runs; the row names its level.
+        {{QStringLiteral("Überstunden verbuchen")}, [](L l, O) { return ab(l, 6); }},
         {{QStringLiteral("Fortbildung Übernehmen"), QStringLiteral("Fortbildung Eintrag entfernen"),
           QStringLiteral("Dienstreise Übernehmen"), QStringLiteral("Dienstreise Eintrag entfernen"),
           QStringLiteral("Krankmeldung Übernehmen"), QStringLiteral("Krankmeldung Eintrag entfernen"),

@@ -16,6 +16,8 @@ class TestProgrammstart : public QObject
 private slots:
     void optionen_data();
     void optionen();
+    void groesse_data();
+    void groesse();
     void bildschirmfotoMitDatenbank();
     void hilfeUndVersionOhneBildschirm();
     void datenbankAlsUrlMitLeerzeichen();
@@ -73,6 +75,29 @@ void TestProgrammstart::optionen()
     QCOMPARE(o.seite, seite);
     QCOMPARE(!o.fehler.isEmpty(), fehler);
     QCOMPARE(o.version, version);
+}
+
+void TestProgrammstart::groesse_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QSize>("groesse");
+    QTest::newRow("kleinste") << QStringList{"--screenshot", "a.png", "--size", "563x474"} << QSize(563, 474);
+    QTest::newRow("ohne") << QStringList{"--screenshot", "a.png"} << QSize();
+    QTest::newRow("ohne Wert") << QStringList{"--size"} << QSize();
+    QTest::newRow("ein Maß") << QStringList{"--size", "563"} << QSize();
+    QTest::newRow("null") << QStringList{"--size", "0x474"} << QSize();
+    QTest::newRow("Text") << QStringList{"--size", "groß"} << QSize();
+}
+
+// A size is read only in full; anything else is wrong use.
+void TestProgrammstart::groesse()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(QSize, groesse);
+    argumente.prepend(QStringLiteral("tavinor"));
+    const auto o = Programmstart::auswerten(argumente);
+    QCOMPARE(o.groesse, groesse);
+    QCOMPARE(o.fehler.isEmpty(), groesse.isValid() || !argumente.contains(QStringLiteral("--size")));
 }
 
 void TestProgrammstart::bildschirmfotoMitDatenbank()

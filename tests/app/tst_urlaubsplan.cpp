@@ -3,8 +3,10 @@
 #include "Testdatenbank.h"
 
 #include "app/Startargument.h"
+#include "app/ui/Seitentabelle.h"
 #include "app/ui/Urlaubsplan.h"
 #include "core/Arbeitsplatz.h"
+#include "core/Crypto.h"
 #include "core/DatenZugriff.h"
 #include "core/Einstellungen.h"
 #include "core/Satzfelder.h"
@@ -18,9 +20,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -65,6 +73,8 @@ private slots:
     void fensterGroesseUeberlebtNeustart();
     void ersterStart_data();
     void ersterStart();
+    void kleinsteGroesse_data();
+    void kleinsteGroesse();
     void ergebnisMelden_data();
     void ergebnisMelden();
     void meldeNichtGefunden();
@@ -473,6 +483,80 @@ void TestUrlaubsplan::ersterStart()
     Arbeitsumgebung umgebung(ini());
     auto fenster = umgebung.fenster();
     QCOMPARE(fenster->size(), Urlaubsplan::startGroesse(QGuiApplication::primaryScreen()->availableGeometry().size()));
+}
+
+void TestUrlaubsplan::kleinsteGroesse_data()
+{
+    QTest::addColumn<int>("gruppe");
+    QTest::addColumn<int>("punkt");
+    QTest::addColumn<QString>("liste"); // a person is chosen there first: her stamp takes a line too
+    // Every page of the navigation, as the window shows it.
+    std::map<int, int> punkte;
+    for (const Seitentabelle::Eintrag& e : Seitentabelle::seiten()) {
+        const int punkt = ++punkte[e.gruppe];
+        QTest::addRow("%d/%d %s", e.gruppe, punkt, qPrintable(e.caption)) << e.gruppe << punkt << QString();
+    }
+    QTest::newRow("Urlaubsanträge einer Person") << 3 << 1 << QStringLiteral("Name_Urlaub");
+    QTest::newRow("Freistellung einer Person") << 3 << 2 << QStringLiteral("Name_Freistellung");
+}
+
+// At the smallest size the page keeps the window at that size, shows every command's whole caption (buttons,
+// boxes, options) and has at most one scroll bar: the rows' or the grid's own, no second one around the page.
+void TestUrlaubsplan::kleinsteGroesse()
+{
+    QFETCH(int, gruppe);
+    QFETCH(int, punkt);
+    QFETCH(QString, liste);
+    const QString datei = pfad(QStringLiteral("firma.upd"));
+    QVERIFY(testdatenbank::erstellen(datei, {{QStringLiteral("Lang, Ida"), {}, {}}}));
+    QVERIFY(testdatenbank::personAendern(datei, 2, [](PersonDatensatz& p) {
+        p.LetzteAenderung = kodierung::datum(2026, 12, 1, 9, 30);
+        p.LetzterBenutzer = Crypto::Verschluesseln(QStringLiteral("Verwaltung"));
+    }));
+    Arbeitsumgebung umgebung(ini());
+    auto fenster = umgebung.verbunden(datei);
+    fenster->erststartHinweisAus();
+    fenster->resize(Urlaubsplan::kleinsteGroesse());
+    fenster->show();
+    fenster->AbschnittZeigen(gruppe, punkt);
+    if (!liste.isEmpty()) {
+        auto* namen = fenster->findChild<NamensListe*>(liste);
+        namen->setCurrentIndex(0);
+        emit namen->activated(0);
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    QCoreApplication::processEvents();
+    QCOMPARE(fenster->size(), Urlaubsplan::kleinsteGroesse());
+    QWidget* seite = fenster->findChild<QTabWidget*>(QStringLiteral("InputTap(%1)").arg(gruppe - 1))->currentWidget();
+    QVERIFY(seite && seite->isVisible());
+    for (const QAbstractButton* knopf : seite->findChildren<QAbstractButton*>()) {
+        if (!knopf->isVisible() || knopf->text().isEmpty())
+            continue;
+        // A caption that wraps needs its height for the width it got, any other its whole width: a push button
+        // its text with the style's margins (narrower than the style's least width for buttons, as "..."), boxes
+        // and options their size hint.
+        if (knopf->hasHeightForWidth()) {
+            QVERIFY2(knopf->height() >= knopf->heightForWidth(knopf->width()), qPrintable(knopf->text()));
+        } else if (qobject_cast<const QPushButton*>(knopf)) {
+            const QStyle* stil = knopf->style();
+            const int noetig = knopf->fontMetrics().horizontalAdvance(QString(knopf->text()).remove(u'&')) +
+                               stil->pixelMetric(QStyle::PM_ButtonMargin) +
+                               2 * stil->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                               (knopf->icon().isNull() ? 0 : knopf->iconSize().width() + 4);
+            QVERIFY2(knopf->width() >= std::min(noetig, knopf->sizeHint().width()), qPrintable(knopf->text()));
+        } else {
+            QVERIFY2(knopf->width() >= knopf->sizeHint().width(), qPrintable(knopf->text()));
+        }
+    }
+    // No caption pressed below its lines.
+    for (const QLabel* text : seite->findChildren<QLabel*>()) {
+        if (text->isVisible() && !text->text().isEmpty())
+            QVERIFY2(text->height() >= text->minimumSizeHint().height(), qPrintable(text->text()));
+    }
+    int leisten = 0;
+    for (const QScrollBar* leiste : seite->findChildren<QScrollBar*>())
+        leisten += leiste->isVisible() ? 1 : 0;
+    QVERIFY2(leisten <= 1, qPrintable(QString::number(leisten)));
 }
 
 void TestUrlaubsplan::ergebnisMelden_data()

@@ -110,6 +110,9 @@ private slots:
             << 1 << false << optionen({10}) << u"Verwaltung der Überstunden"_s << true;
         QTest::newRow("Stufe 0, Option 10: Überstunden")
             << 0 << false << optionen({10}) << u"Verwaltung der Überstunden"_s << false;
+        QTest::newRow("Stufe 5, Option 10: verbuchen") << 5 << false << optionen({10}) << u"Überstunden verbuchen"_s
+                                                       << false;
+        QTest::newRow("Stufe 6: verbuchen") << 6 << false << ohne << u"Überstunden verbuchen"_s << true;
         QTest::newRow("Stufe 3: Termin Übernehmen") << 3 << false << ohne << u"Termin Übernehmen"_s << true;
         QTest::newRow("Stufe 6: Personaldaten") << 6 << false << ohne << u"cmd_AendernSpeichern"_s << true;
         QTest::newRow("Stufe 5: Personaldaten") << 5 << true << ohne << u"cmd_AendernSpeichern"_s << false;
@@ -138,6 +141,37 @@ private slots:
         const QMap<QString, bool> f = Rechte::Freigaben({stufe, u"X"_s, persoenlich}, optionen);
         QVERIFY2(f.contains(funktion), qPrintable(funktion));
         QCOMPARE(f.value(funktion), frei);
+    }
+
+    void noetigeStufen_data()
+    {
+        QTest::addColumn<Rechte::Optionen>("optionen");
+        QTest::addColumn<QString>("funktion");
+        QTest::addColumn<int>("stufe");
+        const auto ohne = optionen({});
+        QTest::newRow("Urlaub") << ohne << u"cmd_Save_Urlaub"_s << 2;
+        QTest::newRow("Termine") << ohne << u"Termin Übernehmen"_s << 3;
+        QTest::newRow("Krankmeldung") << ohne << u"Krankmeldung Übernehmen"_s << 4;
+        QTest::newRow("Rote Liste") << ohne << u"Rote Liste Übernehmen"_s << 5;
+        QTest::newRow("Person anlegen") << ohne << u"cmd_NeuSpeichern"_s << 6;
+        QTest::newRow("Überstunden") << ohne << u"Verwaltung der Überstunden"_s << 4;
+        QTest::newRow("Überstunden, Option 10") << optionen({10}) << u"Verwaltung der Überstunden"_s << 1;
+        QTest::newRow("verbuchen, Option 10") << optionen({10}) << u"Überstunden verbuchen"_s << 6;
+        QTest::newRow("genehmigt, Option 4") << optionen({4}) << u"genehmigt"_s << 6;
+        QTest::newRow("Sperre aufheben") << ohne << u"Rote Liste Sperre aufheben"_s << 8;
+    }
+
+    // The level a function needs is the least one the enabling table lets through, with every option set
+    // as given: one below it is refused.
+    void noetigeStufen()
+    {
+        QFETCH(Rechte::Optionen, optionen);
+        QFETCH(QString, funktion);
+        QFETCH(int, stufe);
+        const QMap<QString, int> stufen = Rechte::NoetigeStufen(optionen);
+        QCOMPARE(stufen.value(funktion, -1), stufe);
+        QVERIFY(Rechte::Freigaben({stufe, u"X"_s, false}, optionen).value(funktion));
+        QVERIFY(!Rechte::Freigaben({stufe - 1, u"X"_s, false}, optionen).value(funktion));
     }
 
     // Every level includes the one below it; below level 1 nothing is enabled, the administrator everything.

@@ -19,6 +19,7 @@
 #include "core/ui/Formular.h"
 #include "core/ui/Meldungen.h"
 #include "core/ui/NamensListe.h"
+#include "core/ui/Schreibschutz.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,7 +30,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -57,17 +57,11 @@ AntragsSeite::AntragsSeite(Art art, const SeitenKontext& kontext, QWidget* elter
     : Seite(kontext, eltern), m_art(artVon(art)), m_ui(new Ui::AntragsSeite),
       m_namen(namensListe(m_art.namen.namensliste)), m_liste(m_art)
 {
-    // The rows keep their height; at the smallest window the page scrolls instead.
-    auto* inhalt = new QWidget;
-    m_ui->setupUi(inhalt);
-    auto* rahmen = new QScrollArea;
-    rahmen->setWidgetResizable(true);
-    rahmen->setFrameShape(QFrame::NoFrame);
-    rahmen->setWidget(inhalt);
-    inhalt->layout()->setContentsMargins(2, 2, 2, 2);
-    auto* aussen = new QVBoxLayout(this);
-    aussen->setContentsMargins(0, 0, 0, 0);
-    aussen->addWidget(rahmen);
+    // Tight rows and figures: at the smallest window the whole page fits, and the rows' own scroll bar is the
+    // only one.
+    m_ui->setupUi(this);
+    layout()->setContentsMargins(2, 2, 2, 2);
+    QWidget* inhalt = this;
     const Antragsart::Steuerelemente& n = m_art.namen;
     auto* platz = m_ui->NamenPlatz->parentWidget()->layout();
     platz->replaceWidget(m_ui->NamenPlatz, m_namen);
@@ -84,6 +78,8 @@ AntragsSeite::AntragsSeite(Art art, const SeitenKontext& kontext, QWidget* elter
         m_art.art == Antragsart::Art::Urlaub ? QStringLiteral("Urlaub_") : QStringLiteral("Freistellung_");
     m_ui->Frame_Person->setObjectName(vorsilbe + m_ui->Frame_Person->objectName());
     inhalt->setObjectName(vorsilbe + inhalt->objectName());
+    for (QLineEdit* feld : m_ui->Frame_Person->findChildren<QLineEdit*>())
+        feld->setFixedHeight(zeilenhoehe());
     m_ui->Zeilen->setObjectName(vorsilbe + m_ui->Zeilen->objectName());
     m_ui->Verbucht->setObjectName(n.verbucht);
     m_ui->Verbucht->setAutoFillBackground(true);
@@ -119,13 +115,26 @@ AntragsSeite::AntragsSeite(Art art, const SeitenKontext& kontext, QWidget* elter
 
 AntragsSeite::~AntragsSeite() = default;
 
+void AntragsSeite::vermerkZeigen(const QString& vermerk)
+{
+    // Without a stamp its line goes to the rows.
+    m_ui->Vermerk->setText(vermerk);
+    m_ui->Vermerk->setVisible(!vermerk.isEmpty());
+}
+
+int AntragsSeite::zeilenhoehe() const
+{
+    // The text and a thin frame: lower than a field's own height, still the whole text.
+    return fontMetrics().height() + 6;
+}
+
 void AntragsSeite::zeilenBauen()
 {
     const Antragsart::Steuerelemente& n = m_art.namen;
     const bool urlaub = m_art.art == Antragsart::Art::Urlaub;
     auto* raster = new QGridLayout(m_ui->Zeilen);
     raster->setContentsMargins(0, 0, 0, 0);
-    raster->setVerticalSpacing(2);
+    raster->setVerticalSpacing(0);
     raster->setHorizontalSpacing(2);
     // Short column heads, the full words in their tips, so that the rows fit the smallest window.
     const std::array<std::pair<QString, QString>, 7> koepfe = {{
@@ -140,6 +149,8 @@ void AntragsSeite::zeilenBauen()
     for (std::size_t s = 0; s < koepfe.size(); ++s) {
         auto* kopf = new QLabel(koepfe[s].first);
         kopf->setToolTip(koepfe[s].second);
+        // Both lines of "Kosten- stelle" stay whole.
+        kopf->setMinimumHeight(kopf->sizeHint().height());
         raster->addWidget(kopf, 0, static_cast<int>(s));
     }
     const int datumsbreite = fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + 8;
@@ -150,6 +161,8 @@ void AntragsSeite::zeilenBauen()
         z.von->setObjectName(element(n.von, r));
         z.bis->setObjectName(element(n.bis, r));
         z.tage->setObjectName(element(n.tage, r));
+        for (QLineEdit* feld : std::initializer_list<QLineEdit*>{z.von, z.bis, z.tage, z.text})
+            feld->setFixedHeight(zeilenhoehe());
         z.von->setMinimumWidth(datumsbreite);
         z.bis->setMinimumWidth(datumsbreite);
         z.tage->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000,5")) + 14);
@@ -275,7 +288,7 @@ bool AntragsSeite::nurLesenMelden()
 {
     if (!m_nurLesen)
         return false;
-    m_k.fenster.HinweisZeigen(QStringLiteral("Keine Berechtigung: Änderungen erfordern Stufe %1.").arg(m_noetigeStufe));
+    m_k.fenster.HinweisZeigen(Schreibschutz::hinweisText(m_noetigeStufe));
     return true;
 }
 
@@ -310,7 +323,7 @@ void AntragsSeite::leeren()
         f->clear();
     hintergrund(m_ui->Verbucht, std::nullopt);
     hintergrund(m_ui->Verfuegbar, std::nullopt);
-    m_ui->Vermerk->clear();
+    vermerkZeigen({});
 }
 
 void AntragsSeite::verbindungZeigen(const Verbindungsstand& stand)
@@ -360,7 +373,7 @@ void AntragsSeite::Laden()
             m_geladen = g.liste;
             m_stand = g.stand;
             kennzahlenZeigen(g.kennzahlen);
-            m_ui->Vermerk->setText(g.vermerk);
+            vermerkZeigen(g.vermerk);
             zeilenZeigen(m_liste.lesen(0));
             nummernZeigen();
         } else {
@@ -413,7 +426,7 @@ bool AntragsSeite::Speichern()
         meldungen::zeigen(m_k.dialoge, m);
     if (g.status != Antraege::Status::Fehler) {
         kennzahlenZeigen(g.kennzahlen);
-        m_ui->Vermerk->setText(g.vermerk);
+        vermerkZeigen(g.vermerk);
         m_stand = g.stand;
         m_geladen = m_liste;
         for (const int i : g.abgelehnt)

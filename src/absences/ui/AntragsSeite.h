@@ -57,6 +57,8 @@ private:
     void gespeichertesZeigen();
     // While the login may not store: says in the status bar which level changes need; true then.
     bool nurLesenMelden();
+    int zeilenhoehe() const;
+    void vermerkZeigen(const QString& vermerk);
     struct Zeile
     {
         QLabel* nummer;

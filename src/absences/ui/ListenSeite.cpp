@@ -10,6 +10,7 @@
 #include "core/ui/Fensterdienste.h"
 #include "core/ui/Meldungen.h"
 #include "core/ui/NamensListe.h"
+#include "core/ui/Schreibschutz.h"
 #include "core/ui/Seitenbau.h"
 
 #include <QButtonGroup>
@@ -64,6 +65,9 @@ ListenSeite::ListenSeite(Art art, const SeitenKontext& kontext, QWidget* eltern)
       m_liste(seitenbau::listenAnsicht(m_b.listenAnsicht, {})), m_nummer(new QLabel), m_vermerk(new QLabel),
       m_von(new Datumsfeld), m_bis(new Datumsfeld), m_speichern(new QPushButton(QStringLiteral("Übernehmen")))
 {
+    m_schutz = new Schreibschutz(m_k.fenster, this);
+    m_schutz->ausnehmen(m_namen);
+    m_schutz->ausnehmen(m_liste);
     std::vector<std::pair<QString, int>> spalten;
     for (const Eintragslisten::Spalte& s : m_b.spalten)
         spalten.emplace_back(s.titel, s.breite);
@@ -151,7 +155,8 @@ ListenSeite::ListenSeite(Art art, const SeitenKontext& kontext, QWidget* eltern)
         pl->addWidget(ja);
         pl->addWidget(nein);
         pl->addStretch(1);
-        raster->addWidget(paar, zeile++, 1, 1, 3);
+        // The pair takes the whole row: beside the captions it would not fit the smallest window.
+        raster->addWidget(paar, zeile++, 0, 1, 4);
         for (QRadioButton* k : {ja, nein}) {
             connect(k, &QRadioButton::clicked, this,
                     [this] { m_k.fenster.setLampe(m_b.lampe, KontrollLampe::Zustand::Gelb); });
@@ -343,6 +348,7 @@ void ListenSeite::sperreAnwenden()
             nein->setEnabled(offen);
         }
     }
+    m_schutz->anwenden();
 }
 
 void ListenSeite::verbindungZeigen(const Verbindungsstand& stand)
@@ -351,6 +357,8 @@ void ListenSeite::verbindungZeigen(const Verbindungsstand& stand)
     m_darfEntfernen = !m_b.freigabeEntfernen.isEmpty() && stand.frei(m_b.freigabeEntfernen);
     m_darfTauschen = stand.frei(QStringLiteral("Einträge Tausch"));
     m_darfAufheben = stand.frei(QStringLiteral("Rote Liste Sperre aufheben"));
+    m_schutz->setzen(stand, m_b.freigabeSpeichern);
+    sperreAnwenden();
     knoepfeZeigen();
 }
 
@@ -369,6 +377,7 @@ void ListenSeite::datenbankGeladen()
 void ListenSeite::zuruecksetzen()
 {
     m_darfSpeichern = m_darfEntfernen = m_darfTauschen = m_darfAufheben = false;
+    m_schutz->aufheben();
     leereListe();
 }
 
@@ -436,7 +445,7 @@ QString ListenSeite::zaehlen()
 
 void ListenSeite::datumWaehlen(bool ende)
 {
-    if (hinweisOhneEintrag() || !personGewaehlt())
+    if (m_schutz->melden() || hinweisOhneEintrag() || !personGewaehlt())
         return;
     Datumsfeld* feld = ende ? m_bis : m_von;
     const auto tag =

@@ -14,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
+class Schreibschutz;
 
 // The four entry lists of a person (trainings, business trips, sick notes, red list): one editor, built
 // and driven by the description of each list. The list shows every entry; a double click puts one into
@@ -82,6 +83,7 @@ private:
     QPushButton* m_entfernen = nullptr;
     QPushButton* m_tausch = nullptr;
     QPushButton* m_aufheben = nullptr;
+    Schreibschutz* m_schutz = nullptr;
     bool m_darfSpeichern = false;
     bool m_darfEntfernen = false;
     bool m_darfTauschen = false;

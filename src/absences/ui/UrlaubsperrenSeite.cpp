@@ -10,6 +10,7 @@
 #include "core/ui/Dialoge.h"
 #include "core/ui/Fensterdienste.h"
 #include "core/ui/Meldungen.h"
+#include "core/ui/Schreibschutz.h"
 #include "core/ui/NamensListe.h"
 #include "core/ui/Seitenbau.h"
 
@@ -54,12 +55,15 @@ UrlaubsperrenSeite::UrlaubsperrenSeite(const SeitenKontext& kontext, QWidget* el
     connect(m_felder, &Sperrenfelder::tasteGedrueckt, this, markieren);
     connect(m_speichern, &QPushButton::clicked, this, &UrlaubsperrenSeite::SperrenSpeichern);
     connect(m_allgemein, &QPushButton::clicked, this, [this] { Urlaupssperren::zeigen(m_k, this); });
+    m_schutz = new Schreibschutz(m_k.fenster, this);
+    m_schutz->ausnehmen(m_namen);
 }
 
 void UrlaubsperrenSeite::verbindungZeigen(const Verbindungsstand& stand)
 {
     m_speichern->setEnabled(stand.frei(QStringLiteral("cmd_Save_Urlaubsperren")));
     m_allgemein->setEnabled(stand.frei(QStringLiteral("cmd_Save_UrlaubsperrenAllgemein")));
+    m_schutz->setzen(stand, QStringLiteral("cmd_Save_Urlaubsperren"));
 }
 
 void UrlaubsperrenSeite::datenbankGeladen()
@@ -72,6 +76,7 @@ void UrlaubsperrenSeite::zuruecksetzen()
     m_felder->leeren();
     m_speichern->setEnabled(false);
     m_allgemein->setEnabled(false);
+    m_schutz->aufheben();
 }
 
 bool UrlaubsperrenSeite::gewaehlt() const
@@ -98,6 +103,8 @@ void UrlaubsperrenSeite::SperrenLaden()
 
 void UrlaubsperrenSeite::datumWaehlen(int i, bool ende)
 {
+    if (m_schutz->melden())
+        return;
     if (!gewaehlt()) {
         meldungen::zeigen(m_k.dialoge, Urlaubssperren::ZuerstNameWaehlen());
         return;

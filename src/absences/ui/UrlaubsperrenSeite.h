@@ -4,6 +4,7 @@
 
 class NamensListe;
 class QPushButton;
+class Schreibschutz;
 class Sperrenfelder;
 
 // "Urlaubsperre": the 20 vacation blocks of a chosen person and their switch; the general blocks are
@@ -31,4 +32,5 @@ private:
     QByteArray m_stand; // the blocks as stored at the last load
     QPushButton* m_speichern;
     QPushButton* m_allgemein;
+    Schreibschutz* m_schutz = nullptr;
 };

@@ -4,11 +4,13 @@
 #include "absences/Urlaubssperren.h"
 #include "core/DatenZugriff.h"
 #include "core/Uhr.h"
+#include "core/Verbindungsstand.h"
 #include "core/ui/Datumsfeld.h"
 #include "core/ui/Dialoge.h"
 #include "core/ui/Farben.h"
 #include "core/ui/Fensterdienste.h"
 #include "core/ui/Meldungen.h"
+#include "core/ui/Schreibschutz.h"
 #include "core/ui/Seitenstreifen.h"
 
 #include <QEvent>
@@ -20,6 +22,7 @@
 namespace {
 
 constexpr quint32 Feldgrau = 0xE9E9E9;
+const QString Funktion = QStringLiteral("cmd_Save_UrlaubsperrenAllgemein");
 
 void grund(QWidget* feld, bool weiss)
 {
@@ -50,7 +53,7 @@ Urlaupssperren::Urlaupssperren(const SeitenKontext& kontext, QWidget* eltern)
     l->addWidget(kopf);
     l->addWidget(m_felder);
     auto* knoepfe = new QHBoxLayout;
-    auto* speichern = new QPushButton(QStringLiteral("Übernehmen"));
+    auto* speichern = m_speichern = new QPushButton(QStringLiteral("Übernehmen"));
     speichern->setObjectName(QStringLiteral("cmd_Save_Urlaubsperren"));
     auto* schliessen = new QPushButton(QStringLiteral("Schließen"));
     schliessen->setObjectName(QStringLiteral("cmd_Exit"));
@@ -69,6 +72,7 @@ Urlaupssperren::Urlaupssperren(const SeitenKontext& kontext, QWidget* eltern)
     connect(m_felder, &Sperrenfelder::datumGeklickt, this, &Urlaupssperren::datumWaehlen);
     connect(speichern, &QPushButton::clicked, this, &Urlaupssperren::AllgemeineSperrenSpeichern);
     connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
+    m_schutz = new Schreibschutz(m_k.fenster, this);
     AllgemeineSperrenLaden();
     setFixedSize(sizeHint());
 }
@@ -78,6 +82,7 @@ Urlaupssperren* Urlaupssperren::zeigen(const SeitenKontext& kontext, QWidget* fe
     auto* dialog = fenster->window()->findChild<Urlaupssperren*>(QStringLiteral("Urlaupssperren"));
     if (!dialog)
         dialog = new Urlaupssperren(kontext, fenster->window());
+    dialog->rechteZeigen();
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
@@ -91,10 +96,19 @@ bool Urlaupssperren::eventFilter(QObject* objekt, QEvent* ereignis)
     return QDialog::eventFilter(objekt, ereignis);
 }
 
+void Urlaupssperren::rechteZeigen()
+{
+    const Verbindungsstand& stand = m_k.fenster.verbindungsstand();
+    m_speichern->setEnabled(stand.frei(Funktion));
+    m_schutz->setzen(stand, Funktion);
+}
+
 void Urlaupssperren::AllgemeineSperrenLaden()
 {
     m_felder->leeren();
-    if (!m_k.fenster.VerbindungAuffrischen())
+    const bool offen = m_k.fenster.VerbindungAuffrischen();
+    rechteZeigen();
+    if (!offen)
         return;
     const Urlaubssperren::AllgemeineSperren geladen = Urlaubssperren::AllgemeineSperrenLaden(m_k.zugriff);
     m_felder->anzeigen(geladen.sperren);
@@ -124,6 +138,8 @@ bool Urlaupssperren::AllgemeineSperrenSpeichern()
 
 void Urlaupssperren::datumWaehlen(int i, bool ende)
 {
+    if (m_schutz->melden())
+        return;
     Datumsfeld* feld = ende ? m_felder->bis(i) : m_felder->von(i);
     if (const auto tag = m_k.dialoge.datum({feld->objectName(), feld->datum(),
                                             ende ? m_felder->von(i)->datum() : QDate(),

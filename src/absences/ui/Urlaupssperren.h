@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+class QPushButton;
+class Schreibschutz;
 class Sperrenfelder;
 
 // "Urlaubssperren": the blocks valid for all persons, kept in the header. Opened beside the main
@@ -26,8 +28,12 @@ protected:
 
 private:
     void datumWaehlen(int i, bool ende);
+    // "Übernehmen" and the fields from the enabling table of the last connection refresh.
+    void rechteZeigen();
 
     SeitenKontext m_k;
     Sperrenfelder* m_felder;
+    QPushButton* m_speichern = nullptr;
+    Schreibschutz* m_schutz = nullptr;
     QByteArray m_stand; // the blocks as stored at the last load
 };

@@ -57,6 +57,9 @@ int bildschirmfoto(QApplication& app, const Optionen& optionen, Einstellungen& e
     }
     Urlaubsplan fenster(Kontext{einstellungen, zugriff, uhr, dialoge});
     fenster.erststartHinweisAus();
+    // Below the smallest size the window keeps the smallest.
+    if (optionen.groesse.isValid())
+        fenster.resize(optionen.groesse);
     fenster.show();
     if (fenster.verzoegertOeffnen())
         fenster.DatenbankAktivieren(0);
@@ -86,6 +89,15 @@ Optionen auswerten(const QStringList& argumente)
                 return o;
             }
             (a == QStringLiteral("--screenshot") ? o.bildschirmfoto : o.seite) = argumente[++i];
+        } else if (a == QStringLiteral("--size")) {
+            const QStringList masse = argumente.value(i + 1).split(u'x');
+            const QSize groesse(masse.value(0).toInt(), masse.value(1).toInt());
+            if (masse.size() != 2 || groesse.isEmpty()) {
+                o.fehler = QStringLiteral("--size braucht BREITExHÖHE in Pixeln, z. B. 563x474.");
+                return o;
+            }
+            o.groesse = groesse;
+            ++i;
         } else if (a == QStringLiteral("--help") || a == QStringLiteral("-h")) {
             o.hilfe = true;
         } else if (a == QStringLiteral("--version")) {
@@ -106,11 +118,12 @@ int hilfeAusgeben(const Optionen& optionen)
         std::fprintf(stderr, "%s\n", qPrintable(optionen.fehler));
     std::fprintf(optionen.hilfe ? stdout : stderr,
                  "Aufruf: tavinor [--page G/I] [DATENBANK.upd]\n"
-                 "       tavinor --screenshot BILD.png [--page G/I] [DATENBANK.upd]\n"
+                 "       tavinor --screenshot BILD.png [--page G/I] [--size BxH] [DATENBANK.upd]\n"
                  "       tavinor --help | --version\n"
                  "DATENBANK.upd (Pfad oder file:-URL) wird beim Start geöffnet.\n"
                  "--page G/I zeigt zuerst Seite I der Gruppe G der Navigation (z. B. 3/1).\n"
-                 "--screenshot speichert ein Bild des Hauptfensters, auch ohne Bildschirm.\n"
+                 "--screenshot speichert ein Bild des Hauptfensters, auch ohne Bildschirm;\n"
+                 "--size 563x474 gibt dem Fenster dafür diese Größe (nie unter der kleinsten).\n"
                  "--help zeigt diesen Text, --version die Programmversion.\n");
     return optionen.hilfe ? 0 : 1;
 }

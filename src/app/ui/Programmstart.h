@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QStringList>
 
 #include <memory>
@@ -14,6 +15,7 @@ struct Optionen
     QString datenbank;      // the optional database argument as given
     QString bildschirmfoto; // --screenshot FILE.png
     QString seite;          // --page G/I
+    QSize groesse;          // --size BREITExHÖHE of the window in the picture; invalid: as stored
     bool hilfe = false;
     bool version = false; // --version
     QString fehler;

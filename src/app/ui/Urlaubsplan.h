@@ -47,6 +47,7 @@ public:
     // The connection refresh with everything the window shows of it; false when the database was refused
     // (the refusal has been shown).
     bool VerbindungAuffrischen() override;
+    const Verbindungsstand& verbindungsstand() const override { return m_verbindung.stand(); }
     // Loads the opened database's data into the window: name lists, the lock, the pages.
     void AnsichtLaden() override;
     void ExklusivSetzen(bool sperren);

@@ -8,6 +8,7 @@
 #include "core/Verbindungsstand.h"
 #include "core/ui/Dialoge.h"
 #include "core/ui/Fensterdienste.h"
+#include "core/ui/Schreibschutz.h"
 #include "core/ui/Seitenbau.h"
 
 #include <QCalendarWidget>
@@ -100,6 +101,9 @@ FeiertageSeite::FeiertageSeite(const SeitenKontext& kontext, QWidget* eltern)
     connect(m_kalender, &QCalendarWidget::activated, this, [this] {
         if (m_neu->isEnabled())
             NeuerFeiertag();
+        else if (const Verbindungsstand& stand = m_k.fenster.verbindungsstand(); stand.verbunden())
+            // The calendar stays to look at; a day taken from it would change the holidays.
+            m_k.fenster.HinweisZeigen(Schreibschutz::hinweisText(stand.stufe(QStringLiteral("Neuer Feiertag"))));
     });
     connect(m_bundesland, &QComboBox::currentIndexChanged, this, [this] {
         const QString kuerzel = m_bundesland->currentData().toString();

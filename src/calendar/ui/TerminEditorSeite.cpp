@@ -15,6 +15,7 @@
 #include "core/ui/Formular.h"
 #include "core/ui/Meldungen.h"
 #include "core/ui/NamensListe.h"
+#include "core/ui/Schreibschutz.h"
 #include "core/ui/Seitenbau.h"
 
 #include <QFileInfo>
@@ -74,6 +75,8 @@ TerminEditorSeite::TerminEditorSeite(const SeitenKontext& kontext, QWidget* elte
     connect(m_ui->cmd_Termine_EditorLöschen, &QPushButton::clicked, this, &TerminEditorSeite::TerminLoeschen);
     connect(m_ui->cmd_Termine_SoundSuchen, &QPushButton::clicked, this, &TerminEditorSeite::SoundSuchen);
     connect(m_ui->cmd_SoundTest, &QPushButton::clicked, this, &TerminEditorSeite::SoundTest);
+    // The notice options and the sound belong to this workstation, not to the file: only the editor is locked.
+    m_schutz = new Schreibschutz(m_k.fenster, m_ui->Frame_TerminEditor);
     TerminEditorLeeren();
 }
 
@@ -92,6 +95,7 @@ void TerminEditorSeite::verbindungZeigen(const Verbindungsstand& stand)
 {
     m_ui->cmd_Termine_EditorSpeichern->setEnabled(stand.frei(QStringLiteral("Termin Übernehmen")));
     m_ui->cmd_Termine_EditorLöschen->setEnabled(stand.frei(QStringLiteral("Termin Löschen")));
+    m_schutz->setzen(stand, QStringLiteral("Termin Übernehmen"));
 }
 
 void TerminEditorSeite::datenbankGeladen()
@@ -104,6 +108,7 @@ void TerminEditorSeite::zuruecksetzen()
     TerminEditorLeeren();
     m_ui->cmd_Termine_EditorSpeichern->setEnabled(false);
     m_ui->cmd_Termine_EditorLöschen->setEnabled(false);
+    m_schutz->aufheben();
 }
 
 void TerminEditorSeite::datenGeaendert(const QString& was)
@@ -186,6 +191,8 @@ void TerminEditorSeite::ohneZeile()
 
 void TerminEditorSeite::datumWaehlen()
 {
+    if (m_schutz->melden())
+        return;
     if (!zeileGewaehlt()) {
         ohneZeile();
         return;

@@ -9,6 +9,7 @@
 class MedienWiedergabe;
 class NamensListe;
 class QTreeWidgetItem;
+class Schreibschutz;
 class Tonwiedergabe;
 
 namespace Ui {
@@ -56,6 +57,7 @@ private:
 
     const QScopedPointer<Ui::TerminEditorSeite> m_ui;
     NamensListe* m_namen;
+    Schreibschutz* m_schutz = nullptr;
     QByteArray m_stand; // the appointments as stored at the last load
     std::unique_ptr<MedienWiedergabe> m_eigeneWiedergabe;
     Tonwiedergabe* m_wiedergabe = nullptr;

@@ -5,6 +5,7 @@
 class NamensListe;
 class Namensmodell;
 class QString;
+struct Verbindungsstand;
 
 // What a page may ask of the main window, and nothing more.
 class Fensterdienste
@@ -15,6 +16,9 @@ public:
     // The connection refresh every operation on the data starts with: opens the current file with its
     // checks and shows what it found. False when the file was refused; the refusal has been shown.
     virtual bool VerbindungAuffrischen() = 0;
+    // What the last refresh found, with the login's enabling table: for dialogs, which the window does not
+    // tell of a refresh.
+    virtual const Verbindungsstand& verbindungsstand() const = 0;
 
     virtual void setLampe(int index, KontrollLampe::Zustand zustand) = 0;
     virtual KontrollLampe::Zustand lampe(int index) const = 0;

@@ -5,10 +5,12 @@
 #include "core/DatenZugriff.h"
 #include "core/Einstellungen.h"
 #include "core/Hilfeschalter.h"
+#include "core/Verbindungsstand.h"
 #include "core/ui/Dialoge.h"
 #include "core/ui/Fensterdienste.h"
 #include "core/ui/Formular.h"
 #include "core/ui/Meldungen.h"
+#include "core/ui/Schreibschutz.h"
 #include "core/ui/Seitenbau.h"
 #include "overtime/Ueberstunden.h"
 
@@ -21,6 +23,8 @@ namespace {
 constexpr int Lampe = 10;
 const QString Tools = QStringLiteral("Tools");
 const QString KeinAuftrag = QStringLiteral("Es ist kein Auftrag in Bearbeitung.");
+const QString Verwaltung = QStringLiteral("Verwaltung der Überstunden");
+const QString Verbuchen = QStringLiteral("Überstunden verbuchen");
 
 struct Hilfetext
 {
@@ -76,7 +80,7 @@ Ueberstundenverwaltung::Ueberstundenverwaltung(const SeitenKontext& kontext, con
     connect(m_ui->ListView_Ueberstunden, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { EintragWaehlen(m_ui->ListView_Ueberstunden->indexOfTopLevelItem(item)); });
     connect(m_ui->txt_Tag, &Datumsfeld::geklickt, this, [this] {
-        if (!inBearbeitung())
+        if (m_schutz->melden() || !inBearbeitung())
             return;
         const auto tag = m_k.dialoge.datum({m_ui->txt_Tag->objectName(), m_ui->txt_Tag->datum(), {}, 0});
         if (!tag)
@@ -90,8 +94,23 @@ Ueberstundenverwaltung::Ueberstundenverwaltung(const SeitenKontext& kontext, con
     connect(m_ui->cmd_Loeschen, &QPushButton::clicked, this, &Ueberstundenverwaltung::Loeschen);
     connect(m_ui->cmd_Verbuchen, &QPushButton::clicked, this, &Ueberstundenverwaltung::StundenVerbuchen);
     connect(m_ui->cmd_Schliessen, &QPushButton::clicked, this, &Ueberstundenverwaltung::Schliessen);
-    m_ui->cmd_Verbuchen->setEnabled(m_k.zugriff.login().DarfVerbuchen());
+    m_schutz = new Schreibschutz(m_k.fenster, this);
+    // The person, the list and the hours of a working day (kept per workstation) stay usable.
+    m_schutz->ausnehmen(m_ui->Name_Ueberstunden);
+    m_schutz->ausnehmen(m_ui->ListView_Ueberstunden);
+    m_schutz->ausnehmen(m_ui->Combo_SollStunden);
+    rechteZeigen();
     leeren();
+}
+
+void Ueberstundenverwaltung::rechteZeigen()
+{
+    const Verbindungsstand& stand = m_k.fenster.verbindungsstand();
+    // Booking also tests the login as it is now: a level may have dropped since the refresh.
+    m_ui->cmd_Verbuchen->setEnabled(stand.frei(Verbuchen) && m_k.zugriff.login().DarfVerbuchen());
+    m_ui->cmd_Uebernehmen->setEnabled(stand.frei(Verwaltung));
+    m_ui->cmd_Loeschen->setEnabled(stand.frei(Verwaltung));
+    m_schutz->setzen(stand, Verwaltung);
 }
 
 Ueberstundenverwaltung::~Ueberstundenverwaltung() = default;
@@ -116,6 +135,9 @@ bool Ueberstundenverwaltung::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (ereignis->type() == QEvent::Enter)
         hilfe(objekt->objectName());
+    // A greyed booking button says which level books.
+    if (objekt == m_ui->cmd_Verbuchen && ereignis->type() == QEvent::MouseButtonPress && !m_ui->cmd_Verbuchen->isEnabled())
+        m_k.fenster.HinweisZeigen(Schreibschutz::hinweisText(m_k.fenster.verbindungsstand().stufe(Verbuchen)));
     if (objekt == m_ui->txt_Stunden && ereignis->type() == QEvent::KeyPress) {
         const auto* taste = static_cast<QKeyEvent*>(ereignis);
         if (!taste->text().isEmpty() && !inBearbeitung())
@@ -132,9 +154,9 @@ bool Ueberstundenverwaltung::eventFilter(QObject* objekt, QEvent* ereignis)
 
 void Ueberstundenverwaltung::changeEvent(QEvent* ereignis)
 {
-    // Each time the dialog becomes active the booking right is read anew.
+    // Each time the dialog becomes active the rights are read anew.
     if (ereignis->type() == QEvent::ActivationChange && isActiveWindow())
-        m_ui->cmd_Verbuchen->setEnabled(m_k.zugriff.login().DarfVerbuchen());
+        rechteZeigen();
     QDialog::changeEvent(ereignis);
 }
 
@@ -162,6 +184,7 @@ void Ueberstundenverwaltung::leeren()
     for (QWidget* w : {static_cast<QWidget*>(m_ui->txt_Tag), static_cast<QWidget*>(m_ui->txt_Stunden),
                        static_cast<QWidget*>(m_ui->txt_Kuerzel)})
         w->setEnabled(true);
+    m_schutz->anwenden();
 }
 
 void Ueberstundenverwaltung::laden()

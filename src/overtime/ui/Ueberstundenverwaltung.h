@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QScopedPointer>
 
+class Schreibschutz;
+
 namespace Ui {
 class Ueberstundenverwaltung;
 }
@@ -41,9 +43,12 @@ private:
     void markieren();
     void hilfe(const QString& name);
     void abbrechen();
+    // Buttons and fields from the enabling table of the last connection refresh.
+    void rechteZeigen();
 
     const QScopedPointer<Ui::Ueberstundenverwaltung> m_ui;
     QByteArray m_stand; // the entries as stored at the last load
     SeitenKontext m_k;
     bool m_fertig = false;
+    Schreibschutz* m_schutz = nullptr;
 };

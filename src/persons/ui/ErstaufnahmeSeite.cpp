@@ -7,6 +7,7 @@
 #include "core/ui/Dialoge.h"
 #include "core/ui/Fensterdienste.h"
 #include "core/ui/Meldungen.h"
+#include "core/ui/Schreibschutz.h"
 #include "core/ui/Seitenbau.h"
 #include "persons/Arbeitstage.h"
 #include "persons/Personen.h"
@@ -68,18 +69,21 @@ ErstaufnahmeSeite::ErstaufnahmeSeite(const SeitenKontext& kontext, QWidget* elte
     connect(teilzeit, &QPushButton::clicked, this, &ErstaufnahmeSeite::ArbeitstageWaehlen);
     connect(loeschen, &QPushButton::clicked, this, &ErstaufnahmeSeite::NeuLoeschen);
     connect(m_speichern, &QPushButton::clicked, this, &ErstaufnahmeSeite::NeuSpeichern);
+    m_schutz = new Schreibschutz(m_k.fenster, this);
 }
 
 void ErstaufnahmeSeite::verbindungZeigen(const Verbindungsstand& stand)
 {
     m_neuId->setText(stand.verbunden() ? stand.info.neueId : QString());
     m_speichern->setEnabled(stand.frei(QStringLiteral("cmd_NeuSpeichern")));
+    m_schutz->setzen(stand, QStringLiteral("cmd_NeuSpeichern"));
 }
 
 void ErstaufnahmeSeite::zuruecksetzen()
 {
     m_neuId->clear();
     m_speichern->setEnabled(false);
+    m_schutz->aufheben();
 }
 
 void ErstaufnahmeSeite::markieren()
@@ -89,13 +93,15 @@ void ErstaufnahmeSeite::markieren()
 
 void ErstaufnahmeSeite::datumWaehlen(int index)
 {
+    if (m_schutz->melden())
+        return;
     if (personenseite::datumWaehlen(m_k, *m_felder, index))
         markieren();
 }
 
 void ErstaufnahmeSeite::ArbeitstageWaehlen()
 {
-    if (const auto muster = personenseite::arbeitstageWaehlen(m_k, this, m_arbeitstage->text(), 1)) {
+    if (const auto muster = personenseite::arbeitstageWaehlen(m_k, this, m_arbeitstage->text(), 1, m_schutz->melden())) {
         m_arbeitstage->setText(*muster);
         markieren();
     }

@@ -6,6 +6,7 @@ class Personenfelder;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class Schreibschutz;
 
 // "Erstaufnahme": a new person with all its fields, stored by "Übernehmen".
 class ErstaufnahmeSeite : public Seite
@@ -33,4 +34,5 @@ private:
     Personenfelder* m_felder;
     QLabel* m_arbeitstage;
     QPushButton* m_speichern;
+    Schreibschutz* m_schutz = nullptr;
 };

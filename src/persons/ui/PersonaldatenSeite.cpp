@@ -8,6 +8,7 @@
 #include "core/ui/Fensterdienste.h"
 #include "core/ui/Meldungen.h"
 #include "core/ui/NamensListe.h"
+#include "core/ui/Schreibschutz.h"
 #include "core/ui/Seitenbau.h"
 #include "persons/Personen.h"
 #include "persons/Personendaten.h"
@@ -83,6 +84,8 @@ PersonaldatenSeite::PersonaldatenSeite(const SeitenKontext& kontext, QWidget* el
     connect(m_felder, &Personenfelder::datumGeklickt, this, &PersonaldatenSeite::datumWaehlen);
     connect(teilzeit, &QPushButton::clicked, this, &PersonaldatenSeite::ArbeitstageWaehlen);
     connect(m_speichern, &QPushButton::clicked, this, &PersonaldatenSeite::AendernSpeichern);
+    m_schutz = new Schreibschutz(m_k.fenster, this);
+    m_schutz->ausnehmen(m_alt);
 }
 
 void PersonaldatenSeite::verbindungZeigen(const Verbindungsstand& stand)
@@ -93,6 +96,8 @@ void PersonaldatenSeite::verbindungZeigen(const Verbindungsstand& stand)
     // The administrator may lock the names.
     if (stand.optionenGelesen)
         m_neu->setEnabled(!stand.option(NamenGesperrt));
+    m_schutz->setzen(stand, QStringLiteral("cmd_AendernSpeichern"));
+    feldsperreAnwenden();
 }
 
 void PersonaldatenSeite::datenbankGeladen()
@@ -103,6 +108,7 @@ void PersonaldatenSeite::datenbankGeladen()
 
 void PersonaldatenSeite::zuruecksetzen()
 {
+    m_schutz->aufheben();
     leeren();
     m_speichern->setEnabled(false);
 }
@@ -119,8 +125,15 @@ void PersonaldatenSeite::leeren()
     m_aufnahme->clear();
     m_felder->leeren();
     m_arbeitstage->clear();
+    feldsperreAnwenden();
+}
+
+void PersonaldatenSeite::feldsperreAnwenden()
+{
+    // Nothing to change without a chosen person; the login's lock comes on top.
     m_felder->setGesperrt(!gewaehlt());
     m_neu->setReadOnly(!gewaehlt());
+    m_schutz->anwenden();
 }
 
 void PersonaldatenSeite::markieren()
@@ -153,14 +166,13 @@ void PersonaldatenSeite::PersonLaden()
                                                         .arg(daten->aufnahme.year())
                                                   : QString());
     m_arbeitstage->setText(daten->arbeitstage);
-    m_felder->setGesperrt(false);
-    m_neu->setReadOnly(false);
+    feldsperreAnwenden();
     m_k.fenster.setLampe(Lampe, KontrollLampe::Zustand::Grau);
 }
 
 void PersonaldatenSeite::datumWaehlen(int index)
 {
-    if (!gewaehlt())
+    if (!gewaehlt() || m_schutz->melden())
         return;
     if (personenseite::datumWaehlen(m_k, *m_felder, index))
         markieren();
@@ -172,7 +184,7 @@ void PersonaldatenSeite::ArbeitstageWaehlen()
         m_k.dialoge.meldung(Dialoge::Symbol::Information, {}, QStringLiteral("Es wurde noch kein Name gewählt."));
         return;
     }
-    if (const auto muster = personenseite::arbeitstageWaehlen(m_k, this, m_arbeitstage->text(), 2)) {
+    if (const auto muster = personenseite::arbeitstageWaehlen(m_k, this, m_arbeitstage->text(), 2, m_schutz->melden())) {
         m_arbeitstage->setText(*muster);
         markieren();
     }

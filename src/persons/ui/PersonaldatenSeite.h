@@ -7,6 +7,7 @@ class Personenfelder;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class Schreibschutz;
 
 // "Personaldaten / Änderung": a chosen person's data, changed and possibly renamed by "Übernehmen".
 class PersonaldatenSeite : public Seite
@@ -29,6 +30,8 @@ private:
     bool gewaehlt() const;
     void leeren();
     void datumWaehlen(int index);
+    // The fields take input only with a chosen person and a login that may store it.
+    void feldsperreAnwenden();
     void markieren();
 
     NamensListe* m_alt;
@@ -39,4 +42,5 @@ private:
     QLabel* m_arbeitstage;
     QByteArray m_stand; // the person as stored at the last load
     QPushButton* m_speichern;
+    Schreibschutz* m_schutz = nullptr;
 };

@@ -44,12 +44,14 @@ bool datumWaehlen(const SeitenKontext& k, Personenfelder& felder, int index)
     return true;
 }
 
-std::optional<QString> arbeitstageWaehlen(const SeitenKontext& k, QWidget* eltern, const QString& muster, int ziel)
+std::optional<QString> arbeitstageWaehlen(const SeitenKontext& k, QWidget* eltern, const QString& muster, int ziel,
+                                          bool nurLesen)
 {
     TeilzeitSetzen dialog(k.dialoge, k.einstellungen, eltern);
     dialog.setMuster(muster);
     dialog.IndexSetzen(ziel);
-    if (dialog.exec() != QDialog::Accepted)
+    dialog.setNurLesen(nurLesen);
+    if (dialog.exec() != QDialog::Accepted || nurLesen)
         return std::nullopt;
     return dialog.muster();
 }

@@ -24,7 +24,9 @@ QDate datumStart(const QDate& feld, int index, const Uhr& uhr);
 // Asks for the date of field `index`; true when the field changed.
 bool datumWaehlen(const SeitenKontext& k, Personenfelder& felder, int index);
 // The working-day dialog for page `ziel` (1 new person, 2 change); the new pattern, or nothing on cancel.
-std::optional<QString> arbeitstageWaehlen(const SeitenKontext& k, QWidget* eltern, const QString& muster, int ziel);
+// With `nurLesen` (a login that may not store) it only shows the pattern.
+std::optional<QString> arbeitstageWaehlen(const SeitenKontext& k, QWidget* eltern, const QString& muster, int ziel,
+                                          bool nurLesen);
 // A save: the connection refresh, the operation, its own message, the lamp and the shared result message.
 bool speichern(const SeitenKontext& k, int lampe, const std::function<Personen::Ergebnis()>& operation);
 

@@ -35,8 +35,18 @@ TeilzeitSetzen::~TeilzeitSetzen() = default;
 void TeilzeitSetzen::halbtageFreigeben()
 {
     // A half day exists only for a worked weekend day; disabling keeps the tick.
-    m_ui->Check_Tage_8_->setEnabled(m_ui->Check_Tage_7_->isChecked());
-    m_ui->Check_Tage_9_->setEnabled(m_ui->Check_Tage_1_->isChecked());
+    m_ui->Check_Tage_8_->setEnabled(m_ui->Check_Tage_7_->isChecked() && !m_nurLesen);
+    m_ui->Check_Tage_9_->setEnabled(m_ui->Check_Tage_1_->isChecked() && !m_nurLesen);
+}
+
+void TeilzeitSetzen::setNurLesen(bool nurLesen)
+{
+    m_nurLesen = nurLesen;
+    for (std::size_t i = 0; i < 7; ++i)
+        m_tage[i]->setEnabled(!nurLesen);
+    m_ui->cmd_Alle->setEnabled(!nurLesen);
+    m_ui->cmd_Save->setEnabled(!nurLesen);
+    halbtageFreigeben();
 }
 
 void TeilzeitSetzen::setMuster(const QString& muster)

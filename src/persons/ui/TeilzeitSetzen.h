@@ -28,6 +28,8 @@ public:
     void setMuster(const QString& muster);
     // The nine boxes as digits, box 1 first.
     QString muster() const;
+    // For a login that may not store the person: the pattern is shown, nothing can be changed or taken.
+    void setNurLesen(bool nurLesen);
 
 private:
     void halbtageFreigeben();
@@ -37,4 +39,5 @@ private:
     Dialoge& m_dialoge;
     std::array<QCheckBox*, 9> m_tage{};
     int m_ziel = 0;
+    bool m_nurLesen = false;
 };

@@ -19,8 +19,6 @@
 
 #include <QGuiApplication>
 #include <QPrinter>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -49,16 +47,9 @@ struct Sanduhr
 EinzeluebersichtSeite::EinzeluebersichtSeite(const SeitenKontext& kontext, QWidget* eltern)
     : Seite(kontext, eltern), m_ui(new Ui::EinzeluebersichtSeite), m_gitter(kontext.uhr.heute().year())
 {
-    // At the window's smallest size the page scrolls rather than pressing the grid together.
-    auto* inhalt = new QWidget;
-    m_ui->setupUi(inhalt);
-    auto* rollen = new QScrollArea;
-    rollen->setFrameShape(QFrame::NoFrame);
-    rollen->setWidgetResizable(true);
-    rollen->setWidget(inhalt);
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(rollen);
+    // At the window's smallest size the whole page fits: the grid's own scroll bar is the page's only one.
+    m_ui->setupUi(this);
+    layout()->setContentsMargins(2, 2, 2, 2);
     formular::namenAnpassen(this);
     Einstellungen& e = m_k.einstellungen;
 
@@ -73,6 +64,10 @@ EinzeluebersichtSeite::EinzeluebersichtSeite(const SeitenKontext& kontext, QWidg
     for (const Einzelauswertung::Antragsart& art : Einzelauswertung::Antragsarten())
         m_ui->Combo_AuswertungArt->addItem(symbole::symbol(art.symbol), art.text);
     m_ui->Combo_AuswertungArt->setCurrentIndex(0);
+    // The lists give way, the command keeps its whole caption.
+    m_ui->Combo_AuswertungArt->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_ui->Combo_AuswertungArt->setMinimumContentsLength(10);
+    m_ui->cmd_Auswerten_3->setMinimumWidth(m_ui->cmd_Auswerten_3->sizeHint().width());
 
     m_ui->MSFlexGrid_Übersicht->setGitter(&m_gitter);
     connect(m_ui->MSFlexGrid_Übersicht, &Jahresgitteransicht::zelleGeklickt, this,

@@ -70,6 +70,9 @@ MonatsuebersichtSeite::MonatsuebersichtSeite(const SeitenKontext& kontext, QWidg
     m_ansicht->setRenderHint(QPainter::Antialiasing);
     m_ansicht->setMinimumHeight(150);
 
+    // The commands keep their whole captions at the smallest window; the lists give way.
+    for (QPushButton* k : {m_auswerten, m_druckvorschau})
+        k->setMinimumWidth(k->sizeHint().width());
     auto* l = new QGridLayout(this);
     // The chart type below the month: side by side they do not fit the smallest window.
     l->addWidget(m_monat, 0, 0);

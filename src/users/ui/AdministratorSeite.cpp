@@ -11,10 +11,12 @@
 #include "core/ui/Formular.h"
 #include "core/ui/Meldungen.h"
 #include "core/ui/Seitenbau.h"
+#include "core/ui/UmbruchKaestchen.h"
 #include "users/Konten.h"
 #include "users/Rechte.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -45,11 +47,14 @@ AdministratorSeite::AdministratorSeite(const SeitenKontext& kontext, QWidget* el
     seitenbau::spaltenSetzen(m_ui->ListView_Users, {{QStringLiteral("Benutzername"), 2300},
                                                     {QStringLiteral("Stufe"), 700},
                                                     {QStringLiteral("P-Daten Einsicht"), 1000}});
+    // The page scrolls; the list inside it does not scroll sideways as well: the name column gives way.
+    m_ui->ListView_Users->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_ui->ListView_Users->header()->setStretchLastSection(false);
+    m_ui->ListView_Users->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int i = 0; i < Rechte::AnzahlEinstellungen; ++i) {
-        auto* schalter = new QCheckBox(Rechte::EinstellungsTexte()[static_cast<std::size_t>(i)]);
+        // A long caption wraps at the smallest window size instead of being cut or widening the page.
+        auto* schalter = new UmbruchKaestchen(Rechte::EinstellungsTexte()[static_cast<std::size_t>(i)]);
         schalter->setObjectName(QStringLiteral("Check_AdminRecht(%1)").arg(i));
-        // A long caption is cut at the smallest window size instead of widening the page.
-        schalter->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         m_ui->schalter->addWidget(schalter);
         m_schalter[static_cast<std::size_t>(i)] = schalter;
     }

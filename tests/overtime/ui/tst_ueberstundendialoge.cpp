@@ -121,6 +121,10 @@ void TestUeberstundendialoge::ohneAuftragUndBuchungsrecht()
     u.zugriff.StufeSetzen(4);
     Ueberstundenverwaltung d(kontext(u, *f), {QStringLiteral("Berg, Anna")});
     QVERIFY(!teil(d, QStringLiteral("cmd_Verbuchen"))->isEnabled());
+    // The greyed button says which level books.
+    QTest::mouseClick(teil(d, QStringLiteral("cmd_Verbuchen")), Qt::LeftButton);
+    QCOMPARE(teil<QLabel>(*f, QStringLiteral("StatusBar_Panel(5)"))->text(),
+             QStringLiteral("Keine Berechtigung: Änderungen erfordern Stufe 6."));
     teil<QComboBox>(d, QStringLiteral("Name_Überstunden"))->setCurrentIndex(0);
     d.PersonWaehlen();
     QVERIFY(!d.Uebernehmen());

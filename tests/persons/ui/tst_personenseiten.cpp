@@ -347,6 +347,20 @@ void TestPersonenseiten::arbeitstageDialog()
     QCOMPARE(dialoge.meldungen.size(), 1);
     QCOMPARE(dialoge.meldungen.first().text, QStringLiteral("Error, konnte Tage nicht zuordnen"));
     QCOMPARE(d.result(), int(QDialog::Rejected));
+
+    // For a login that may not store the person the pattern is only shown; allowed again, the half-day
+    // rule holds as before.
+    d.setMuster(QStringLiteral("000000100"));
+    d.setNurLesen(true);
+    for (int i = 1; i <= 9; ++i)
+        QVERIFY2(!d.findChild<QCheckBox*>(QStringLiteral("Check_Tage(%1)").arg(i))->isEnabled(),
+                 qPrintable(QString::number(i)));
+    QVERIFY(!d.findChild<QPushButton*>(QStringLiteral("cmd_Alle"))->isEnabled());
+    QVERIFY(!d.findChild<QPushButton*>(QStringLiteral("cmd_Save"))->isEnabled());
+    d.setNurLesen(false);
+    QVERIFY(samstag->isEnabled() && halberSamstag->isEnabled());
+    QVERIFY(!halberSonntag->isEnabled());
+    QVERIFY(d.findChild<QPushButton*>(QStringLiteral("cmd_Save"))->isEnabled());
 }
 
 void TestPersonenseiten::arbeitstageUeberDieSeiten()

@@ -1,6 +1,7 @@
 #include "Arbeitsumgebung.h"
 #include "Kontendatei.h"
 
+#include "absences/ui/Urlaupssperren.h"
 #include "core/ui/NamensListe.h"
 #include "users/ui/InfoRecht.h"
 #include "users/ui/PasswortschutzAdmin.h"
@@ -92,6 +93,9 @@ private slots:
     void freigabenNachStufe();
     void urlaubNurLesenUnterStufe2_data();
     void urlaubNurLesenUnterStufe2();
+    void nurLesenUnterDerSpeicherstufe_data();
+    void nurLesenUnterDerSpeicherstufe();
+    void allgemeineSperrenNurLesen();
     void ersterAdministratorUndKonten();
     void kontoAendernOhneAltesKennwort();
     void falschesAdminKennwortSenktStufe();
@@ -267,6 +271,126 @@ void TestAnmeldung::urlaubNurLesenUnterStufe2()
     const QString hinweis = f->findChild<QLabel*>(QStringLiteral("StatusBar_Panel(5)"))->text();
     QCOMPARE(hinweis == QStringLiteral("Keine Berechtigung: Änderungen erfordern Stufe 2."), nurLesen);
     QCOMPARE(f->lampe(3) == KontrollLampe::Zustand::Gelb, !nurLesen);
+}
+
+void TestAnmeldung::nurLesenUnterDerSpeicherstufe_data()
+{
+    QTest::addColumn<int>("stufe");
+    QTest::addColumn<QString>("liste");    // the person list to pick from, if the page has one
+    QTest::addColumn<QString>("feld");     // a text field, if the page has one
+    QTest::addColumn<QString>("schalter"); // a box, option or time field
+    QTest::addColumn<QString>("datum");    // a date field
+    QTest::addColumn<int>("lampe");
+    QTest::addColumn<int>("noetig"); // the level the status bar names; 0: the login may store
+    const QString keine;
+    QTest::newRow("Erstaufnahme, Stufe 5") << 5 << keine << QStringLiteral("Neu_Name")
+                                           << QStringLiteral("Check_NeuEinzugsermächtigung")
+                                           << QStringLiteral("Neu_Datum(0)") << 0 << 6;
+    QTest::newRow("Erstaufnahme, Stufe 6") << 6 << keine << QStringLiteral("Neu_Name")
+                                           << QStringLiteral("Check_NeuEinzugsermächtigung")
+                                           << QStringLiteral("Neu_Datum(0)") << 0 << 0;
+    QTest::newRow("Personaldaten, Stufe 5")
+        << 5 << QStringLiteral("Aender_NameOld") << QStringLiteral("Aendern_Daten(2)")
+        << QStringLiteral("Check_Aendern_Einzugermächtigung") << QStringLiteral("Aendern_Datum(0)") << 1 << 6;
+    QTest::newRow("Personaldaten, Stufe 6")
+        << 6 << QStringLiteral("Aender_NameOld") << QStringLiteral("Aendern_Daten(2)")
+        << QStringLiteral("Check_Aendern_Einzugermächtigung") << QStringLiteral("Aendern_Datum(0)") << 1 << 0;
+    QTest::newRow("Urlaubsperre, Stufe 5") << 5 << QStringLiteral("Name_Urlaubsperren") << keine
+                                           << QStringLiteral("Check_Urlaubsperren")
+                                           << QStringLiteral("txt_SperreVon(0)") << 2 << 6;
+    QTest::newRow("Urlaubsperre, Stufe 6") << 6 << QStringLiteral("Name_Urlaubsperren") << keine
+                                           << QStringLiteral("Check_Urlaubsperren")
+                                           << QStringLiteral("txt_SperreVon(0)") << 2 << 0;
+    QTest::newRow("Fortbildung, Stufe 3") << 3 << QStringLiteral("Name_Fortbildung")
+                                          << QStringLiteral("txt_FortbildungKosten") << keine
+                                          << QStringLiteral("txt_FortbildungVon") << 5 << 4;
+    QTest::newRow("Dienstreise, Stufe 3") << 3 << QStringLiteral("Name_Dienstreise")
+                                          << QStringLiteral("txt_DienstreiseGrund")
+                                          << QStringLiteral("Option_Dienstreise(1)")
+                                          << QStringLiteral("txt_DienstreiseVon") << 6 << 4;
+    QTest::newRow("Krankenschein, Stufe 3") << 3 << QStringLiteral("Name_Krankenschein")
+                                            << QStringLiteral("txt_KrankGrund") << QStringLiteral("Check_Krankentage")
+                                            << QStringLiteral("txt_KrankVon") << 7 << 4;
+    QTest::newRow("Krankenschein, Stufe 4") << 4 << QStringLiteral("Name_Krankenschein")
+                                            << QStringLiteral("txt_KrankGrund") << QStringLiteral("Check_Krankentage")
+                                            << QStringLiteral("txt_KrankVon") << 7 << 0;
+    QTest::newRow("Rote Liste, Stufe 4") << 4 << QStringLiteral("Name_RoteListe")
+                                         << QStringLiteral("txt_RoteListeEintragVon")
+                                         << QStringLiteral("Option_RoteListeAuto(1)")
+                                         << QStringLiteral("txt_RoteListeAm") << 8 << 5;
+    QTest::newRow("Terminplan Editor, Stufe 2")
+        << 2 << QStringLiteral("Name_Terminplaner") << QStringLiteral("txt_Termine_EditorNachricht")
+        << QStringLiteral("txt_Termine_EditorUhrzeit") << QStringLiteral("txt_Termine_EditorDatum") << 9 << 3;
+    QTest::newRow("Terminplan Editor, Stufe 3")
+        << 3 << QStringLiteral("Name_Terminplaner") << QStringLiteral("txt_Termine_EditorNachricht")
+        << QStringLiteral("txt_Termine_EditorUhrzeit") << QStringLiteral("txt_Termine_EditorDatum") << 9 << 0;
+}
+
+// Every editor below the level that stores it: typed keys, boxes and the date picker change nothing, the
+// lamp stays as it was, and the status bar names the level. At that level the same controls take input.
+void TestAnmeldung::nurLesenUnterDerSpeicherstufe()
+{
+    QFETCH(int, stufe);
+    QFETCH(QString, liste);
+    QFETCH(QString, feld);
+    QFETCH(QString, schalter);
+    QFETCH(QString, datum);
+    QFETCH(int, lampe);
+    QFETCH(int, noetig);
+    const bool nurLesen = noetig > 0;
+    QVERIFY(kontendatei::erstellen(m_datei, {{0, QStringLiteral("Nutzer"), QStringLiteral("pw"), stufe, true}}));
+    Arbeitsumgebung u(m_ini);
+    u.dialoge.dialogSkripte.enqueue(anmelden(QStringLiteral("nutzer"), QStringLiteral("pw")));
+    auto f = u.verbunden(m_datei);
+    QCOMPARE(u.zugriff.AktuelleStufe(), stufe);
+    if (!liste.isEmpty()) {
+        auto* namen = teil<NamensListe>(*f, liste);
+        namen->setCurrentIndex(0);
+        emit namen->activated(0);
+    }
+    const auto vorherLampe = f->lampe(lampe);
+    if (!feld.isEmpty()) {
+        auto* zeile = teil<QLineEdit>(*f, feld);
+        QCOMPARE(zeile->isReadOnly(), nurLesen);
+        if (nurLesen) {
+            const QString vorher = zeile->text();
+            QTest::keyClicks(zeile, QStringLiteral("12"));
+            QTest::keyClick(zeile, Qt::Key_Backspace);
+            QCOMPARE(zeile->text(), vorher);
+        }
+    }
+    if (!schalter.isEmpty())
+        QCOMPARE(teil<QWidget>(*f, schalter)->isEnabled(), !nurLesen);
+    u.dialoge.daten.enqueue(QDate(2026, 5, 4));
+    QTest::mouseClick(teil<QWidget>(*f, datum), Qt::LeftButton);
+    const QString hinweis = teil<QLabel>(*f, QStringLiteral("StatusBar_Panel(5)"))->text();
+    if (nurLesen) {
+        QVERIFY(u.dialoge.datumsanfragen.isEmpty());
+        QCOMPARE(hinweis, QStringLiteral("Keine Berechtigung: Änderungen erfordern Stufe %1.").arg(noetig));
+        QCOMPARE(f->lampe(lampe), vorherLampe);
+    } else {
+        QVERIFY(!hinweis.startsWith(QStringLiteral("Keine Berechtigung")));
+    }
+}
+
+// The dialog of the general blocks asks the window for the last connection: left open while a login below
+// level 6 comes, it stores nothing and opens no calendar.
+void TestAnmeldung::allgemeineSperrenNurLesen()
+{
+    QVERIFY(kontendatei::erstellen(m_datei, {{0, QStringLiteral("Nutzer"), QStringLiteral("pw"), 5, true}}));
+    Arbeitsumgebung u(m_ini);
+    u.dialoge.dialogSkripte.enqueue(anmelden(QStringLiteral("nutzer"), QStringLiteral("pw")));
+    auto f = u.verbunden(m_datei);
+    QCOMPARE(u.zugriff.AktuelleStufe(), 5);
+    Urlaupssperren* d = Urlaupssperren::zeigen({u.einstellungen, u.zugriff, u.uhr, u.dialoge, *f}, f.get());
+    QVERIFY(!teil<QPushButton>(*d, QStringLiteral("cmd_Save_Urlaubsperren"))->isEnabled());
+    QVERIFY(!teil<QCheckBox>(*d, QStringLiteral("Check_Urlaubsperren"))->isEnabled());
+    u.dialoge.daten.enqueue(QDate(2026, 5, 4));
+    QTest::mouseClick(teil<QWidget>(*d, QStringLiteral("txt_SperreVon(0)")), Qt::LeftButton);
+    QVERIFY(u.dialoge.datumsanfragen.isEmpty());
+    QCOMPARE(teil<QLabel>(*f, QStringLiteral("StatusBar_Panel(5)"))->text(),
+             QStringLiteral("Keine Berechtigung: Änderungen erfordern Stufe 6."));
+    d->close();
 }
 
 void TestAnmeldung::ersterAdministratorUndKonten()
