@@ -128,7 +128,14 @@ void alsDateiPruefen(const QByteArray& bytes, const KopfDatensatz& kopf)
         PRUEFEN(!ergebnis.meldung.isEmpty());
         return;
     }
-    PRUEFEN(satzfelder::kopfSchreiben(zugriff.kopf()) == satzfelder::kopfSchreiben(kopf));
+    // Another workstation's lock flag without a living holder is lifted on opening, and only that.
+    KopfDatensatz erwartet = kopf;
+    if (!ergebnis.hinweis.isEmpty()) {
+        PRUEFEN(kopf.Exklusiv);
+        erwartet.Exklusiv = false;
+        erwartet.ExklusivBenutzer.clear();
+    }
+    PRUEFEN(satzfelder::kopfSchreiben(zugriff.kopf()) == satzfelder::kopfSchreiben(erwartet));
 
     const int anzahl = zugriff.AnzahlSaetze();
     PRUEFEN(anzahl == DatenZugriff::anzahlSaetze(bytes.size()));
@@ -153,7 +160,7 @@ void alsDateiPruefen(const QByteArray& bytes, const KopfDatensatz& kopf)
         PRUEFEN(datei.open(QIODevice::ReadOnly));
         const QByteArray danach = datei.readAll();
         PRUEFEN(danach.size() == std::max<qsizetype>(bytes.size(), KopfDatensatz::Groesse));
-        PRUEFEN(danach.left(KopfDatensatz::Groesse) == satzfelder::kopfSchreiben(kopf));
+        PRUEFEN(danach.left(KopfDatensatz::Groesse) == satzfelder::kopfSchreiben(erwartet));
         PRUEFEN(danach.mid(KopfDatensatz::Groesse) == bytes.mid(KopfDatensatz::Groesse));
     }
 }
