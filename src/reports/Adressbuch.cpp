@@ -15,9 +15,28 @@ namespace Adressbuch {
 
 namespace {
 
-QString kurz(const QDateTime& datum)
+using PFeld = Feld<PersonDatensatz>;
+
+// Element `i` of a scrambled text field straight from the record's bytes, as the decoded record gives it.
+QString klartext(const Auswertung::Satz& satz, const PFeld& f, int i)
 {
-    return kodierung::istLeer(datum) ? QString() : datum.date().toString(QStringLiteral("dd.MM.yyyy"));
+    return Crypto::Klartext(
+        kodierung::textDekodieren(satz.bytes.constData() + f.offset + i * f.elementGroesse, f.elementGroesse));
+}
+
+// A date field as "dd.MM.yyyy", empty for the empty date; written digit by digit, two per person.
+QString kurz(const Auswertung::Satz& satz, const PFeld& f)
+{
+    const QDate tag = satz.tag(f, 0);
+    if (!tag.isValid())
+        return {};
+    int j = 0, m = 0, t = 0;
+    tag.getDate(&j, &m, &t);
+    const QChar text[10] = {QChar(u'0' + t / 10),       QChar(u'0' + t % 10),      u'.',
+                            QChar(u'0' + m / 10),       QChar(u'0' + m % 10),      u'.',
+                            QChar(u'0' + j / 1000),     QChar(u'0' + j / 100 % 10), QChar(u'0' + j / 10 % 10),
+                            QChar(u'0' + j % 10)};
+    return QString(text, 10);
 }
 
 // The groups as the printout recognises them by the end of their keys, with their number of items.
@@ -77,34 +96,49 @@ std::optional<Baum> AdressbuchErstellen(DatenZugriff& zugriff)
         baum.knoten.push_back({{}, QStringLiteral("keine Daten vorhanden"), false, -1});
         return baum;
     }
-    static const auto felder =
-        Auswertung::Felder({"DatenbankID", "Name", "Stammdaten", "Email", "Geburtstag", "Aufnahme", "PersonNr"});
+    // Only the numbers are decoded; the texts and dates shown come straight from the bytes.
+    static const auto felder = Auswertung::Felder({"DatenbankID", "PersonNr"});
+    static const auto roh = Auswertung::Felder({"Name", "Stammdaten", "Email", "Geburtstag", "Aufnahme"});
+    static const PFeld& name = satzfelder::personFeld("Name");
+    static const PFeld& stammdaten = satzfelder::personFeld("Stammdaten");
+    static const PFeld& email = satzfelder::personFeld("Email");
+    static const PFeld& geburtstag = satzfelder::personFeld("Geburtstag");
+    static const PFeld& aufnahme = satzfelder::personFeld("Aufnahme");
+    baum.knoten.reserve(static_cast<std::size_t>(std::max(0, zugriff.AnzahlSaetze() - 1)) * 15);
     Aufbau a(baum.knoten);
-    baum.ok = Auswertung::PersonenDurchlaufen(zugriff, felder, {}, [&](const Auswertung::Satz& satz) {
+    baum.ok = Auswertung::PersonenDurchlaufen(zugriff, felder, roh, [&](const Auswertung::Satz& satz) {
         const PersonDatensatz& p = satz.person;
         const QString r = QString::number(satz.nummer);
-        auto stamm = [&](std::size_t i) { return Crypto::Klartext(p.Stammdaten[i]); };
+        auto stamm = [&](int i) { return klartext(satz, stammdaten, i); };
+        auto schluessel = [&](QStringView code) {
+            QString k;
+            k.reserve(r.size() + code.size());
+            k += r;
+            k += code;
+            return k;
+        };
 
-        a.person(Crypto::Klartext(p.Name));
-        a.gruppe(r + QStringLiteral("PN"), QStringLiteral("Personaldaten"), false);
-        a.posten(r + QStringLiteral("PNu"), QStringLiteral("Personalnummer: ") + stamm(1), false);
-        a.posten(r + QStringLiteral("Auf"), QStringLiteral("Aufnahmedatum: ") + kurz(p.Aufnahme), false);
-        a.posten(r + QStringLiteral("ID"),
+        a.person(klartext(satz, name, 0));
+        a.gruppe(schluessel(u"PN"), QStringLiteral("Personaldaten"), false);
+        a.posten(schluessel(u"PNu"), QStringLiteral("Personalnummer: ") + stamm(1), false);
+        a.posten(schluessel(u"Auf"), QStringLiteral("Aufnahmedatum: ") + kurz(satz, aufnahme), false);
+        a.posten(schluessel(u"ID"),
                  QStringLiteral("Datensatz ID: %1-%2").arg(QString::number(p.DatenbankID), QString::number(p.PersonNr)),
                  false);
-        a.gruppe(r + QStringLiteral("Ad"), QStringLiteral("Adresse"), true);
-        a.feld(r + QStringLiteral("Ad1"), QStringLiteral("Straße: "), stamm(2));
-        a.feld(r + QStringLiteral("Ad2"), QStringLiteral("PLZ: "), stamm(3));
-        a.feld(r + QStringLiteral("Ad3"), QStringLiteral("Ort: "), stamm(4));
-        a.gruppe(r + QStringLiteral("Tele"), QStringLiteral("Telefonnummern"), true);
-        a.feld(r + QStringLiteral("Tele1"), QStringLiteral("Telefonnummer 1: "), stamm(9));
-        a.feld(r + QStringLiteral("Tele2"), QStringLiteral("Telefonnummer 2: "), stamm(10));
-        a.feld(r + QStringLiteral("Email"), QStringLiteral("Email: "), Crypto::Klartext(p.Email));
-        a.gruppe(r + QStringLiteral("Geb"), QStringLiteral("Geburtstag"), true);
-        if (kodierung::istLeer(p.Geburtstag))
-            a.posten(r + QStringLiteral("Gebu"), QStringLiteral("unbekannt"), false);
+        a.gruppe(schluessel(u"Ad"), QStringLiteral("Adresse"), true);
+        a.feld(schluessel(u"Ad1"), QStringLiteral("Straße: "), stamm(2));
+        a.feld(schluessel(u"Ad2"), QStringLiteral("PLZ: "), stamm(3));
+        a.feld(schluessel(u"Ad3"), QStringLiteral("Ort: "), stamm(4));
+        a.gruppe(schluessel(u"Tele"), QStringLiteral("Telefonnummern"), true);
+        a.feld(schluessel(u"Tele1"), QStringLiteral("Telefonnummer 1: "), stamm(9));
+        a.feld(schluessel(u"Tele2"), QStringLiteral("Telefonnummer 2: "), stamm(10));
+        a.feld(schluessel(u"Email"), QStringLiteral("Email: "), klartext(satz, email, 0));
+        a.gruppe(schluessel(u"Geb"), QStringLiteral("Geburtstag"), true);
+        const QString geboren = kurz(satz, geburtstag);
+        if (geboren.isEmpty())
+            a.posten(schluessel(u"Gebu"), QStringLiteral("unbekannt"), false);
         else
-            a.posten(r + QStringLiteral("Gebu"), QStringLiteral("Geburtstag: ") + kurz(p.Geburtstag), true);
+            a.posten(schluessel(u"Gebu"), QStringLiteral("Geburtstag: ") + geboren, true);
     });
     zugriff.DatenbankSchliessen();
     return baum;

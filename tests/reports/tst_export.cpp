@@ -27,6 +27,7 @@ private slots:
     void csv();
     void icsMitEchtemParser();
     void icsZeilenUndEscapes();
+    void icsGenau();
 
 private:
     std::optional<std::vector<Export::Eintrag>> lesen(int jahr, const Export::Arten& arten,
@@ -211,6 +212,73 @@ void TestExport::icsZeilenUndEscapes()
     QByteArray entfaltet = ics;
     entfaltet.replace("\r\n ", "");
     QVERIFY(entfaltet.contains(QString(40, u'ü').toUtf8() + "\\;\\,\\\\"));
+}
+
+// The whole object, byte for byte: numbers with a decimal comma, missing and present flags, line breaks, control
+// characters, characters of two to four octets and a stray surrogate in the text, a line folded several times,
+// a person without a name and entries without any description.
+void TestExport::icsGenau()
+{
+    Export::Eintrag urlaub{u"Krause, Tim"_s, 4711, 12, Export::Urlaub, 0, QDate(2026, 3, 2), QDate(2026, 3, 6),
+                           4.5, true, false, u"KST; \"Nord\""_s};
+    const QString name = u"Zoë 😀, Ähnlich"_s;
+    Export::Eintrag krank{name, -3, 7, Export::Krank, 29, QDate(2026, 12, 31), QDate(2027, 1, 2), 0.25, {}, true,
+                          u"Zeile 1\r\nZeile 2\tTab\\ "_s + QString(30, u'€') + QChar(0xD800) + u"; Ende, gut"_s};
+    Export::Eintrag fortbildung{name, -3, 7, Export::Fortbildung, 1, QDate(2026, 5, 5), QDate(2026, 5, 7), {}, {}, {},
+                                {}};
+    Export::Eintrag dienstreise{{}, 0, 0, Export::Dienstreise, 19, QDate(2026, 8, 1), QDate(2026, 8, 1), {}, {}, {},
+                                u"\r"_s};
+    const QByteArray ics =
+        Export::Ics({urlaub, krank, fortbildung, dienstreise}, QDateTime(QDate(2026, 12, 13), QTime(8, 5, 9), Qt::UTC));
+    const QByteArray erwartet =
+        "BEGIN:VCALENDAR\r\n"
+        "VERSION:2.0\r\n"
+        "PRODID:-//TAVINOR//Abwesenheiten//DE\r\n"
+        "CALSCALE:GREGORIAN\r\n"
+        "METHOD:PUBLISH\r\n"
+        "BEGIN:VEVENT\r\n"
+        "UID:4711-12-vacation-1@tavinor\r\n"
+        "DTSTAMP:20261213T080509Z\r\n"
+        "DTSTART;VALUE=DATE:20260302\r\n"
+        "DTEND;VALUE=DATE:20260307\r\n"
+        "SUMMARY:Urlaub \xE2\x80\x93 Krause\\, Tim\r\n"
+        "DESCRIPTION:Tage: 4\\,5\\ngenehmigt: ja\\nquittiert: nein\\nKST\\; \"Nord\"\r\n"
+        "CATEGORIES:Urlaub\r\n"
+        "TRANSP:TRANSPARENT\r\n"
+        "END:VEVENT\r\n"
+        "BEGIN:VEVENT\r\n"
+        "UID:-3-7-sick-30@tavinor\r\n"
+        "DTSTAMP:20261213T080509Z\r\n"
+        "DTSTART;VALUE=DATE:20261231\r\n"
+        "DTEND;VALUE=DATE:20270103\r\n"
+        "SUMMARY:Krankmeldung \xE2\x80\x93 Zo\xC3\xAB \xF0\x9F\x98\x80\\, \xC3\x84hnlich\r\n"
+        "DESCRIPTION:Tage: 0\\,25\\nquittiert: ja\\nZeile 1\\nZeile 2 Tab\\\\ \xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\r\n"
+        " \xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\r\n"
+        " \xE2\x82\xAC\xE2\x82\xAC?\\; Ende\\, gut\r\n"
+        "CATEGORIES:Krankmeldung\r\n"
+        "TRANSP:TRANSPARENT\r\n"
+        "END:VEVENT\r\n"
+        "BEGIN:VEVENT\r\n"
+        "UID:-3-7-training-2@tavinor\r\n"
+        "DTSTAMP:20261213T080509Z\r\n"
+        "DTSTART;VALUE=DATE:20260505\r\n"
+        "DTEND;VALUE=DATE:20260508\r\n"
+        "SUMMARY:Fortbildung \xE2\x80\x93 Zo\xC3\xAB \xF0\x9F\x98\x80\\, \xC3\x84hnlich\r\n"
+        "CATEGORIES:Fortbildung\r\n"
+        "TRANSP:TRANSPARENT\r\n"
+        "END:VEVENT\r\n"
+        "BEGIN:VEVENT\r\n"
+        "UID:0-0-trips-20@tavinor\r\n"
+        "DTSTAMP:20261213T080509Z\r\n"
+        "DTSTART;VALUE=DATE:20260801\r\n"
+        "DTEND;VALUE=DATE:20260802\r\n"
+        "SUMMARY:Dienstreise \xE2\x80\x93 \r\n"
+        "DESCRIPTION:\r\n"
+        "CATEGORIES:Dienstreise\r\n"
+        "TRANSP:TRANSPARENT\r\n"
+        "END:VEVENT\r\n"
+        "END:VCALENDAR\r\n"_ba;
+    QCOMPARE(ics, erwartet);
 }
 
 QTEST_GUILESS_MAIN(TestExport)
