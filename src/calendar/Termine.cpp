@@ -37,8 +37,7 @@ const std::vector<Feld<PersonDatensatz>>& datumsFelder()
 // Element `i` of the text field `f` from a record's bytes, unscrambled and trimmed.
 QString klartext(const QByteArray& satz, const Feld<PersonDatensatz>& f, int i)
 {
-    return Crypto::Klartext(
-        kodierung::textDekodieren(satz.constData() + f.offset + i * f.elementGroesse, f.elementGroesse));
+    return Crypto::KlartextAusBytes(satz.constData() + f.offset + i * f.elementGroesse, f.elementGroesse);
 }
 
 void freigeben(PersonDatensatz& p, std::size_t i)

@@ -20,8 +20,7 @@ using PFeld = Feld<PersonDatensatz>;
 // Element `i` of a scrambled text field straight from the record's bytes, as the decoded record gives it.
 QString klartext(const Auswertung::Satz& satz, const PFeld& f, int i)
 {
-    return Crypto::Klartext(
-        kodierung::textDekodieren(satz.bytes.constData() + f.offset + i * f.elementGroesse, f.elementGroesse));
+    return Crypto::KlartextAusBytes(satz.bytes.constData() + f.offset + i * f.elementGroesse, f.elementGroesse);
 }
 
 // A date field as "dd.MM.yyyy", empty for the empty date; written digit by digit, two per person.
