@@ -501,10 +501,9 @@ private slots:
         f->AnsichtLaden();
         QCOMPARE(zeilen(*f, u"TermineÜbersicht"_s),
                  (QStringList{u"18:00|13.12.2026|Meier, Anna|Abends"_s, anstehend.first()}));
-        QCOMPARE(zeilen(*f, u"TermineÜbersichtVerpasst"_s),
-                 auflisten ? QStringList{verpasst.first(), u"Meier, Anna|13.12.2026/08:30 Uhr|Nachgetragen"_s,
-                                         verpasst.last()}
-                           : QStringList{});
+        const QStringList danach{verpasst.first(), u"Meier, Anna|13.12.2026/08:30 Uhr|Nachgetragen"_s,
+                                 verpasst.last()};
+        QCOMPARE(zeilen(*f, u"TermineÜbersichtVerpasst"_s), auflisten ? danach : QStringList{});
     }
 
     void verpassteLoeschen()
