@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <iterator>
 
 namespace Adressbuch {
 
@@ -23,19 +25,38 @@ QString klartext(const Auswertung::Satz& satz, const PFeld& f, int i)
     return Crypto::KlartextAusBytes(satz.bytes.constData() + f.offset + i * f.elementGroesse, f.elementGroesse);
 }
 
+// `titel` followed by `wert`: the title alone (shared, not copied) when the value is empty.
+QString verbunden(const QString& titel, QStringView wert)
+{
+    if (wert.isEmpty())
+        return titel;
+    QString text;
+    text.reserve(titel.size() + wert.size());
+    text += titel;
+    text += wert;
+    return text;
+}
+
+void zahlAnhaengen(QString& ziel, qint64 wert)
+{
+    char puffer[24];
+    const char* ende = std::to_chars(std::begin(puffer), std::end(puffer), wert).ptr;
+    ziel += QLatin1StringView(puffer, ende - puffer);
+}
+
 // A date field as "dd.MM.yyyy", empty for the empty date; written digit by digit, two per person.
-QString kurz(const Auswertung::Satz& satz, const PFeld& f)
+QStringView kurz(const Auswertung::Satz& satz, const PFeld& f, std::array<QChar, 10>& text)
 {
     const QDate tag = satz.tag(f, 0);
     if (!tag.isValid())
         return {};
     int j = 0, m = 0, t = 0;
     tag.getDate(&j, &m, &t);
-    const QChar text[10] = {QChar(u'0' + t / 10),       QChar(u'0' + t % 10),      u'.',
-                            QChar(u'0' + m / 10),       QChar(u'0' + m % 10),      u'.',
-                            QChar(u'0' + j / 1000),     QChar(u'0' + j / 100 % 10), QChar(u'0' + j / 10 % 10),
-                            QChar(u'0' + j % 10)};
-    return QString(text, 10);
+    text = {QChar(u'0' + t / 10),   QChar(u'0' + t % 10),       u'.',
+            QChar(u'0' + m / 10),   QChar(u'0' + m % 10),       u'.',
+            QChar(u'0' + j / 1000), QChar(u'0' + j / 100 % 10), QChar(u'0' + j / 10 % 10),
+            QChar(u'0' + j % 10)};
+    return QStringView(text.data(), 10);
 }
 
 // The groups as the printout recognises them by the end of their keys, with their number of items.
@@ -68,7 +89,7 @@ public:
     // An item that is checked when its field holds something.
     void feld(const QString& schluessel, const QString& beschriftung, const QString& wert)
     {
-        posten(schluessel, beschriftung + wert, !wert.isEmpty());
+        posten(schluessel, verbunden(beschriftung, wert), !wert.isEmpty());
     }
 
 private:
@@ -117,13 +138,16 @@ std::optional<Baum> AdressbuchErstellen(DatenZugriff& zugriff)
             return k;
         };
 
+        std::array<QChar, 10> datum;
         a.person(klartext(satz, name, 0));
         a.gruppe(schluessel(u"PN"), QStringLiteral("Personaldaten"), false);
-        a.posten(schluessel(u"PNu"), QStringLiteral("Personalnummer: ") + stamm(1), false);
-        a.posten(schluessel(u"Auf"), QStringLiteral("Aufnahmedatum: ") + kurz(satz, aufnahme), false);
-        a.posten(schluessel(u"ID"),
-                 QStringLiteral("Datensatz ID: %1-%2").arg(QString::number(p.DatenbankID), QString::number(p.PersonNr)),
-                 false);
+        a.posten(schluessel(u"PNu"), verbunden(QStringLiteral("Personalnummer: "), stamm(1)), false);
+        a.posten(schluessel(u"Auf"), verbunden(QStringLiteral("Aufnahmedatum: "), kurz(satz, aufnahme, datum)), false);
+        QString id = QStringLiteral("Datensatz ID: ");
+        zahlAnhaengen(id, p.DatenbankID);
+        id += u'-';
+        zahlAnhaengen(id, p.PersonNr);
+        a.posten(schluessel(u"ID"), id, false);
         a.gruppe(schluessel(u"Ad"), QStringLiteral("Adresse"), true);
         a.feld(schluessel(u"Ad1"), QStringLiteral("Straße: "), stamm(2));
         a.feld(schluessel(u"Ad2"), QStringLiteral("PLZ: "), stamm(3));
@@ -133,11 +157,11 @@ std::optional<Baum> AdressbuchErstellen(DatenZugriff& zugriff)
         a.feld(schluessel(u"Tele2"), QStringLiteral("Telefonnummer 2: "), stamm(10));
         a.feld(schluessel(u"Email"), QStringLiteral("Email: "), klartext(satz, email, 0));
         a.gruppe(schluessel(u"Geb"), QStringLiteral("Geburtstag"), true);
-        const QString geboren = kurz(satz, geburtstag);
+        const QStringView geboren = kurz(satz, geburtstag, datum);
         if (geboren.isEmpty())
             a.posten(schluessel(u"Gebu"), QStringLiteral("unbekannt"), false);
         else
-            a.posten(schluessel(u"Gebu"), QStringLiteral("Geburtstag: ") + geboren, true);
+            a.posten(schluessel(u"Gebu"), verbunden(QStringLiteral("Geburtstag: "), geboren), true);
     });
     zugriff.DatenbankSchliessen();
     return baum;
