@@ -143,7 +143,9 @@ std::optional<Baum> AdressbuchErstellen(DatenZugriff& zugriff)
         a.gruppe(schluessel(u"PN"), QStringLiteral("Personaldaten"), false);
         a.posten(schluessel(u"PNu"), verbunden(QStringLiteral("Personalnummer: "), stamm(1)), false);
         a.posten(schluessel(u"Auf"), verbunden(QStringLiteral("Aufnahmedatum: "), kurz(satz, aufnahme, datum)), false);
-        QString id = QStringLiteral("Datensatz ID: ");
+        QString id;
+        id.reserve(40);
+        id += u"Datensatz ID: ";
         zahlAnhaengen(id, p.DatenbankID);
         id += u'-';
         zahlAnhaengen(id, p.PersonNr);

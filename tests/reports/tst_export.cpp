@@ -2,7 +2,11 @@
 #include "Testanmeldung.h"
 
 #include "core/Arbeitsplatz.h"
+#include "core/Kodierung.h"
+#include "reports/Auswertung.h"
 #include "reports/Export.h"
+
+#include <cmath>
 
 #include <QFile>
 #include <QJsonArray>
@@ -28,6 +32,8 @@ private slots:
     void icsMitEchtemParser();
     void icsZeilenUndEscapes();
     void icsGenau();
+    void tageWieGeschrieben_data();
+    void tageWieGeschrieben();
 
 private:
     std::optional<std::vector<Export::Eintrag>> lesen(int jahr, const Export::Arten& arten,
@@ -279,6 +285,34 @@ void TestExport::icsGenau()
         "END:VEVENT\r\n"
         "END:VCALENDAR\r\n"_ba;
     QCOMPARE(ics, erwartet);
+}
+
+void TestExport::tageWieGeschrieben_data()
+{
+    QTest::addColumn<float>("wert");
+    QTest::addColumn<double>("erwartet");
+    QTest::newRow("ganz") << 5.0F << 5.0;
+    QTest::newRow("halb") << 4.5F << 4.5;
+    QTest::newRow("viertel negativ") << -2.75F << -2.75;
+    QTest::newRow("null") << 0.0F << 0.0;
+    QTest::newRow("zehntel") << 0.1F << 0.1;
+    QTest::newRow("drittel") << 1.0F / 3.0F << 0.33333334;
+    QTest::newRow("groß") << 1234567.5F << 1234567.5;
+    QTest::newRow("sehr groß") << 3.0e9F << 3.0e9;
+}
+
+// A stored float becomes the decimal it was written as, on the short way for whole and quarter days as well.
+void TestExport::tageWieGeschrieben()
+{
+    QFETCH(float, wert);
+    QFETCH(double, erwartet);
+    QCOMPARE(Auswertung::Wert(wert), erwartet);
+    for (int k = -40000; k <= 40000; ++k) {
+        const float viertel = static_cast<float>(k) / 4.0F;
+        if (Auswertung::Wert(viertel) != kodierung::dezimal(viertel))
+            QFAIL(qPrintable(QString::number(static_cast<double>(viertel))));
+    }
+    QCOMPARE(std::signbit(Auswertung::Wert(-0.0F)), std::signbit(kodierung::dezimal(-0.0F)));
 }
 
 QTEST_GUILESS_MAIN(TestExport)
