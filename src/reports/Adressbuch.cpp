@@ -12,6 +12,7 @@
 #include <array>
 #include <charconv>
 #include <iterator>
+#include <utility>
 
 namespace Adressbuch {
 
@@ -72,24 +73,25 @@ class Aufbau
 public:
     explicit Aufbau(std::vector<Knoten>& knoten) : m_knoten(knoten) {}
 
-    void person(const QString& name)
+    // The texts are moved into the nodes: a tree of thousands of persons copies no string.
+    void person(QString name)
     {
-        m_knoten.push_back({{}, name, true, -1});
+        m_knoten.push_back({{}, std::move(name), true, -1});
         m_person = static_cast<int>(m_knoten.size()) - 1;
     }
-    void gruppe(const QString& schluessel, const QString& text, bool markiert)
+    void gruppe(QString schluessel, QString text, bool markiert)
     {
-        m_knoten.push_back({schluessel, text, markiert, m_person});
+        m_knoten.push_back({std::move(schluessel), std::move(text), markiert, m_person});
         m_gruppe = static_cast<int>(m_knoten.size()) - 1;
     }
-    void posten(const QString& schluessel, const QString& text, bool markiert)
+    void posten(QString schluessel, QString text, bool markiert)
     {
-        m_knoten.push_back({schluessel, text, markiert, m_gruppe});
+        m_knoten.push_back({std::move(schluessel), std::move(text), markiert, m_gruppe});
     }
     // An item that is checked when its field holds something.
-    void feld(const QString& schluessel, const QString& beschriftung, const QString& wert)
+    void feld(QString schluessel, const QString& beschriftung, const QString& wert)
     {
-        posten(schluessel, verbunden(beschriftung, wert), !wert.isEmpty());
+        posten(std::move(schluessel), verbunden(beschriftung, wert), !wert.isEmpty());
     }
 
 private:
@@ -149,7 +151,7 @@ std::optional<Baum> AdressbuchErstellen(DatenZugriff& zugriff)
         zahlAnhaengen(id, p.DatenbankID);
         id += u'-';
         zahlAnhaengen(id, p.PersonNr);
-        a.posten(schluessel(u"ID"), id, false);
+        a.posten(schluessel(u"ID"), std::move(id), false);
         a.gruppe(schluessel(u"Ad"), QStringLiteral("Adresse"), true);
         a.feld(schluessel(u"Ad1"), QStringLiteral("Straße: "), stamm(2));
         a.feld(schluessel(u"Ad2"), QStringLiteral("PLZ: "), stamm(3));
