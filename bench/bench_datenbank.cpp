@@ -263,7 +263,8 @@ void Tageszahl(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * personen);
 }
 
-// The appointment jobs of a load: the coming and the missed appointments of all persons.
+// The appointment jobs of a load: the coming and the missed appointments of all persons, both from the one
+// pass a load makes when it shows both lists.
 void TerminListen(benchmark::State& state)
 {
     const int personen = static_cast<int>(state.range(0));
@@ -276,19 +277,17 @@ void TerminListen(benchmark::State& state)
             state.SkipWithError("DatenbankOeffnen gescheitert");
             break;
         }
-        const auto anstehend = Termine::AnstehendeTermineLaden(zugriff, jetzt, false);
-        if (!zugriff.DatenbankOeffnen().ok()) {
-            state.SkipWithError("DatenbankOeffnen gescheitert");
-            break;
-        }
-        const auto verpasst = Termine::VerpassteTermineLaden(zugriff, jetzt);
-        if (static_cast<int>(anstehend.size() + verpasst.size()) != 3 * personen) {
+        const Termine::Terminlisten listen = Termine::BeideListenLaden(zugriff, jetzt, false);
+        // Every person's three appointments are coming or missed; the first day's always missed.
+        if (static_cast<int>(listen.anstehend.size() + listen.verpasst.size()) != 3 * personen ||
+            static_cast<int>(listen.verpasst.size()) < personen) {
             state.SkipWithError("Termine unvollständig");
             break;
         }
-        benchmark::DoNotOptimize(anstehend.data());
-        benchmark::DoNotOptimize(verpasst.data());
+        benchmark::DoNotOptimize(listen.anstehend.data());
+        benchmark::DoNotOptimize(listen.verpasst.data());
     }
+    state.SetBytesProcessed(state.iterations() * db.inhalt.size());
     state.SetItemsProcessed(state.iterations() * personen);
 }
 
@@ -509,8 +508,9 @@ public:
             return;
         std::printf(
             "\nVerhältnis zum Rohlesen derselben Datei (Ziel bei 5000 Personen: Kernpfad, die Namenslisten, "
-            "höchstens 1x, Tageszahl höchstens 0.5x, Abwesenheitsexport (CSV und iCalendar) höchstens 5x; ab 1000 "
-            "Personen: Tabellenuebersicht (Januar bis Dezember) und Antragsauswertung höchstens 3x)\n");
+            "höchstens 1x, Tageszahl höchstens 0.5x, TerminListen und AdressbuchLesen höchstens 1.5x, "
+            "Abwesenheitsexport (CSV und iCalendar) höchstens 3x; ab 1000 Personen: Tabellenuebersicht (Januar bis "
+            "Dezember) und Antragsauswertung höchstens 3x)\n");
         std::printf("%-20s %-14s %12s %12s %10s\n", "Messung", "Personen", "ms", "roh ms", "Faktor");
         for (const auto& [messung, zeiten] : m_zeiten) {
             if (messung == "Rohlesen")
@@ -544,7 +544,9 @@ private:
                                                              {"Tageszahl", {0.5, 5000}},
                                                              {"Tabellenuebersicht", {3.0, 1000}},
                                                              {"Antragsauswertung", {3.0, 1000}},
-                                                             {"Abwesenheitsexport", {5.0, 5000}}};
+                                                             {"TerminListen", {1.5, 5000}},
+                                                             {"AdressbuchLesen", {1.5, 5000}},
+                                                             {"Abwesenheitsexport", {3.0, 5000}}};
     // Persons and aggregate ("" for a single run).
     using Schluessel = std::pair<long long, std::string>;
     std::map<std::string, std::map<Schluessel, double>> m_zeiten;

@@ -20,24 +20,24 @@ namespace {
 using satzsuche::finden;
 using satzsuche::offen;
 
-// A scan first reads the dates alone; the name and the messages only of records that have something to show.
+// A scan reads the dates with the messages that follow them in one call, the name only of records that
+// have something to show.
+const std::vector<Feld<PersonDatensatz>>& terminFelder()
+{
+    static const auto felder = satzfelder::personFeldauswahl({"TerminDatum", "TerminNachricht"});
+    return felder;
+}
+
 const std::vector<Feld<PersonDatensatz>>& datumsFelder()
 {
     static const auto felder = satzfelder::personFeldauswahl({"TerminDatum"});
     return felder;
 }
 
-const std::vector<Feld<PersonDatensatz>>& nachrichtFelder()
-{
-    static const auto felder = satzfelder::personFeldauswahl({"Name", "TerminNachricht"});
-    return felder;
-}
-
 // Element `i` of the text field `f` from a record's bytes, unscrambled and trimmed.
 QString klartext(const QByteArray& satz, const Feld<PersonDatensatz>& f, int i)
 {
-    return Crypto::Klartext(
-        kodierung::textDekodieren(satz.constData() + f.offset + i * f.elementGroesse, f.elementGroesse));
+    return Crypto::KlartextAusBytes(satz.constData() + f.offset + i * f.elementGroesse, f.elementGroesse);
 }
 
 void freigeben(PersonDatensatz& p, std::size_t i)
@@ -61,17 +61,19 @@ bool kopfStempeln(DatenZugriff& zugriff)
     }) == DatenZugriff::Aenderung::Ok;
 }
 
-template <class Passt> std::vector<Termin> sammeln(DatenZugriff& zugriff, Passt passt)
+// One pass over the persons: every used slot goes to the list `wohin` names for its time (nullptr: to none),
+// each list in record and slot order.
+template <class Wohin> void sammeln(DatenZugriff& zugriff, Wohin wohin)
 {
     static const Feld<PersonDatensatz>& datum = satzfelder::personFeld("TerminDatum");
     static const Feld<PersonDatensatz>& name = satzfelder::personFeld("Name");
     static const Feld<PersonDatensatz>& nachricht = satzfelder::personFeld("TerminNachricht");
-    std::vector<Termin> liste;
     const int anzahl = zugriff.istOffen() ? zugriff.AnzahlSaetze() : 0;
     for (int satz = 2; satz <= anzahl; ++satz) {
         // Only the bytes: most slots are free, and only the shown messages are worth decoding.
-        if (!zugriff.PersonBytesLesen(satz, datumsFelder()))
+        if (!zugriff.PersonBytesLesen(satz, terminFelder()))
             break;
+        std::array<std::vector<Termin>*, Anzahl> ziel{};
         std::array<QDateTime, Anzahl> treffer{};
         bool irgendeiner = false;
         for (int i = 0; i < Anzahl; ++i) {
@@ -79,24 +81,24 @@ template <class Passt> std::vector<Termin> sammeln(DatenZugriff& zugriff, Passt 
             if (kodierung::tagAusOle(wert).isNull())
                 continue;
             const QDateTime t = kodierung::datumAusOle(wert);
-            if (passt(t)) {
+            if (std::vector<Termin>* liste = wohin(t)) {
+                ziel[static_cast<std::size_t>(i)] = liste;
                 treffer[static_cast<std::size_t>(i)] = t;
                 irgendeiner = true;
             }
         }
         if (!irgendeiner)
             continue;
-        if (!zugriff.PersonBytesLesen(satz, nachrichtFelder()))
+        if (!zugriff.PersonBytesLesen(satz, satzfelder::personNamensFelder()))
             break;
         const QByteArray& bytes = zugriff.personBytes();
         const QString person = klartext(bytes, name, 0);
         for (int i = 0; i < Anzahl; ++i) {
-            if (treffer[static_cast<std::size_t>(i)].isValid())
-                liste.push_back({person, treffer[static_cast<std::size_t>(i)], klartext(bytes, nachricht, i)});
+            if (std::vector<Termin>* liste = ziel[static_cast<std::size_t>(i)])
+                liste->push_back({person, treffer[static_cast<std::size_t>(i)], klartext(bytes, nachricht, i)});
         }
     }
     zugriff.DatenbankSchliessen();
-    return liste;
 }
 
 } // namespace
@@ -119,18 +121,36 @@ bool vorbei(const QDateTime& zeitpunkt, const QDateTime& jetzt)
     return minutenZahl(zeitpunkt) < minutenZahl(jetzt);
 }
 
+Terminlisten BeideListenLaden(DatenZugriff& zugriff, const QDateTime& jetzt, bool nurHeute)
+{
+    const QDate heute = jetzt.date();
+    const qint64 jetztMinute = minutenZahl(jetzt);
+    Terminlisten listen;
+    sammeln(zugriff, [&](const QDateTime& t) -> std::vector<Termin>* {
+        if (minutenZahl(t) < jetztMinute)
+            return &listen.verpasst;
+        return !nurHeute || t.date() == heute ? &listen.anstehend : nullptr;
+    });
+    return listen;
+}
+
 std::vector<Termin> AnstehendeTermineLaden(DatenZugriff& zugriff, const QDateTime& jetzt, bool nurHeute)
 {
     const QDate heute = jetzt.date();
     const qint64 jetztMinute = minutenZahl(jetzt);
-    return sammeln(
-        zugriff, [&](const QDateTime& t) { return minutenZahl(t) >= jetztMinute && (!nurHeute || t.date() == heute); });
+    std::vector<Termin> liste;
+    sammeln(zugriff, [&](const QDateTime& t) {
+        return minutenZahl(t) >= jetztMinute && (!nurHeute || t.date() == heute) ? &liste : nullptr;
+    });
+    return liste;
 }
 
 std::vector<Termin> VerpassteTermineLaden(DatenZugriff& zugriff, const QDateTime& jetzt)
 {
     const qint64 jetztMinute = minutenZahl(jetzt);
-    return sammeln(zugriff, [&](const QDateTime& t) { return minutenZahl(t) < jetztMinute; });
+    std::vector<Termin> liste;
+    sammeln(zugriff, [&](const QDateTime& t) { return minutenZahl(t) < jetztMinute ? &liste : nullptr; });
+    return liste;
 }
 
 PersonTermine TermineLaden(DatenZugriff& zugriff, const QString& name)

@@ -46,6 +46,15 @@ std::vector<Termin> AnstehendeTermineLaden(DatenZugriff& zugriff, const QDateTim
 // Every used slot that is past, in record and slot order.
 std::vector<Termin> VerpassteTermineLaden(DatenZugriff& zugriff, const QDateTime& jetzt);
 
+// Both lists as the two functions above give them, from one pass over the file: what a load that shows
+// both reads.
+struct Terminlisten
+{
+    std::vector<Termin> anstehend;
+    std::vector<Termin> verpasst;
+};
+Terminlisten BeideListenLaden(DatenZugriff& zugriff, const QDateTime& jetzt, bool nurHeute);
+
 enum class Status
 {
     Ok,

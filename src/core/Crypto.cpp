@@ -107,9 +107,20 @@ QString Entschluesseln(QStringView text)
     return ergebnis;
 }
 
-QString Klartext(const QString& gespeichert)
+QString Klartext(QStringView gespeichert)
 {
     return kodierung::trimmen(Entschluesseln(kodierung::ohneRand(gespeichert)));
+}
+
+QString KlartextAusBytes(const char* daten, int laenge)
+{
+    // The widest text field has 150 bytes.
+    constexpr int Platz = 160;
+    if (laenge > Platz)
+        return Klartext(kodierung::textDekodieren(daten, laenge));
+    QChar text[Platz];
+    kodierung::textDekodieren(daten, laenge, text);
+    return Klartext(QStringView(text, laenge));
 }
 
 } // namespace Crypto

@@ -11,6 +11,8 @@ QString Verschluesseln(const QString& text);
 QString Entschluesseln(QStringView text);
 
 // The plain text of a stored scrambled field: trimmed, then unscrambled.
-QString Klartext(const QString& gespeichert);
+QString Klartext(QStringView gespeichert);
+// The same from the field's stored bytes, without a copy of the scrambled text: listings decode thousands.
+QString KlartextAusBytes(const char* daten, int laenge);
 
 } // namespace Crypto

@@ -75,8 +75,9 @@ public:
     bool PersonBytesLesen(int satz, const std::vector<Feld<PersonDatensatz>>& felder, int luecke = NaheFelder);
     // A whole record's bytes, of which only those read last are meaningful.
     const QByteArray& personBytes() const { return m_satzBytes; }
-    // Fields less than this apart are read in one call: another call costs more than the bytes between.
-    static constexpr int NaheFelder = 128;
+    // Fields less than this apart are read in one call: another call costs about as much as copying a few
+    // thousand bytes from the page cache, and a start makes several passes over thousands of records.
+    static constexpr int NaheFelder = 4096;
     bool PersonSchreiben(int satz);
     bool IstLetzterSatz() const;
     void DatenbankSchliessen();

@@ -50,9 +50,13 @@ void textDekodieren(const char* daten, int laenge, QString& ziel)
 {
     // Written straight into the buffer: every name of every record passes here.
     ziel.resize(laenge);
-    QChar* z = ziel.data();
+    textDekodieren(daten, laenge, ziel.data());
+}
+
+void textDekodieren(const char* daten, int laenge, QChar* ziel)
+{
     for (int i = 0; i < laenge; ++i)
-        z[i] = QChar(Cp1252[static_cast<unsigned char>(daten[i])]);
+        ziel[i] = QChar(Cp1252[static_cast<unsigned char>(daten[i])]);
 }
 
 QByteArray textKodieren(const QString& text, int breite)

@@ -16,6 +16,8 @@ QString textDekodieren(const char* daten, int laenge);
 // The same into `ziel`, whose buffer is used again when it is its own: a listing decodes thousands of
 // records into one record buffer.
 void textDekodieren(const char* daten, int laenge, QString& ziel);
+// The same into `laenge` characters at `ziel`.
+void textDekodieren(const char* daten, int laenge, QChar* ziel);
 // Cut to `breite` bytes and fill with blanks; characters outside Windows-1252 become '?'.
 QByteArray textKodieren(const QString& text, int breite);
 // Removes leading and trailing blanks and NUL characters (a field never written holds zeros).

@@ -10,14 +10,54 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <iterator>
+#include <utility>
 
 namespace Adressbuch {
 
 namespace {
 
-QString kurz(const QDateTime& datum)
+using PFeld = Feld<PersonDatensatz>;
+
+// Element `i` of a scrambled text field straight from the record's bytes, as the decoded record gives it.
+QString klartext(const Auswertung::Satz& satz, const PFeld& f, int i)
 {
-    return kodierung::istLeer(datum) ? QString() : datum.date().toString(QStringLiteral("dd.MM.yyyy"));
+    return Crypto::KlartextAusBytes(satz.bytes.constData() + f.offset + i * f.elementGroesse, f.elementGroesse);
+}
+
+// `titel` followed by `wert`: the title alone (shared, not copied) when the value is empty.
+QString verbunden(const QString& titel, QStringView wert)
+{
+    if (wert.isEmpty())
+        return titel;
+    QString text;
+    text.reserve(titel.size() + wert.size());
+    text += titel;
+    text += wert;
+    return text;
+}
+
+void zahlAnhaengen(QString& ziel, qint64 wert)
+{
+    char puffer[24];
+    const char* ende = std::to_chars(std::begin(puffer), std::end(puffer), wert).ptr;
+    ziel += QLatin1StringView(puffer, ende - puffer);
+}
+
+// A date field as "dd.MM.yyyy", empty for the empty date; written digit by digit, two per person.
+QStringView kurz(const Auswertung::Satz& satz, const PFeld& f, std::array<QChar, 10>& text)
+{
+    const QDate tag = satz.tag(f, 0);
+    if (!tag.isValid())
+        return {};
+    int j = 0, m = 0, t = 0;
+    tag.getDate(&j, &m, &t);
+    text = {QChar(u'0' + t / 10),   QChar(u'0' + t % 10),       u'.',
+            QChar(u'0' + m / 10),   QChar(u'0' + m % 10),       u'.',
+            QChar(u'0' + j / 1000), QChar(u'0' + j / 100 % 10), QChar(u'0' + j / 10 % 10),
+            QChar(u'0' + j % 10)};
+    return QStringView(text.data(), 10);
 }
 
 // The groups as the printout recognises them by the end of their keys, with their number of items.
@@ -33,24 +73,25 @@ class Aufbau
 public:
     explicit Aufbau(std::vector<Knoten>& knoten) : m_knoten(knoten) {}
 
-    void person(const QString& name)
+    // The texts are moved into the nodes: a tree of thousands of persons copies no string.
+    void person(QString name)
     {
-        m_knoten.push_back({{}, name, true, -1});
+        m_knoten.push_back({{}, std::move(name), true, -1});
         m_person = static_cast<int>(m_knoten.size()) - 1;
     }
-    void gruppe(const QString& schluessel, const QString& text, bool markiert)
+    void gruppe(QString schluessel, QString text, bool markiert)
     {
-        m_knoten.push_back({schluessel, text, markiert, m_person});
+        m_knoten.push_back({std::move(schluessel), std::move(text), markiert, m_person});
         m_gruppe = static_cast<int>(m_knoten.size()) - 1;
     }
-    void posten(const QString& schluessel, const QString& text, bool markiert)
+    void posten(QString schluessel, QString text, bool markiert)
     {
-        m_knoten.push_back({schluessel, text, markiert, m_gruppe});
+        m_knoten.push_back({std::move(schluessel), std::move(text), markiert, m_gruppe});
     }
     // An item that is checked when its field holds something.
-    void feld(const QString& schluessel, const QString& beschriftung, const QString& wert)
+    void feld(QString schluessel, const QString& beschriftung, const QString& wert)
     {
-        posten(schluessel, beschriftung + wert, !wert.isEmpty());
+        posten(std::move(schluessel), verbunden(beschriftung, wert), !wert.isEmpty());
     }
 
 private:
@@ -77,34 +118,54 @@ std::optional<Baum> AdressbuchErstellen(DatenZugriff& zugriff)
         baum.knoten.push_back({{}, QStringLiteral("keine Daten vorhanden"), false, -1});
         return baum;
     }
-    static const auto felder =
-        Auswertung::Felder({"DatenbankID", "Name", "Stammdaten", "Email", "Geburtstag", "Aufnahme", "PersonNr"});
+    // Only the numbers are decoded; the texts and dates shown come straight from the bytes.
+    static const auto felder = Auswertung::Felder({"DatenbankID", "PersonNr"});
+    static const auto roh = Auswertung::Felder({"Name", "Stammdaten", "Email", "Geburtstag", "Aufnahme"});
+    static const PFeld& name = satzfelder::personFeld("Name");
+    static const PFeld& stammdaten = satzfelder::personFeld("Stammdaten");
+    static const PFeld& email = satzfelder::personFeld("Email");
+    static const PFeld& geburtstag = satzfelder::personFeld("Geburtstag");
+    static const PFeld& aufnahme = satzfelder::personFeld("Aufnahme");
+    baum.knoten.reserve(static_cast<std::size_t>(std::max(0, zugriff.AnzahlSaetze() - 1)) * 15);
     Aufbau a(baum.knoten);
-    baum.ok = Auswertung::PersonenDurchlaufen(zugriff, felder, {}, [&](const Auswertung::Satz& satz) {
+    baum.ok = Auswertung::PersonenDurchlaufen(zugriff, felder, roh, [&](const Auswertung::Satz& satz) {
         const PersonDatensatz& p = satz.person;
         const QString r = QString::number(satz.nummer);
-        auto stamm = [&](std::size_t i) { return Crypto::Klartext(p.Stammdaten[i]); };
+        auto stamm = [&](int i) { return klartext(satz, stammdaten, i); };
+        auto schluessel = [&](QStringView code) {
+            QString k;
+            k.reserve(r.size() + code.size());
+            k += r;
+            k += code;
+            return k;
+        };
 
-        a.person(Crypto::Klartext(p.Name));
-        a.gruppe(r + QStringLiteral("PN"), QStringLiteral("Personaldaten"), false);
-        a.posten(r + QStringLiteral("PNu"), QStringLiteral("Personalnummer: ") + stamm(1), false);
-        a.posten(r + QStringLiteral("Auf"), QStringLiteral("Aufnahmedatum: ") + kurz(p.Aufnahme), false);
-        a.posten(r + QStringLiteral("ID"),
-                 QStringLiteral("Datensatz ID: %1-%2").arg(QString::number(p.DatenbankID), QString::number(p.PersonNr)),
-                 false);
-        a.gruppe(r + QStringLiteral("Ad"), QStringLiteral("Adresse"), true);
-        a.feld(r + QStringLiteral("Ad1"), QStringLiteral("Straße: "), stamm(2));
-        a.feld(r + QStringLiteral("Ad2"), QStringLiteral("PLZ: "), stamm(3));
-        a.feld(r + QStringLiteral("Ad3"), QStringLiteral("Ort: "), stamm(4));
-        a.gruppe(r + QStringLiteral("Tele"), QStringLiteral("Telefonnummern"), true);
-        a.feld(r + QStringLiteral("Tele1"), QStringLiteral("Telefonnummer 1: "), stamm(9));
-        a.feld(r + QStringLiteral("Tele2"), QStringLiteral("Telefonnummer 2: "), stamm(10));
-        a.feld(r + QStringLiteral("Email"), QStringLiteral("Email: "), Crypto::Klartext(p.Email));
-        a.gruppe(r + QStringLiteral("Geb"), QStringLiteral("Geburtstag"), true);
-        if (kodierung::istLeer(p.Geburtstag))
-            a.posten(r + QStringLiteral("Gebu"), QStringLiteral("unbekannt"), false);
+        std::array<QChar, 10> datum;
+        a.person(klartext(satz, name, 0));
+        a.gruppe(schluessel(u"PN"), QStringLiteral("Personaldaten"), false);
+        a.posten(schluessel(u"PNu"), verbunden(QStringLiteral("Personalnummer: "), stamm(1)), false);
+        a.posten(schluessel(u"Auf"), verbunden(QStringLiteral("Aufnahmedatum: "), kurz(satz, aufnahme, datum)), false);
+        QString id;
+        id.reserve(40);
+        id += u"Datensatz ID: ";
+        zahlAnhaengen(id, p.DatenbankID);
+        id += u'-';
+        zahlAnhaengen(id, p.PersonNr);
+        a.posten(schluessel(u"ID"), std::move(id), false);
+        a.gruppe(schluessel(u"Ad"), QStringLiteral("Adresse"), true);
+        a.feld(schluessel(u"Ad1"), QStringLiteral("Straße: "), stamm(2));
+        a.feld(schluessel(u"Ad2"), QStringLiteral("PLZ: "), stamm(3));
+        a.feld(schluessel(u"Ad3"), QStringLiteral("Ort: "), stamm(4));
+        a.gruppe(schluessel(u"Tele"), QStringLiteral("Telefonnummern"), true);
+        a.feld(schluessel(u"Tele1"), QStringLiteral("Telefonnummer 1: "), stamm(9));
+        a.feld(schluessel(u"Tele2"), QStringLiteral("Telefonnummer 2: "), stamm(10));
+        a.feld(schluessel(u"Email"), QStringLiteral("Email: "), klartext(satz, email, 0));
+        a.gruppe(schluessel(u"Geb"), QStringLiteral("Geburtstag"), true);
+        const QStringView geboren = kurz(satz, geburtstag, datum);
+        if (geboren.isEmpty())
+            a.posten(schluessel(u"Gebu"), QStringLiteral("unbekannt"), false);
         else
-            a.posten(r + QStringLiteral("Gebu"), QStringLiteral("Geburtstag: ") + kurz(p.Geburtstag), true);
+            a.posten(schluessel(u"Gebu"), verbunden(QStringLiteral("Geburtstag: "), geboren), true);
     });
     zugriff.DatenbankSchliessen();
     return baum;

@@ -86,6 +86,11 @@ QString Zahl(double wert)
 
 double Wert(float wert)
 {
+    // Whole and quarter days, what nearly every entry holds, are exact as they are: their shortest decimal
+    // reads back as the same double, so the text round trip is spared.
+    const double d = static_cast<double>(wert);
+    if (std::abs(d) < 1e6 && d * 4 == std::trunc(d * 4))
+        return d;
     return kodierung::dezimal(wert);
 }
 

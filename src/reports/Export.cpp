@@ -10,7 +10,9 @@
 #include <QLocale>
 #include <QtEndian>
 
+#include <charconv>
 #include <cstring>
+#include <iterator>
 
 namespace Export {
 
@@ -86,6 +88,44 @@ QString icsText(const QString& text)
             s += c;
     }
     return s;
+}
+
+// icsText(text) in UTF-8, appended without a copy of the text: an export writes tens of thousands of these.
+void icsAnhaengen(QByteArray& ziel, QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\\' || c == u';' || c == u',') {
+            ziel += '\\';
+            ziel += static_cast<char>(c);
+        } else if (c == u'\n') {
+            ziel += "\\n";
+        } else if (c == u'\r') {
+            continue;
+        } else if (c < 0x20 || c == 0x7F) {
+            ziel += ' ';
+        } else if (c < 0x80) {
+            ziel += static_cast<char>(c);
+        } else if (QChar::isSurrogate(c)) {
+            // Pairs and strays as the general conversion treats them; rare in names and remarks.
+            ziel += icsText(text.mid(i).toString()).toUtf8();
+            return;
+        } else if (c < 0x800) {
+            ziel += static_cast<char>(0xC0 | (c >> 6));
+            ziel += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            ziel += static_cast<char>(0xE0 | (c >> 12));
+            ziel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            ziel += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+}
+
+void zahlAnhaengen(QByteArray& ziel, qint64 wert)
+{
+    char puffer[24];
+    const auto ende = std::to_chars(std::begin(puffer), std::end(puffer), wert).ptr;
+    ziel.append(puffer, ende - puffer);
 }
 
 // One content line, folded so that no line exceeds 75 octets; a fold never splits a UTF-8 sequence.
@@ -185,8 +225,15 @@ QString text(QByteArrayView satz, const PFeld& f, int i)
     const char* p = stelle(satz, f, i);
     if (!p)
         return {};
-    const QString t = kodierung::textDekodieren(p, f.elementGroesse);
-    return kodierung::trimmen(f.verschluesselt ? Crypto::Klartext(t) : t);
+    if (f.verschluesselt)
+        return Crypto::KlartextAusBytes(p, f.elementGroesse);
+    // Decoded on the stack: only the trimmed text is kept.
+    constexpr int Platz = 160;
+    if (f.elementGroesse > Platz)
+        return kodierung::trimmen(kodierung::textDekodieren(p, f.elementGroesse));
+    QChar puffer[Platz];
+    kodierung::textDekodieren(p, f.elementGroesse, puffer);
+    return kodierung::ohneRand(QStringView(puffer, f.elementGroesse)).toString();
 }
 
 double zahl(QByteArrayView satz, const PFeld& f, int i)
@@ -320,10 +367,13 @@ QByteArray Csv(const std::vector<Eintrag>& eintraege)
 {
     QString text = QStringLiteral("Person;Art;Von;Bis;Tage;Genehmigt;Quittiert;Bemerkung\r\n");
     text.reserve(text.size() + static_cast<qsizetype>(eintraege.size()) * 80);
+    std::array<QString, AnzahlArten> namen;
+    for (int i = 0; i < AnzahlArten; ++i)
+        namen[static_cast<std::size_t>(i)] = Name(static_cast<Art>(i));
     for (const Eintrag& e : eintraege) {
         text += csvFeld(e.person);
         text += u';';
-        text += Name(e.art);
+        text += namen[static_cast<std::size_t>(e.art)];
         text += u';';
         deutschesDatum(text, e.von);
         text += u';';
@@ -359,23 +409,25 @@ QByteArray Ics(const std::vector<Eintrag>& eintraege, const QDateTime& jetzt)
     // A person's entries follow each other: the name is escaped once for all of them.
     QString person;
     QByteArray personText;
-    QByteArray summary;
+    // Each line is built in this buffer, whose memory serves every entry.
+    QByteArray puffer;
     for (const Eintrag& e : eintraege) {
         const auto art = static_cast<std::size_t>(e.art);
         if (e.person.isNull() || e.person.constData() != person.constData()) {
             person = e.person;
-            personText = icsText(person).toUtf8();
+            personText.resize(0);
+            icsAnhaengen(personText, person);
         }
         ics += "BEGIN:VEVENT\r\n";
         // The same person's same slot keeps its UID, so a calendar updates the event on a new import.
         ics += "UID:";
-        ics += QByteArray::number(e.datenbankId);
+        zahlAnhaengen(ics, e.datenbankId);
         ics += '-';
-        ics += QByteArray::number(e.personNr);
+        zahlAnhaengen(ics, e.personNr);
         ics += '-';
         ics += codes[art];
         ics += '-';
-        ics += QByteArray::number(e.index + 1);
+        zahlAnhaengen(ics, e.index + 1);
         ics += "@tavinor\r\n";
         ics += stempel;
         ics += "DTSTART;VALUE=DATE:";
@@ -383,27 +435,33 @@ QByteArray Ics(const std::vector<Eintrag>& eintraege, const QDateTime& jetzt)
         ics += "\r\nDTEND;VALUE=DATE:";
         kalenderdatum(ics, e.bis.addDays(1));
         ics += "\r\n";
-        summary = "SUMMARY:";
-        summary += namen[art];
-        summary += " \xE2\x80\x93 "; // " – "
-        summary += personText;
-        zeile(ics, summary);
-        QString beschreibung;
-        auto anfuegen = [&](const QString& teil) {
-            if (!beschreibung.isEmpty())
-                beschreibung += u'\n';
-            beschreibung += teil;
+        puffer.resize(0);
+        puffer += "SUMMARY:";
+        puffer += namen[art];
+        puffer += " \xE2\x80\x93 "; // " – "
+        puffer += personText;
+        zeile(ics, puffer);
+        // The description's parts, each escaped, one escaped line break between two.
+        puffer.resize(0);
+        puffer += "DESCRIPTION:";
+        bool beschrieben = false;
+        auto anfuegen = [&](const char* titel, QStringView teil) {
+            if (beschrieben)
+                puffer += "\\n";
+            beschrieben = true;
+            puffer += titel;
+            icsAnhaengen(puffer, teil);
         };
         if (e.tage)
-            anfuegen(QStringLiteral("Tage: ") + zahl(*e.tage));
+            anfuegen("Tage: ", zahl(*e.tage));
         if (e.genehmigt)
-            anfuegen(QStringLiteral("genehmigt: ") + janein(e.genehmigt));
+            anfuegen("genehmigt: ", janein(e.genehmigt));
         if (e.quittiert)
-            anfuegen(QStringLiteral("quittiert: ") + janein(e.quittiert));
+            anfuegen("quittiert: ", janein(e.quittiert));
         if (!e.bemerkung.isEmpty())
-            anfuegen(e.bemerkung);
-        if (!beschreibung.isEmpty())
-            zeile(ics, "DESCRIPTION:" + icsText(beschreibung).toUtf8());
+            anfuegen("", e.bemerkung);
+        if (beschrieben)
+            zeile(ics, puffer);
         ics += "CATEGORIES:";
         ics += namen[art];
         ics += "\r\nTRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";

@@ -126,6 +126,12 @@ private slots:
         zugriff = geoeffnet();
         QCOMPARE(zeilen(Termine::VerpassteTermineLaden(*zugriff, jetzt)), verpasst);
         QVERIFY(!zugriff->istOffen());
+        // The load's one pass gives the same two lists.
+        zugriff = geoeffnet();
+        const Termine::Terminlisten beide = Termine::BeideListenLaden(*zugriff, jetzt, nurHeute);
+        QCOMPARE(zeilen(beide.anstehend), anstehend);
+        QCOMPARE(zeilen(beide.verpasst), verpasst);
+        QVERIFY(!zugriff->istOffen());
     }
 
     void ohnePersonenLeer()

@@ -2,7 +2,11 @@
 #include "Testanmeldung.h"
 
 #include "core/Arbeitsplatz.h"
+#include "core/Kodierung.h"
+#include "reports/Auswertung.h"
 #include "reports/Export.h"
+
+#include <cmath>
 
 #include <QFile>
 #include <QJsonArray>
@@ -29,6 +33,9 @@ private slots:
     void csvOhneFormeln();
     void icsMitEchtemParser();
     void icsZeilenUndEscapes();
+    void icsGenau();
+    void tageWieGeschrieben_data();
+    void tageWieGeschrieben();
 
 private:
     std::optional<std::vector<Export::Eintrag>> lesen(int jahr, const Export::Arten& arten,
@@ -245,6 +252,101 @@ void TestExport::icsZeilenUndEscapes()
     QByteArray entfaltet = ics;
     entfaltet.replace("\r\n ", "");
     QVERIFY(entfaltet.contains(QString(40, u'ü').toUtf8() + "\\;\\,\\\\"));
+}
+
+// The whole object, byte for byte: numbers with a decimal comma, missing and present flags, line breaks, control
+// characters, characters of two to four octets and a stray surrogate in the text, a line folded several times,
+// a person without a name and entries without any description.
+void TestExport::icsGenau()
+{
+    Export::Eintrag urlaub{u"Krause, Tim"_s, 4711, 12, Export::Urlaub, 0, QDate(2026, 3, 2), QDate(2026, 3, 6),
+                           4.5, true, false, u"KST; \"Nord\""_s};
+    const QString name = u"Zoë 😀, Ähnlich"_s;
+    Export::Eintrag krank{name, -3, 7, Export::Krank, 29, QDate(2026, 12, 31), QDate(2027, 1, 2), 0.25, {}, true,
+                          u"Zeile 1\r\nZeile 2\tTab\\ "_s + QString(30, u'€') + QChar(0xD800) + u"; Ende, gut"_s};
+    Export::Eintrag fortbildung{name, -3, 7, Export::Fortbildung, 1, QDate(2026, 5, 5), QDate(2026, 5, 7), {}, {}, {},
+                                {}};
+    Export::Eintrag dienstreise{{}, 0, 0, Export::Dienstreise, 19, QDate(2026, 8, 1), QDate(2026, 8, 1), {}, {}, {},
+                                u"\r"_s};
+    const QByteArray ics =
+        Export::Ics({urlaub, krank, fortbildung, dienstreise}, QDateTime(QDate(2026, 12, 13), QTime(8, 5, 9), Qt::UTC));
+    const QByteArray erwartet =
+        "BEGIN:VCALENDAR\r\n"
+        "VERSION:2.0\r\n"
+        "PRODID:-//TAVINOR//Abwesenheiten//DE\r\n"
+        "CALSCALE:GREGORIAN\r\n"
+        "METHOD:PUBLISH\r\n"
+        "BEGIN:VEVENT\r\n"
+        "UID:4711-12-vacation-1@tavinor\r\n"
+        "DTSTAMP:20261213T080509Z\r\n"
+        "DTSTART;VALUE=DATE:20260302\r\n"
+        "DTEND;VALUE=DATE:20260307\r\n"
+        "SUMMARY:Urlaub \xE2\x80\x93 Krause\\, Tim\r\n"
+        "DESCRIPTION:Tage: 4\\,5\\ngenehmigt: ja\\nquittiert: nein\\nKST\\; \"Nord\"\r\n"
+        "CATEGORIES:Urlaub\r\n"
+        "TRANSP:TRANSPARENT\r\n"
+        "END:VEVENT\r\n"
+        "BEGIN:VEVENT\r\n"
+        "UID:-3-7-sick-30@tavinor\r\n"
+        "DTSTAMP:20261213T080509Z\r\n"
+        "DTSTART;VALUE=DATE:20261231\r\n"
+        "DTEND;VALUE=DATE:20270103\r\n"
+        "SUMMARY:Krankmeldung \xE2\x80\x93 Zo\xC3\xAB \xF0\x9F\x98\x80\\, \xC3\x84hnlich\r\n"
+        "DESCRIPTION:Tage: 0\\,25\\nquittiert: ja\\nZeile 1\\nZeile 2 Tab\\\\ \xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\r\n"
+        " \xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\r\n"
+        " \xE2\x82\xAC\xE2\x82\xAC?\\; Ende\\, gut\r\n"
+        "CATEGORIES:Krankmeldung\r\n"
+        "TRANSP:TRANSPARENT\r\n"
+        "END:VEVENT\r\n"
+        "BEGIN:VEVENT\r\n"
+        "UID:-3-7-training-2@tavinor\r\n"
+        "DTSTAMP:20261213T080509Z\r\n"
+        "DTSTART;VALUE=DATE:20260505\r\n"
+        "DTEND;VALUE=DATE:20260508\r\n"
+        "SUMMARY:Fortbildung \xE2\x80\x93 Zo\xC3\xAB \xF0\x9F\x98\x80\\, \xC3\x84hnlich\r\n"
+        "CATEGORIES:Fortbildung\r\n"
+        "TRANSP:TRANSPARENT\r\n"
+        "END:VEVENT\r\n"
+        "BEGIN:VEVENT\r\n"
+        "UID:0-0-trips-20@tavinor\r\n"
+        "DTSTAMP:20261213T080509Z\r\n"
+        "DTSTART;VALUE=DATE:20260801\r\n"
+        "DTEND;VALUE=DATE:20260802\r\n"
+        "SUMMARY:Dienstreise \xE2\x80\x93 \r\n"
+        "DESCRIPTION:\r\n"
+        "CATEGORIES:Dienstreise\r\n"
+        "TRANSP:TRANSPARENT\r\n"
+        "END:VEVENT\r\n"
+        "END:VCALENDAR\r\n"_ba;
+    QCOMPARE(ics, erwartet);
+}
+
+void TestExport::tageWieGeschrieben_data()
+{
+    QTest::addColumn<float>("wert");
+    QTest::addColumn<double>("erwartet");
+    QTest::newRow("ganz") << 5.0F << 5.0;
+    QTest::newRow("halb") << 4.5F << 4.5;
+    QTest::newRow("viertel negativ") << -2.75F << -2.75;
+    QTest::newRow("null") << 0.0F << 0.0;
+    QTest::newRow("zehntel") << 0.1F << 0.1;
+    QTest::newRow("drittel") << 1.0F / 3.0F << 0.33333334;
+    QTest::newRow("groß") << 1234567.5F << 1234567.5;
+    QTest::newRow("sehr groß") << 3.0e9F << 3.0e9;
+}
+
+// A stored float becomes the decimal it was written as, on the short way for whole and quarter days as well.
+void TestExport::tageWieGeschrieben()
+{
+    QFETCH(float, wert);
+    QFETCH(double, erwartet);
+    QCOMPARE(Auswertung::Wert(wert), erwartet);
+    for (int k = -40000; k <= 40000; ++k) {
+        const float viertel = static_cast<float>(k) / 4.0F;
+        if (Auswertung::Wert(viertel) != kodierung::dezimal(viertel))
+            QFAIL(qPrintable(QString::number(static_cast<double>(viertel))));
+    }
+    QCOMPARE(std::signbit(Auswertung::Wert(-0.0F)), std::signbit(kodierung::dezimal(-0.0F)));
 }
 
 QTEST_GUILESS_MAIN(TestExport)

@@ -2,6 +2,7 @@
 
 #include "Terminereignisse.h"
 #include "Tonwiedergabe.h"
+#include "VerpassteTermineSeite.h"
 #include "calendar/Termine.h"
 #include "core/DatenZugriff.h"
 #include "core/Einstellungen.h"
@@ -21,6 +22,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -107,7 +110,17 @@ void TermineSeite::verbindungZeigen(const Verbindungsstand& stand)
 
 void TermineSeite::datenbankGeladen()
 {
-    AnstehendeTermineLaden();
+    if (!m_verpasste || !m_verpasste->beimLadenAuflisten()) {
+        AnstehendeTermineLaden();
+        return;
+    }
+    m_liste->clear();
+    if (!m_k.fenster.VerbindungAuffrischen())
+        return;
+    const QDateTime jetzt = m_k.uhr.jetzt();
+    Termine::Terminlisten listen = Termine::BeideListenLaden(m_k.zugriff, jetzt, m_nurHeute->isChecked());
+    zeigen(listen.anstehend, jetzt);
+    m_verpasste->fuerLadenVorgelesen(std::move(listen.verpasst));
 }
 
 void TermineSeite::zuruecksetzen()
@@ -146,7 +159,12 @@ void TermineSeite::ladenAb(const QDateTime& jetzt)
     m_liste->clear();
     if (!m_k.fenster.VerbindungAuffrischen())
         return;
-    for (const Termine::Termin& t : Termine::AnstehendeTermineLaden(m_k.zugriff, jetzt, m_nurHeute->isChecked())) {
+    zeigen(Termine::AnstehendeTermineLaden(m_k.zugriff, jetzt, m_nurHeute->isChecked()), jetzt);
+}
+
+void TermineSeite::zeigen(const std::vector<Termine::Termin>& liste, const QDateTime& jetzt)
+{
+    for (const Termine::Termin& t : liste) {
         auto* zeile =
             new QTreeWidgetItem(m_liste, {t.zeitpunkt.toString(QStringLiteral("hh:mm")),
                                           t.zeitpunkt.toString(QStringLiteral("dd.MM.yyyy")), t.person, t.nachricht});

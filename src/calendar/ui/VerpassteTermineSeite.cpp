@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <utility>
+
 namespace {
 
 const QString Tools = QStringLiteral("Tools");
@@ -71,12 +73,22 @@ void VerpassteTermineSeite::verbindungZeigen(const Verbindungsstand& stand)
     m_loeschen->setEnabled(stand.frei(QStringLiteral("verpasste Termine löschen")));
 }
 
+bool VerpassteTermineSeite::beimLadenAuflisten() const
+{
+    return m_auflisten->isChecked();
+}
+
 void VerpassteTermineSeite::datenbankGeladen()
 {
     m_liste->clear();
+    // What was read for this load serves it alone.
+    const std::optional<std::vector<Termine::Termin>> vorgelesen = std::exchange(m_vorgelesen, std::nullopt);
     if (!m_auflisten->isChecked())
         return;
-    VerpassteTermineLaden();
+    if (vorgelesen)
+        zeigen(*vorgelesen);
+    else
+        VerpassteTermineLaden();
     if (m_melden->isChecked() && m_liste->topLevelItemCount() > 0)
         m_k.dialoge.meldung(Dialoge::Symbol::Warnung, QStringLiteral("Terminplaner"),
                             QStringLiteral("Es wurden verpasste Termine gefunden!"));
@@ -84,6 +96,7 @@ void VerpassteTermineSeite::datenbankGeladen()
 
 void VerpassteTermineSeite::zuruecksetzen()
 {
+    m_vorgelesen.reset();
     m_liste->clear();
     m_aktualisieren->setEnabled(false);
     m_loeschen->setEnabled(false);
@@ -94,7 +107,13 @@ void VerpassteTermineSeite::VerpassteTermineLaden()
     m_liste->clear();
     if (!m_k.fenster.VerbindungAuffrischen())
         return;
-    for (const Termine::Termin& t : Termine::VerpassteTermineLaden(m_k.zugriff, m_k.uhr.jetzt())) {
+    zeigen(Termine::VerpassteTermineLaden(m_k.zugriff, m_k.uhr.jetzt()));
+}
+
+void VerpassteTermineSeite::zeigen(const std::vector<Termine::Termin>& liste)
+{
+    m_liste->clear();
+    for (const Termine::Termin& t : liste) {
         new QTreeWidgetItem(m_liste, {t.person,
                                       t.zeitpunkt.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("/") +
                                           t.zeitpunkt.toString(QStringLiteral("hh:mm")) + QStringLiteral(" Uhr"),

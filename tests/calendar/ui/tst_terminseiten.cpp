@@ -466,17 +466,17 @@ private slots:
     {
         QTest::addColumn<bool>("auflisten");
         QTest::addColumn<bool>("melden");
-        QTest::addColumn<int>("anzahl");
         QTest::addColumn<bool>("warnung");
-        QTest::newRow("auflisten und melden") << true << true << 2 << true;
-        QTest::newRow("nur auflisten") << true << false << 2 << false;
-        QTest::newRow("nichts") << false << true << 0 << false;
+        QTest::newRow("auflisten und melden") << true << true << true;
+        QTest::newRow("nur auflisten") << true << false << false;
+        QTest::newRow("nichts") << false << true << false;
     }
+    // Both lists of a load, whether one pass reads them for both pages or each page reads its own; a second
+    // load shows what the file holds then.
     void verpassteBeimLaden()
     {
         QFETCH(bool, auflisten);
         QFETCH(bool, melden);
-        QFETCH(int, anzahl);
         QFETCH(bool, warnung);
         QVERIFY(termin(2, 0, t("12.12.2026 10:00"), u"Gestern"_s));
         QVERIFY(termin(3, 1, t("13.12.2026 08:00"), u"Heute früh"_s));
@@ -486,11 +486,24 @@ private slots:
         u.einstellungen.schreiben(u"Tools"_s, u"Check_MsgboxVerpassteTermine"_s, melden);
         auto f = fenster(u, t("13.12.2026 09:00"));
         QCOMPARE(teil<QCheckBox>(*f, u"Check_MsgboxVerpassteTermine"_s)->isEnabled(), auflisten);
-        QCOMPARE(zeilen(*f, u"TermineÜbersichtVerpasst"_s).size(), anzahl);
+        const QStringList anstehend{u"12:00|13.12.2026|Bauer, Bernd|Mittag"_s};
+        const QStringList verpasst{u"Meier, Anna|12.12.2026/10:00 Uhr|Gestern"_s,
+                                   u"Bauer, Bernd|13.12.2026/08:00 Uhr|Heute früh"_s};
+        QCOMPARE(zeilen(*f, u"TermineÜbersicht"_s), anstehend);
+        QCOMPARE(zeilen(*f, u"TermineÜbersichtVerpasst"_s), auflisten ? verpasst : QStringList{});
         QCOMPARE(texte(u.dialoge),
                  warnung ? QStringList{u"Terminplaner|Es wurden verpasste Termine gefunden!"_s} : QStringList{});
         if (warnung)
             QCOMPARE(int(u.dialoge.meldungen.first().symbol), int(Dialoge::Symbol::Warnung));
+
+        QVERIFY(termin(2, 3, t("13.12.2026 08:30"), u"Nachgetragen"_s));
+        QVERIFY(termin(2, 4, t("13.12.2026 18:00"), u"Abends"_s));
+        f->AnsichtLaden();
+        QCOMPARE(zeilen(*f, u"TermineÜbersicht"_s),
+                 (QStringList{u"18:00|13.12.2026|Meier, Anna|Abends"_s, anstehend.first()}));
+        const QStringList danach{verpasst.first(), u"Meier, Anna|13.12.2026/08:30 Uhr|Nachgetragen"_s,
+                                 verpasst.last()};
+        QCOMPARE(zeilen(*f, u"TermineÜbersichtVerpasst"_s), auflisten ? danach : QStringList{});
     }
 
     void verpassteLoeschen()
