@@ -99,4 +99,17 @@ const std::vector<Eintrag>& seiten()
     return s;
 }
 
+void verbinden(const std::vector<Seite*>& gemacht)
+{
+    // A load that lists the missed appointments reads them in the coming appointments' pass; the page of the
+    // coming ones loads first and hands them over.
+    TermineSeite* termine = nullptr;
+    for (Seite* s : gemacht) {
+        if (auto* t = qobject_cast<TermineSeite*>(s))
+            termine = t;
+        else if (auto* v = qobject_cast<VerpassteTermineSeite*>(s); v && termine)
+            termine->verpassteMitladen(v);
+    }
+}
+
 } // namespace Seitentabelle

@@ -28,5 +28,8 @@ inline constexpr int AnzahlGruppen = 8;
 // Group captions, group 1 first.
 const std::vector<QString>& gruppen();
 const std::vector<Eintrag>& seiten();
+// Ties the pages of the table that share work once all are made (the coming appointments' page reads the
+// missed ones in the same pass and hands them over); `gemacht` in the table's order.
+void verbinden(const std::vector<Seite*>& gemacht);
 
 } // namespace Seitentabelle

@@ -8,8 +8,6 @@
 #include "app/HilfeModul.h"
 #include "app/Navigationsstil.h"
 #include "app/TopTen.h"
-#include "calendar/ui/TermineSeite.h"
-#include "calendar/ui/VerpassteTermineSeite.h"
 #include "core/Arbeitsplatz.h"
 #include "core/DatenZugriff.h"
 #include "core/Einstellungen.h"
@@ -269,15 +267,7 @@ void Urlaubsplan::aufbauenSeiten()
         m_seiten.push_back(seite);
         m_tabs[static_cast<std::size_t>(e.gruppe - 1)]->addTab(rahmen, e.caption);
     }
-    // A load that lists the missed appointments reads them in the coming appointments' pass; the page of the
-    // coming ones loads first and hands them over.
-    TermineSeite* termine = nullptr;
-    for (Seite* s : m_seiten) {
-        if (auto* t = qobject_cast<TermineSeite*>(s))
-            termine = t;
-        else if (auto* v = qobject_cast<VerpassteTermineSeite*>(s); v && termine)
-            termine->verpassteMitladen(v);
-    }
+    Seitentabelle::verbinden(m_seiten);
 }
 
 void Urlaubsplan::farbstreifenFaerben()
